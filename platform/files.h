@@ -1,0 +1,61 @@
+#pragma once
+// Checked file operations. Files are opened and closed inside each call,
+// shared and without locks, like the original's record and text files.
+// Every failure throws IoError with the run-time's text.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+// Size in bytes of an existing file.
+std::uint64_t fileSize(std::string_view name);
+
+// Reads `size` bytes at `offset`; "Read beyond end of file" when the file is shorter.
+void readAt(std::string_view name, std::uint64_t offset, void* data, std::size_t size);
+// Writes `size` bytes at `offset` of an existing file.
+void writeAt(std::string_view name, std::uint64_t offset, const void* data, std::size_t size);
+// Writes at the end of an existing file.
+void appendTo(std::string_view name, const void* data, std::size_t size);
+// Creates the file empty, or truncates it, and writes `bytes`.
+void createWith(std::string_view name, std::string_view bytes);
+
+// Whole file as bytes.
+std::string readAll(std::string_view name);
+
+// Replaces the whole file: writes a temporary file in the same folder and
+// renames it over the old one, so a failure (disk full, no permission)
+// leaves the old file exactly as it was.
+void replaceFile(std::string_view name, std::string_view bytes);
+
+// An advisory lock on a file (open-file-description fcntl lock, honoured by
+// NFS and SMB mounts), held for the lifetime of the object. Used around each
+// rewrite and counter update so instances on one tree never interleave them.
+class FileLock {
+public:
+    explicit FileLock(std::string_view name);
+    ~FileLock();
+    FileLock(const FileLock&) = delete;
+    FileLock& operator=(const FileLock&) = delete;
+
+private:
+    int fd_ = -1;
+};
+
+// Text files: UTF-8 in memory, Windows-1250 on disk. Lines are read with
+// CR LF, LF or CR ends; written with CR LF; a final line break adds no
+// empty line.
+std::vector<std::string> splitLines(std::string_view bytesUtf8);
+std::string joinLines(const std::vector<std::string>& lines);
+
+// Run-time text files (File not found, ...).
+std::vector<std::string> readTextLines(std::string_view name);
+void writeTextLines(std::string_view name, const std::vector<std::string>& lines);
+
+// A window's text lines (a memo or list): failures read
+// 'Cannot open file "<name>"' and 'Cannot create file "<name>"'.
+std::vector<std::string> loadLines(std::string_view name);
+void saveLines(std::string_view name, const std::vector<std::string>& lines);
+
+} // namespace platform

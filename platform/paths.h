@@ -1,0 +1,30 @@
+#pragma once
+// File names as the programs build them ("\DANE\" + name under a folder,
+// "FONT\" + name relative to the current directory) turned into Linux paths.
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// "\" becomes "/"; a relative name is taken under the current directory.
+// Each component that exists is matched without regard to case: an exact
+// match first, else the first case-insensitive match in sorted order.
+// Components that do not exist are kept as written.
+std::string resolvePath(std::string_view name);
+
+// A regular (non-directory) file of that name exists.
+bool fileExists(std::string_view name);
+// Any directory entry of that name exists (file, folder, anything).
+bool entryExists(std::string_view name);
+bool directoryExists(std::string_view name);
+
+// The process's current directory as text, and changing it (IoError on failure).
+std::string currentDir();
+void setCurrentDir(std::string_view name);
+
+// Deletes a file; IoError on failure.
+void removeFile(std::string_view name);
+// Deletes a file and ignores any failure.
+void removeFileQuietly(std::string_view name);
+
+} // namespace platform

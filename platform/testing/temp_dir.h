@@ -1,0 +1,38 @@
+#pragma once
+// Each test case runs in a fresh temporary folder as its current directory,
+// because the programs build every file name from the current directory.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+
+namespace testing_support {
+
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    const std::string& path() const { return path_; }
+    // Creates folders under the temporary folder ("DANE", "ADMINI", ...).
+    void mkdirs(std::initializer_list<std::string_view> names) const;
+
+private:
+    std::string path_;
+    std::string previous_;
+};
+
+// The folders of a data tree.
+void makeDataTree(const std::string& root);
+
+// Bytes of a file under the current directory ("" when missing).
+std::string fileBytes(const std::string& linuxPath);
+void writeBytes(const std::string& linuxPath, std::string_view bytes);
+
+class TempDirTest : public ::testing::Test {
+protected:
+    TempDir dir;
+};
+
+} // namespace testing_support

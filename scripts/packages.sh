@@ -1,0 +1,16 @@
+# Debian packages the suite needs to build, test and run; installed when missing.
+TAMSEL_PACKAGES=(cmake ninja-build g++ qt6-base-dev libicu-dev libgtest-dev libbenchmark-dev
+                 fonts-dejavu-core xdg-utils poppler-utils)
+
+ensure_packages() {
+    local missing=()
+    for p in "${TAMSEL_PACKAGES[@]}"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    echo "Installing: ${missing[*]}"
+    local sudo=""
+    [ "$(id -u)" -ne 0 ] && sudo="sudo"
+    $sudo apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
+}
