@@ -1,0 +1,191 @@
+#pragma once
+// The printer as the print layouts see it: a page of device pixels with a
+// resolution, a print job, an orientation, and a canvas that keeps its font,
+// pen and brush between operations (and between printouts). The layouts
+// never talk to a real printer; they draw on a PrintCanvas. The Qt side
+// (ui::QtPrinterCanvas) puts it on paper or into a PDF file, and
+// RecordingCanvas keeps a list of what was drawn, for tests.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+enum class Orientation { Portrait, Landscape };
+
+// Font style bits, as a font record stores them.
+enum FontStyleBits : std::uint8_t {
+    StyleBold = 1,
+    StyleItalic = 2,
+    StyleUnderline = 4,
+    StyleStrikeOut = 8,
+};
+
+// 0x00BBGGRR for an RGB colour, 0xFF0000nn for system colour nn.
+using Colour = std::uint32_t;
+inline constexpr Colour ColourBlack = 0x00000000;
+inline constexpr Colour ColourWhite = 0x00FFFFFF;
+
+struct Brush {
+    bool clear = false;          // true: nothing is filled
+    Colour colour = ColourWhite; // used when not clear
+    bool operator==(const Brush&) const = default;
+};
+
+// The canvas's drawing state. It lasts as long as the canvas: a printout
+// finds it as the previous printout left it.
+struct CanvasState {
+    std::string fontFace;        // empty: the device's default face
+    int fontHeight = 0;          // pixels; < 0: character height without
+                                 // internal leading; 0: the device default
+    std::uint8_t fontStyle = 0;  // FontStyleBits
+    Colour fontColour = ColourBlack;
+    Colour penColour = ColourBlack;
+    Brush brush;                 // solid white
+    bool operator==(const CanvasState&) const = default;
+};
+
+// A rectangle in device pixels; right and bottom are exclusive.
+struct PixelRect {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+    bool operator==(const PixelRect&) const = default;
+};
+
+// A picture to draw: a file, or the image bytes themselves (JPEG, PNG, ICO...).
+struct Picture {
+    enum class Source { File, Bytes };
+    Source source = Source::File;
+    std::string data; // the path, or the bytes
+
+    static Picture file(std::string path) { return {Source::File, std::move(path)}; }
+    static Picture bytes(std::string bytes) { return {Source::Bytes, std::move(bytes)}; }
+    bool operator==(const Picture&) const = default;
+};
+
+// Texts of the printer error.
+inline constexpr const char* NoPrinterText = "There is no default printer currently selected";
+inline constexpr const char* PrintingInProgressText = "Printing in progress";
+inline constexpr const char* NotPrintingText = "Printer is not currently printing";
+
+// The abstract printer. The state setters are shared by every implementation;
+// the device part (resolution, job, drawing) is each implementation's own.
+// All coordinates are device pixels from the top-left corner of the
+// printable area.
+class PrintCanvas {
+public:
+    virtual ~PrintCanvas() = default;
+
+    // Dots per inch across and down, for the current printer and orientation.
+    virtual int dpiX() const = 0;
+    virtual int dpiY() const = 0;
+
+    // Starts a print job (the title names it in the print queue). Throws
+    // PrinterError when there is no usable printer or a job is running.
+    void beginJob(const std::string& title);
+    // The next page of the running job.
+    void newPage();
+    // Ends the job: the printer prints it.
+    void endJob();
+    // Drops the running job; nothing is printed. Harmless without a job.
+    void abort();
+    bool printing() const { return printing_; }
+
+    Orientation orientation() const { return orientation_; }
+    // Throws PrinterError while a job is running.
+    void setOrientation(Orientation orientation);
+
+    const CanvasState& state() const { return state_; }
+    // An empty face keeps the current one.
+    void setFontFace(const std::string& face);
+    void setFontHeight(int pixels) { state_.fontHeight = pixels; }
+    void setFontStyle(std::uint8_t styleBits) { state_.fontStyle = styleBits; }
+    void setFontColour(Colour colour) { state_.fontColour = colour; }
+    void setPenColour(Colour colour) { state_.penColour = colour; }
+    void setBrush(Colour colour) { state_.brush = Brush{false, colour}; }
+    void setBrushClear() { state_.brush = Brush{true, state_.brush.colour}; }
+
+    // Writes `utf8` in the current font and colour with the top-left corner
+    // of its first cell at (x, y); the cells are filled with the brush, so
+    // the text covers what lies under it.
+    void text(int x, int y, const std::string& utf8);
+    // A rectangle outlined with the pen and filled with the brush.
+    void rectangle(const PixelRect& rect);
+    // A picture stretched into `rect`.
+    void picture(const PixelRect& rect, const Picture& picture);
+
+protected:
+    virtual void deviceBeginJob(const std::string& title) = 0;
+    virtual void deviceNewPage() = 0;
+    virtual void deviceEndJob() = 0;
+    virtual void deviceAbort() = 0;
+    virtual void deviceSetOrientation(Orientation orientation) = 0;
+    virtual void deviceText(int x, int y, const std::string& utf8) = 0;
+    virtual void deviceRectangle(const PixelRect& rect) = 0;
+    virtual void devicePicture(const PixelRect& rect, const Picture& picture) = 0;
+
+private:
+    void requirePrinting() const;
+
+    CanvasState state_;
+    Orientation orientation_ = Orientation::Portrait;
+    bool printing_ = false;
+};
+
+// The process-wide printer that every printout draws on. Until a program
+// installs its own (the Qt programs install ui::QtPrinterCanvas), it is a
+// printer that is not there: starting a job throws PrinterError.
+PrintCanvas& printer();
+// Installs `canvas` as the process-wide printer (nullptr: back to none).
+// The caller keeps it alive while installed.
+void setPrinter(PrintCanvas* canvas);
+
+// A canvas that records every operation, for tests.
+class RecordingCanvas : public PrintCanvas {
+public:
+    enum class Op { BeginJob, NewPage, EndJob, Abort, Orientation, Text, Rectangle, Picture };
+
+    struct Entry {
+        Op op;
+        PixelRect rect;         // Text: left/top = the pixel asked for
+        std::string text;       // Text: the text; BeginJob: the title
+        platform::Picture picture;
+        platform::Orientation orientation; // the orientation at that moment
+        CanvasState state;      // the canvas state at that moment
+    };
+
+    explicit RecordingCanvas(int dpiX = 600, int dpiY = 600) : dpiX_(dpiX), dpiY_(dpiY) {}
+
+    int dpiX() const override { return dpiX_; }
+    int dpiY() const override { return dpiY_; }
+    void setResolution(int dpiX, int dpiY) { dpiX_ = dpiX; dpiY_ = dpiY; }
+    // Makes beginJob fail as a missing printer does.
+    void setAvailable(bool available) { available_ = available; }
+
+    const std::vector<Entry>& entries() const { return entries_; }
+    // Only the entries of one kind, in order.
+    std::vector<Entry> entries(Op op) const;
+    void clear() { entries_.clear(); }
+
+protected:
+    void deviceBeginJob(const std::string& title) override;
+    void deviceNewPage() override;
+    void deviceEndJob() override;
+    void deviceAbort() override;
+    void deviceSetOrientation(Orientation orientation) override;
+    void deviceText(int x, int y, const std::string& utf8) override;
+    void deviceRectangle(const PixelRect& rect) override;
+    void devicePicture(const PixelRect& rect, const Picture& picture) override;
+
+private:
+    Entry entry(Op op) const;
+
+    int dpiX_;
+    int dpiY_;
+    bool available_ = true;
+    std::vector<Entry> entries_;
+};
+
+} // namespace platform
