@@ -1,0 +1,132 @@
+#include "common/numbers/number_text.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <string>
+#include <stdexcept>
+#include <system_error>
+
+namespace numbers {
+
+namespace {
+
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// Checks the whole text against the number syntax; on success `digits`
+// is the part std::from_chars can take (without a leading "+").
+bool numberSyntax(std::string_view text, std::string_view& digits)
+{
+    std::size_t i = 0;
+    const std::size_t n = text.size();
+    bool negative = false;
+    if (i < n && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+    const std::size_t mantissaStart = i;
+    std::size_t digitCount = 0;
+    bool point = false;
+    for (; i < n; ++i) {
+        if (isDigit(text[i]))
+            ++digitCount;
+        else if (text[i] == '.' && !point)
+            point = true;
+        else
+            break;
+    }
+    if (digitCount == 0)
+        return false;
+    if (i < n && (text[i] == 'e' || text[i] == 'E')) {
+        ++i;
+        if (i < n && (text[i] == '+' || text[i] == '-'))
+            ++i;
+        std::size_t expDigits = 0;
+        for (; i < n && isDigit(text[i]); ++i)
+            ++expDigits;
+        if (expDigits == 0)
+            return false;
+    }
+    if (i != n)
+        return false;
+    digits = text.substr(negative ? mantissaStart - 1 : mantissaStart);
+    return true;
+}
+
+} // namespace
+
+double readNumber(std::string_view text)
+{
+    std::size_t start = 0;
+    while (start < text.size() && text[start] == ' ')
+        ++start;
+    text.remove_prefix(start);
+
+    std::string_view digits;
+    if (!numberSyntax(text, digits))
+        return 0.0;
+    double value = 0.0;
+    auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value,
+                                     std::chars_format::general);
+    if (ec != std::errc() || end != digits.data() + digits.size() || !std::isfinite(value))
+        return 0.0; // out of range: beyond what a double holds, or below its smallest step
+    return value;
+}
+
+std::string formatNumber(double value, int width, int decimals)
+{
+    decimals = std::max(decimals, 0);
+    std::string text;
+    if (std::isnan(value)) {
+        text = "NaN";
+    } else if (std::isinf(value)) {
+        text = value < 0 ? "-Inf" : "Inf";
+    } else {
+        const double magnitude = std::fabs(value);
+        // Enough fractional digits for the exact decimal expansion of the
+        // double (a binary fraction with 53 significant bits ends after at
+        // most 53 - exponent digits), and at least one beyond `decimals` so
+        // the rounding digit is known exactly.
+        int exponent = 0;
+        std::frexp(magnitude, &exponent);
+        const int precision = std::max(decimals + 1, 53 - exponent);
+        std::string exact(static_cast<std::size_t>(precision) + 400, '\0');
+        auto [end, ec] = std::to_chars(exact.data(), exact.data() + exact.size(), magnitude,
+                                       std::chars_format::fixed, precision);
+        if (ec != std::errc())
+            throw std::logic_error("formatNumber: buffer too small");
+        exact.resize(static_cast<std::size_t>(end - exact.data()));
+
+        // exact = integer digits "." fraction digits, all of them exact.
+        const std::size_t pointPos = exact.find('.');
+        std::string kept = exact.substr(0, pointPos) + exact.substr(pointPos + 1, static_cast<std::size_t>(decimals));
+        const char roundingDigit = exact[pointPos + 1 + static_cast<std::size_t>(decimals)];
+        if (roundingDigit >= '5') {
+            // Half or more of the last kept step: away from zero.
+            std::size_t i = kept.size();
+            while (i > 0 && kept[i - 1] == '9')
+                kept[--i] = '0';
+            if (i == 0)
+                kept.insert(kept.begin(), '1');
+            else
+                ++kept[i - 1];
+        }
+        const std::size_t intDigits = kept.size() - static_cast<std::size_t>(decimals);
+        const bool zero = kept.find_first_not_of('0') == std::string::npos;
+        if (value < 0 && !zero)
+            text = "-";
+        text += kept.substr(0, intDigits);
+        if (decimals > 0) {
+            text += '.';
+            text += kept.substr(intDigits);
+        }
+    }
+    if (width > 0 && text.size() < static_cast<std::size_t>(width))
+        text.insert(0, static_cast<std::size_t>(width) - text.size(), ' ');
+    return text;
+}
+
+} // namespace numbers

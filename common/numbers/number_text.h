@@ -1,0 +1,36 @@
+#pragma once
+// Amounts and exchange rates are kept as text: in the records, in the edits
+// and in the payment grid. These are the two rules every program of the
+// suite reads and writes them by, the same on every machine whatever the
+// user's locale: "." is the only decimal separator.
+#include <string>
+#include <string_view>
+
+namespace numbers {
+
+// The value of a stored amount or rate. Leading blanks are skipped; then an
+// optional "+" or "-", a run of digits with at most one "." in it (".5" and
+// "5." are numbers, "." alone is not) and an optional exponent ("e" or "E",
+// an optional sign, digits), up to the end of the text. An empty text is 0,
+// and so, without any message, is a text of any other form ("4,15",
+// "1.2.3", "12 ") or a value beyond the range of a double. The result is
+// always finite; it is the double nearest to the decimal value.
+double readNumber(std::string_view text);
+
+// `value` in fixed-point notation with exactly `decimals` digits after "."
+// (none and no "." when decimals is 0), right-aligned in `width` characters
+// with blanks in front and never cut when longer. Rounded from the exact
+// binary value of the double to the nearest value with that many decimals,
+// halves away from zero: 0.125 gives "0.13", while 10.5 * 4.05, whose
+// double lies just below 42.525, gives "42.52". A leading "-" only when the
+// written value is not zero: -0.004 is written "0.00".
+// A value that is not finite is written "Inf", "-Inf" or "NaN".
+std::string formatNumber(double value, int width, int decimals);
+
+// The input rule of every amount field: a typed "," becomes ".".
+constexpr char commaToPoint(char key)
+{
+    return key == ',' ? '.' : key;
+}
+
+} // namespace numbers
