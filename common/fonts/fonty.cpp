@@ -1,0 +1,62 @@
+#include "common/fonts/fonty.h"
+
+#include "platform/paths.h"
+#include "platform/record_file.h"
+
+namespace common {
+
+Tfont_rec font_dane{};
+std::string font_nazwa;
+int font_rozmiar = 0;
+
+namespace {
+
+void PrzepiszNazweIRozmiar()
+{
+    font_nazwa = font_dane.nazwa.get();
+    font_rozmiar = font_dane.rozmiar;
+}
+
+} // namespace
+
+std::string PlikFontu(std::string_view nazwa_pliku)
+{
+    return "FONT\\" + std::string(nazwa_pliku);
+}
+
+bool WczytajFontDane(std::string_view nazwa_pliku)
+{
+    platform::RecordFile<Tfont_rec> plik(PlikFontu(nazwa_pliku));
+    if (!platform::fileExists(plik.name()))
+        return false;
+    font_dane = plik.read(0);
+    return true;
+}
+
+void CzytajFonty(std::string_view nazwa_pliku)
+{
+    if (WczytajFontDane(nazwa_pliku))
+        PrzepiszNazweIRozmiar();
+}
+
+void ZapiszWybranyFont(std::string_view nazwa_pliku, std::uint32_t kolor, std::string_view nazwa,
+                       int rozmiar, std::uint8_t styl)
+{
+    Tfont_rec font = font_dane;
+    font.kolor = kolor;
+    font.nazwa.set(nazwa);
+    font.rozmiar = rozmiar;
+    font.styl = styl;
+    platform::RecordFile<Tfont_rec>(PlikFontu(nazwa_pliku)).replaceAll({font});
+    font_dane = font;
+    PrzepiszNazweIRozmiar();
+}
+
+void resetFonty()
+{
+    font_dane = Tfont_rec{};
+    font_nazwa.clear();
+    font_rozmiar = 0;
+}
+
+} // namespace common

@@ -1,0 +1,54 @@
+#include "common/network/siec.h"
+
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "platform/record_file.h"
+
+namespace common {
+
+std::string PlikSieci(std::string_view folder)
+{
+    return std::string(folder) + "\\Admini\\siec.dat";
+}
+
+Tsiec_rec NowaSiec(std::string_view folder)
+{
+    Tsiec_rec siec{};
+    siec.tryb_sieci = TRYB_LOKALNY;
+    siec.folder_lokalny.set(folder);
+    return siec;
+}
+
+Tsiec_rec CzytajSiec(std::string_view folder)
+{
+    platform::RecordFile<Tsiec_rec> plik(PlikSieci(folder));
+    if (!platform::fileExists(plik.name()))
+        plik.replaceAll({NowaSiec(folder)});
+    return plik.read(0);
+}
+
+std::string FolderDanych(const Tsiec_rec& siec, std::string_view folder)
+{
+    switch (siec.tryb_sieci) {
+    case TRYB_LOKALNY:
+        return siec.folder_lokalny.get();
+    case TRYB_SIECIOWY:
+        return siec.folder_serwera.get();
+    default:
+        return std::string(folder);
+    }
+}
+
+std::string FolderDanych()
+{
+    std::string folder = platform::currentDir();
+    return FolderDanych(CzytajSiec(folder), folder);
+}
+
+void PrzelaczNaTrybLokalny(std::string_view folder, Tsiec_rec siec)
+{
+    siec.tryb_sieci = TRYB_LOKALNY;
+    platform::RecordFile<Tsiec_rec>(PlikSieci(folder)).replaceAll({siec});
+}
+
+} // namespace common
