@@ -1,5 +1,9 @@
 // GoogleTest main for window tests: the QApplication exists, on the
-// offscreen platform, before any test is discovered or run.
+// offscreen platform, before any test is discovered or run. A message box
+// shown without a scripted one installed fails the test rather than waiting
+// for a click that never comes.
+#include "ui/testing/scripted_messages.h"
+
 #include <QApplication>
 #include <gtest/gtest.h>
 
@@ -11,5 +15,7 @@ int main(int argc, char** argv)
         ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    ui::UnexpectedMessages unexpected;
+    ui::InstallMessages noBoxes(unexpected);
     return RUN_ALL_TESTS();
 }
