@@ -144,6 +144,31 @@ std::string readAll(std::string_view name)
     return out;
 }
 
+std::optional<std::string> readRegularFile(std::string_view name, std::uint64_t maxSize)
+{
+    const std::string path = resolvePath(name);
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+        return std::nullopt;
+    // Non-blocking: should the name be swapped for a FIFO between the two
+    // tests, opening it still returns at once and fstat refuses it.
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        return std::nullopt;
+    std::optional<std::string> out;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && static_cast<std::uint64_t>(st.st_size) <= maxSize) {
+        std::string bytes(static_cast<std::size_t>(st.st_size), '\0');
+        try {
+            readFully(fd, 0, bytes.data(), bytes.size());
+            out = std::move(bytes);
+        } catch (const IoError&) {
+            // Shrunk or unreadable while reading: treated as unusable.
+        }
+    }
+    ::close(fd);
+    return out;
+}
+
 void replaceFile(std::string_view name, std::string_view bytes)
 {
     const std::string path = resolvePath(name);

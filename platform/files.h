@@ -3,6 +3,7 @@
 // shared and without locks, like the original's record and text files.
 // Every failure throws IoError with the run-time's text.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +24,12 @@ void createWith(std::string_view name, std::string_view bytes);
 
 // Whole file as bytes.
 std::string readAll(std::string_view name);
+
+// The bytes of a regular file of at most `maxSize` bytes; nothing when the
+// name is missing, unreadable, too large, or not a regular file (a FIFO or a
+// device is never opened in blocking mode, so it cannot hang the caller).
+// For optional inputs named in shared settings, such as pictures.
+std::optional<std::string> readRegularFile(std::string_view name, std::uint64_t maxSize);
 
 // Replaces the whole file: writes a temporary file in the same folder and
 // renames it over the old one, so a failure (disk full, no permission)

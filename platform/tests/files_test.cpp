@@ -159,3 +159,19 @@ TEST_F(Files, ReplaceKeepsPermissionsAndLockIsReentrantPerObject)
     }
     FileLock again("a.lock"); // released by the first one's end
 }
+
+TEST_F(Files, RegularFileOfBoundedSizeOnly)
+{
+    dir.mkdirs({"Dir"});
+    writeBytes("a.bin", std::string("ab\0c", 4));
+    ASSERT_EQ(::mkfifo("pipe", 0600), 0);
+    EXPECT_EQ(readRegularFile("A.BIN", 4), std::optional<std::string>(std::string("ab\0c", 4)));
+    EXPECT_EQ(readRegularFile("a.bin", 3), std::nullopt); // too large
+    EXPECT_EQ(readRegularFile("pipe", 100), std::nullopt);
+    EXPECT_EQ(readRegularFile("Dir", 100), std::nullopt);
+    EXPECT_EQ(readRegularFile("missing", 100), std::nullopt);
+    ::chmod("a.bin", 0);
+    if (::geteuid() != 0) {
+        EXPECT_EQ(readRegularFile("a.bin", 4), std::nullopt);
+    }
+}
