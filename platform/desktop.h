@@ -1,0 +1,41 @@
+#pragma once
+// Hand-offs to other programs and to the desktop: starting a program from a
+// command text, opening a document or address, composing an e-mail. All go
+// through processBackend() (platform/process.h), never through a shell.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+// Starts a program from a command text such as "lutrava.exe 12 Alfa" and
+// does not wait for it; callers ignore the result (false: nothing started).
+// - The text is cut to 200 characters and split by splitCommandLine.
+// - "name.exe" is the program "name": beside the running executable first,
+//   then on PATH; never in the current directory.
+// - The program starts in `workingDirectory`, or when that is empty in the
+//   current directory of the moment.
+// - "notepad.exe" starts the first installed desktop text editor (see
+//   kTextEditors in desktop.cpp), a file argument given as an absolute path;
+//   "calc.exe" the first installed calculator, without arguments; nothing
+//   when none is installed.
+// - A program outside the suite (anything but sembrol, lutrava and vorneta)
+//   gets no argument beginning with "-": its option syntax is unknown, and a
+//   text typed by the user must not become an option.
+// - A program name holding "/" or "\" is refused.
+bool startProgram(std::string_view commandText, std::string_view workingDirectory = {});
+
+// Opens a document (resolved against the current directory), a web address
+// or a "mailto:" address with the desktop's viewer through xdg-open, without
+// waiting. A target that is empty or begins with "-" is not passed on.
+bool openDocument(std::string_view target);
+
+// Hands a message to the desktop's mail client through xdg-email, which
+// shows it before sending, and waits for xdg-email. Empty subject and body
+// are left out; each attachment is passed as given (give full paths). A
+// recipient that is empty or begins with "-" is left out, and the client
+// opens without one. False when xdg-email could not be started or failed.
+bool sendMail(std::string_view recipient, std::string_view subject, std::string_view body,
+              const std::vector<std::string>& attachments);
+
+} // namespace platform
