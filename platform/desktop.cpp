@@ -61,7 +61,7 @@ std::optional<std::string> currentFolder()
 
 bool startProgram(std::string_view commandText, std::string_view workingDirectory)
 {
-    auto words = splitCommandLine(cutCommandLine(commandText));
+    auto words = splitCommandLine(commandText);
     if (words.empty())
         return false;
 

@@ -27,8 +27,10 @@ std::string cutCommandLine(std::string_view text)
     return std::string(text);
 }
 
-std::vector<std::string> splitCommandLine(std::string_view text)
+std::vector<std::string> splitCommandLine(std::string_view commandText)
 {
+    std::string cut = cutCommandLine(commandText);
+    std::string_view text = cut;
     // The receiving programs see a C string: a character 0 ends it.
     if (auto nul = text.find('\0'); nul != std::string_view::npos)
         text = text.substr(0, nul);

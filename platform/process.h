@@ -18,11 +18,11 @@ inline constexpr std::size_t kCommandLineLimit = 200;
 // The first 200 characters (not bytes) of a command text.
 std::string cutCommandLine(std::string_view text);
 
-// Splits a command text into arguments, argument 0 being the program name:
-// runs of characters 1-32 separate arguments; a double-quoted stretch keeps
-// its blanks and loses its quotes (an unclosed one runs to the end); there is
-// no backslash escaping; an argument that is only "" is skipped; a character
-// 0 ends the text. The text is not cut here.
+// Cuts a command text to 200 characters, then splits it into arguments,
+// argument 0 being the program name: runs of characters 1-32 separate
+// arguments; a double-quoted stretch keeps its blanks and loses its quotes
+// (an unclosed one runs to the end); there is no backslash escaping; an
+// argument that is only "" is skipped; a character 0 ends the text.
 std::vector<std::string> splitCommandLine(std::string_view text);
 
 // One program to start: the executable's absolute path, its whole argument

@@ -80,9 +80,12 @@ TEST(CommandLine, CutsAfterTheTwoHundredthCharacter)
         expected += "Żółw ";                     // 15 + 185 = 200 characters
     EXPECT_EQ(cut, expected);
     EXPECT_EQ(cutCommandLine(expected), expected); // exactly 200: unchanged
+    auto cutWords = splitCommandLine(line);
+    ASSERT_EQ(cutWords.size(), 2u + 37u);
+    EXPECT_EQ(cutWords.back(), "Żółw");
 
     std::string longWord = "lutrava.exe 1 " + std::string(236, 'x');
-    auto words = splitCommandLine(cutCommandLine(longWord));
+    auto words = splitCommandLine(longWord);
     ASSERT_EQ(words.size(), 3u);
     EXPECT_EQ(words[2], std::string(186, 'x'));
 }
