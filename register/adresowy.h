@@ -1,0 +1,55 @@
+#pragma once
+// The parts of the template that the customer and the contractor register
+// share because both keep the address record: its five list views and the
+// record tests of a filtered build.
+#include "register/kontrahent.h"
+#include "register/rejestr.h"
+
+#include <array>
+#include <string>
+
+namespace rejestr {
+
+// Views 1 to 5: name; name and code; code and name; name and phone; name
+// and e-mail. The name is cut to 35 characters, the separator is one blank.
+std::string tekstWidokuAdresowego(const Tkontrahent_rec& rek, int widok);
+
+// Views 1 to 3, shared by every register (the invoice register too).
+std::string tekstWidokuWspolnego(const NaglowekRekordu& n, int widok);
+
+// An address register: the record size and the views; the file names are
+// the register's own.
+class RejestrAdresowy : public RodzajRejestru {
+public:
+    std::size_t rozmiarRekordu() const override { return sizeof(Tkontrahent_rec); }
+    std::string tekstWidoku(const std::byte* rekord, int widok) const override;
+};
+
+// The record tests of a filtered build over address records, in their
+// order: date range, contract state, categories, groups, text criteria.
+// The window fills it from its filter panel. `daty` means "the date test is
+// on": the customer register sets it from `da2`, the contractor register
+// from its `da1` (the two panels name their radio buttons the other way
+// round).
+struct FiltrAdresowy : FiltrRekordow {
+    enum class Umowa { wszystkie, podpisana, rozwiazana }; // um1, um2, um3
+
+    bool daty = false;
+    std::string od_daty, do_daty;          // Windows-1250 bytes
+    Umowa umowa = Umowa::wszystkie;
+    std::array<bool, LICZBA_FLAG> kat{};   // kat1 to kat20
+    std::array<bool, LICZBA_FLAG - 1> zaw{}; // zaw1 to zaw19
+    // Text criteria (SprKlucz), Windows-1250 bytes, on numer, nazwa1,
+    // nazwa2, miejscowosc, adres, wojewodztwo, telefon, mail.
+    std::array<std::string, 8> teksty;
+
+    bool przepuszcza(const std::byte* rekord) const override;
+    bool przepuszcza(const Tkontrahent_rec& rek) const;
+    // The text criteria alone: each empty or found in its field, exact bytes.
+    bool SprKlucz(const Tkontrahent_rec& rek) const;
+    // A further criterion of a register (the contractor register's
+    // description search), tested after the eight.
+    virtual bool dodatkoweKryterium(const Tkontrahent_rec&) const { return true; }
+};
+
+} // namespace rejestr

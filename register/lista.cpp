@@ -1,0 +1,57 @@
+#include "register/lista.h"
+
+#include "platform/cp1250.h"
+
+#include <algorithm>
+
+namespace rejestr {
+
+std::string linia_listy(std::string_view tekst, std::int64_t pozycja)
+{
+    std::string linia(DLUGOSC_LINII, ' ');
+    tekst = tekst.substr(0, KOLUMNA_POZYCJI - 1);
+    linia.replace(0, tekst.size(), tekst);
+    std::string liczba = std::to_string(pozycja);
+    linia.replace(KOLUMNA_POZYCJI - 1, liczba.size(), liczba);
+    return linia;
+}
+
+std::optional<std::int64_t> pozycjaZLinii(std::string_view linia)
+{
+    if (linia.size() < KOLUMNA_POZYCJI)
+        return std::nullopt;
+    std::string_view pole = linia.substr(KOLUMNA_POZYCJI - 1, CYFRY_POZYCJI);
+    std::int64_t n = 0;
+    bool sa_cyfry = false;
+    for (char c : pole) {
+        if (c >= '0' && c <= '9') {
+            n = n * 10 + (c - '0');
+            sa_cyfry = true;
+        }
+    }
+    if (!sa_cyfry)
+        return std::nullopt;
+    return n;
+}
+
+std::string LinieListy::tekst(std::size_t i) const
+{
+    return platform::cp1250ToUtf8(linia(i));
+}
+
+void LinieListy::dodaj(std::string_view tekst, std::int64_t pozycja)
+{
+    bajty_ += linia_listy(tekst, pozycja);
+}
+
+std::string_view skrotNazwy(std::string_view nazwa1)
+{
+    return nazwa1.substr(0, 35);
+}
+
+std::string tekstLicznika(std::int32_t licznik_wpisow)
+{
+    return " " + std::to_string(licznik_wpisow) + " poz";
+}
+
+} // namespace rejestr

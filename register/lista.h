@@ -1,0 +1,51 @@
+#pragma once
+// List lines of a register: 120 characters each, the view's text from
+// column 1 and the record's 1-based position in the data file from column
+// 101. Lines are kept in Windows-1250, one byte per character, so columns
+// are byte offsets and a search compares the stored bytes.
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace rejestr {
+
+inline constexpr std::size_t DLUGOSC_LINII = 120;
+inline constexpr std::size_t KOLUMNA_POZYCJI = 101; // 1-based column of the position
+inline constexpr std::size_t CYFRY_POZYCJI = 10;    // columns 101 to 110 are read back
+
+// One line: `tekst` (Windows-1250, cut at column 100) padded with blanks,
+// the decimal position from column 101, blanks up to column 120.
+std::string linia_listy(std::string_view tekst, std::int64_t pozycja);
+
+// The position written in a line: the decimal digits found in columns 101
+// to 110, in order. None when there are no digits there.
+std::optional<std::int64_t> pozycjaZLinii(std::string_view linia);
+
+// The lines of the last build, in one block of 120 bytes per line.
+class LinieListy {
+public:
+    std::size_t size() const { return bajty_.size() / DLUGOSC_LINII; }
+    bool empty() const { return bajty_.empty(); }
+    std::string_view linia(std::size_t i) const
+    {
+        return std::string_view(bajty_).substr(i * DLUGOSC_LINII, DLUGOSC_LINII);
+    }
+    // The line as UTF-8, for the screen.
+    std::string tekst(std::size_t i) const;
+    void dodaj(std::string_view tekst, std::int64_t pozycja);
+    void clear() { bajty_.clear(); }
+    void reserve(std::size_t linie) { bajty_.reserve(linie * DLUGOSC_LINII); }
+
+private:
+    std::string bajty_;
+};
+
+// The first 35 characters of a name (all of it when shorter).
+std::string_view skrotNazwy(std::string_view nazwa1);
+
+// The count shown after a build by the registers that show one: " 12 poz".
+std::string tekstLicznika(std::int32_t licznik_wpisow);
+
+} // namespace rejestr

@@ -1,0 +1,139 @@
+#include "register/rejestr.h"
+
+#include "platform/files.h"
+#include "platform/io_error.h"
+#include "platform/paths.h"
+
+#include <cstring>
+#include <limits>
+#include <stdexcept>
+
+namespace rejestr {
+
+namespace {
+
+// Records per block of a sequential read or write: about 1 MiB.
+std::size_t rekordyWBloku(std::size_t rozmiar)
+{
+    return std::max<std::size_t>(1, (1u << 20) / rozmiar);
+}
+
+} // namespace
+
+Rejestr::Rejestr(const RodzajRejestru& rodzaj)
+    : rodzaj_(&rodzaj), rozmiar_(rodzaj.rozmiarRekordu())
+{
+    if (rozmiar_ < sizeof(NaglowekRekordu))
+        throw std::logic_error("register record smaller than the record head");
+    rekord.assign(rozmiar_, std::byte{0});
+}
+
+void Rejestr::check(std::size_t rozmiar_typu) const
+{
+    if (rozmiar_typu != rozmiar_)
+        throw std::logic_error("record type does not match the register's record size");
+}
+
+void Rejestr::ustawNazwy(const NazwyPlikow& nazwy)
+{
+    plik_danych = nazwy.plik_danych;
+    plik_listy = nazwy.plik_listy;
+    plik_licznika = nazwy.plik_licznika;
+    kat_plik = nazwy.kat_plik;
+    prefiks_opisu = nazwy.prefiks_opisu;
+    plik_czcionki_listy = nazwy.plik_czcionki_listy;
+}
+
+std::optional<std::string> Rejestr::sciezkaOpisu(std::string_view id) const
+{
+    if (!czyIdKlienta(id))
+        return std::nullopt;
+    return katalog + "\\OPISY\\" + prefiks_opisu + "_" + std::string(id) + ".dat";
+}
+
+bool Rejestr::utworzLicznikJesliBrak()
+{
+    std::string nazwa = sciezkaLicznika();
+    if (platform::entryExists(nazwa))
+        return false;
+    std::int32_t dwa = 2;
+    unsigned char bajty[4];
+    for (int i = 0; i < 4; ++i)
+        bajty[i] = static_cast<unsigned char>((static_cast<std::uint32_t>(dwa) >> (8 * i)) & 0xFF);
+    platform::createWith(nazwa, std::string_view(reinterpret_cast<const char*>(bajty), 4));
+    licznik_id = dwa;
+    return true;
+}
+
+std::vector<std::byte> Rejestr::nowyPierwszyRekord() const
+{
+    std::vector<std::byte> rek(rozmiar_, std::byte{0});
+    NaglowekRekordu n{};
+    n.id.set("1");
+    std::memcpy(rek.data(), &n.id, sizeof n.id);
+    return rek;
+}
+
+bool Rejestr::utworzDaneJesliBrak()
+{
+    std::string nazwa = sciezkaDanych();
+    if (platform::entryExists(nazwa))
+        return false;
+    auto rek = nowyPierwszyRekord();
+    platform::createWith(nazwa, std::string_view(reinterpret_cast<const char*>(rek.data()), rek.size()));
+    biezacy_indeks = 0;
+    return true;
+}
+
+void Rejestr::budujListe(LinieListy& linie, const FiltrRekordow* filtr)
+{
+    const std::string lista = sciezkaListy();
+    const std::string dane = sciezkaDanych();
+    platform::createWith(lista, {});
+    linie.clear();
+    licznik_wpisow = 0;
+
+    const std::uint64_t liczba = platform::fileSize(dane) / rozmiar_;
+    const bool filtruj = filtr_aktywny == 1 && filtr != nullptr;
+    if (!filtruj)
+        linie.reserve(static_cast<std::size_t>(liczba));
+    const std::size_t blok = rekordyWBloku(rozmiar_);
+    std::vector<std::byte> wejscie(blok * rozmiar_);
+    std::string wyjscie;
+    wyjscie.reserve(blok * rozmiar_);
+
+    for (std::uint64_t poczatek = 0; poczatek < liczba; poczatek += blok) {
+        std::size_t ile = static_cast<std::size_t>(std::min<std::uint64_t>(blok, liczba - poczatek));
+        platform::readAt(dane, poczatek * rozmiar_, wejscie.data(), ile * rozmiar_);
+        wyjscie.clear();
+        for (std::size_t i = 0; i < ile; ++i) {
+            const std::byte* rek = wejscie.data() + i * rozmiar_;
+            if (filtruj && !filtr->przepuszcza(rek))
+                continue;
+            wyjscie.append(reinterpret_cast<const char*>(rek), rozmiar_);
+            linie.dodaj(rodzaj_->tekstWidoku(rek, widok_listy), static_cast<std::int64_t>(poczatek + i + 1));
+            ++licznik_wpisow;
+        }
+        if (!wyjscie.empty())
+            platform::appendTo(lista, wyjscie.data(), wyjscie.size());
+    }
+}
+
+void Rejestr::wczytajWpis(std::int64_t pozycja)
+{
+    std::vector<std::byte> bufor(rozmiar_);
+    if (pozycja < 0 || pozycja > std::numeric_limits<std::int32_t>::max())
+        throw platform::IoError("Read beyond end of file");
+    platform::readAt(sciezkaDanych(), static_cast<std::uint64_t>(pozycja) * rozmiar_, bufor.data(), rozmiar_);
+    rekord = std::move(bufor);
+    biezacy_indeks = static_cast<std::int32_t>(pozycja);
+    wybrany_indeks = biezacy_indeks;
+}
+
+void Rejestr::wczytajZLinii(std::string_view linia)
+{
+    auto n = pozycjaZLinii(linia);
+    wczytajWpis(n ? *n - 1 : -1);
+}
+
+} // namespace rejestr

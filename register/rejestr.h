@@ -1,0 +1,142 @@
+#pragma once
+// The core of the register-window template: one register's files and state,
+// working on its records as byte blocks of the register's record size. What
+// differs between the registers comes through RodzajRejestru, which each
+// register implements; no register copies this code.
+#include "register/lista.h"
+#include "register/naglowek.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace rejestr {
+
+// The names of a register's files, without folders (the data and list
+// files lie in "\DANE\", the counter and names files in "\ADMINI\", the
+// list font in "FONT\", descriptions in "\OPISY\").
+struct NazwyPlikow {
+    std::string plik_danych;
+    std::string plik_listy;
+    std::string plik_licznika;
+    std::string kat_plik;
+    std::string prefiks_opisu;
+    std::string plik_czcionki_listy;
+};
+
+// The record tests of a filtered build, built by the window from its
+// filter panel for one build.
+class FiltrRekordow {
+public:
+    virtual ~FiltrRekordow() = default;
+    virtual bool przepuszcza(const std::byte* rekord) const = 0;
+};
+
+// What a register supplies at the template's variation points that the
+// core needs. The window's variation points (title, count text, clock and
+// add-button controls, printouts, date texts) are in the window base.
+class RodzajRejestru {
+public:
+    virtual ~RodzajRejestru() = default;
+    // Size of one record in every file of the register (1678, 22663).
+    virtual std::size_t rozmiarRekordu() const = 0;
+    // File names from the prefix (the customer ID in the registers that
+    // keep one set of files per customer; ignored by the customer register).
+    virtual NazwyPlikow nazwyPlikow(std::string_view prefiks) const = 0;
+    // A view's line text (widok_listy 1 to 5), in Windows-1250, one byte per
+    // character, at most 100 characters.
+    virtual std::string tekstWidoku(const std::byte* rekord, int widok) const = 0;
+};
+
+class Rejestr {
+public:
+    explicit Rejestr(const RodzajRejestru& rodzaj);
+
+    const RodzajRejestru& rodzaj() const { return *rodzaj_; }
+    std::size_t rozmiar() const { return rozmiar_; }
+
+    // The data folder and the file names, set at start-up.
+    std::string katalog;
+    std::string plik_danych;
+    std::string plik_listy;
+    std::string plik_licznika;
+    std::string kat_plik;
+    std::string prefiks_opisu;
+    std::string plik_czcionki_listy;
+
+    std::int32_t licznik_id = 0;
+    std::int32_t pole_sortowania = 1;
+    std::string nazwa_pola_sortowania = "Nazwa";
+    std::uint8_t wszystkie_wpisy = 1;
+    std::uint8_t tryb_zegara = 2;
+    std::uint8_t widok_listy = 1;
+    std::uint8_t tryb_dodawania = 0;
+    std::uint8_t filtr_aktywny = 0;
+    std::int32_t biezacy_indeks = 0;
+    std::int32_t wybrany_indeks = 0;
+    std::int32_t licznik_wpisow = 0;
+
+    // The loaded entry, in a buffer of its own: list builds, sorts, filters
+    // and printouts read into local buffers, so a save writes back exactly
+    // this entry's bytes.
+    std::vector<std::byte> rekord;
+    template <class T>
+    T& rekordJako()
+    {
+        check(sizeof(T));
+        return *reinterpret_cast<T*>(rekord.data());
+    }
+    template <class T>
+    const T& rekordJako() const
+    {
+        check(sizeof(T));
+        return *reinterpret_cast<const T*>(rekord.data());
+    }
+
+    void ustawNazwy(const NazwyPlikow& nazwy);
+
+    // Full names of the files, built the way the programs build them.
+    std::string sciezkaDanych() const { return katalog + "\\DANE\\" + plik_danych; }
+    std::string sciezkaListy() const { return katalog + "\\DANE\\" + plik_listy; }
+    std::string sciezkaLicznika() const { return katalog + "\\ADMINI\\" + plik_licznika; }
+    std::string sciezkaKopii() const { return katalog + "\\DANE\\spis.bak"; }
+    // "\OPISY\" + prefix + "_" + ID + ".dat"; none for an ID that is not
+    // empty-or-digits, so no other text ever becomes part of a file name.
+    std::optional<std::string> sciezkaOpisu(std::string_view id) const;
+
+    // Start-up: the counter file holding 2 when there is no entry of its name
+    // (then licznik_id := 2); the data file with one empty record whose ID is
+    // "1" (then biezacy_indeks := 0). True when the file was created.
+    bool utworzLicznikJesliBrak();
+    bool utworzDaneJesliBrak();
+
+    // The first record of a new data file: zero bytes, ID "1".
+    std::vector<std::byte> nowyPierwszyRekord() const;
+
+    // BudujListe: rewrites the list file and fills `linie` with one line per
+    // record of the data file that passes `filtr` (applied only while
+    // filtr_aktywny = 1), in file order. The files are read and written in
+    // large sequential blocks. On a failure `linie` and the list file keep
+    // what was added so far.
+    void budujListe(LinieListy& linie, const FiltrRekordow* filtr);
+
+    // Loads the entry at 0-based position `pozycja` of the data file into
+    // `rekord`; biezacy_indeks and wybrany_indeks become `pozycja`. A
+    // position outside the file fails with "Read beyond end of file" and
+    // changes nothing.
+    void wczytajWpis(std::int64_t pozycja);
+
+    // Loads the entry of a list line (its position from column 101).
+    void wczytajZLinii(std::string_view linia);
+
+private:
+    void check(std::size_t rozmiar_typu) const;
+
+    const RodzajRejestru* rodzaj_;
+    std::size_t rozmiar_;
+};
+
+} // namespace rejestr

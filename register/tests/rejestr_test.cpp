@@ -1,0 +1,243 @@
+#include "register/adresowy.h"
+#include "register/rejestr.h"
+
+#include "platform/io_error.h"
+#include "platform/testing/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+using namespace rejestr;
+using testing_support::fileBytes;
+using testing_support::writeBytes;
+
+namespace {
+
+class RejestrTestowy : public RejestrAdresowy {
+public:
+    NazwyPlikow nazwyPlikow(std::string_view prefiks) const override
+    {
+        std::string p(prefiks);
+        return {p + "_d.dat", p + "_l.dat", p + "_id.dat", p + "_k.dat", p + "_op", p + "_f.dat"};
+    }
+};
+
+std::string bajty(const Tkontrahent_rec& rek)
+{
+    return std::string(reinterpret_cast<const char*>(&rek), sizeof rek);
+}
+
+Tkontrahent_rec wpis(const std::string& id, const std::string& nazwa)
+{
+    Tkontrahent_rec rek{};
+    rek.id.set(id);
+    rek.nazwa1.set(nazwa);
+    rek.rezerwa[619] = static_cast<std::uint8_t>(id.size() + 40);
+    return rek;
+}
+
+class RejestrTest : public testing_support::TempDirTest {
+protected:
+    RejestrTest() : rejestr(rodzaj)
+    {
+        dir.mkdirs({"DANE", "ADMINI", "OPISY"});
+        rejestr.katalog = dir.path();
+        rejestr.ustawNazwy(rodzaj.nazwyPlikow("7"));
+    }
+    void zapiszDane(const std::vector<Tkontrahent_rec>& wpisy)
+    {
+        std::string b;
+        for (const auto& w : wpisy)
+            b += bajty(w);
+        writeBytes(dir.path() + "/DANE/7_d.dat", b);
+    }
+    RejestrTestowy rodzaj;
+    Rejestr rejestr;
+};
+
+} // namespace
+
+TEST_F(RejestrTest, NewCounterAndDataFiles)
+{
+    EXPECT_TRUE(rejestr.utworzLicznikJesliBrak());
+    EXPECT_EQ(fileBytes(dir.path() + "/ADMINI/7_id.dat"), std::string("\x02\0\0\0", 4));
+    EXPECT_EQ(rejestr.licznik_id, 2);
+
+    rejestr.biezacy_indeks = 5;
+    EXPECT_TRUE(rejestr.utworzDaneJesliBrak());
+    std::string oczekiwane(1678, '\0');
+    oczekiwane[0] = 1;
+    oczekiwane[1] = '1';
+    EXPECT_EQ(fileBytes(dir.path() + "/DANE/7_d.dat"), oczekiwane);
+    EXPECT_EQ(rejestr.biezacy_indeks, 0);
+}
+
+TEST_F(RejestrTest, ExistingFilesAreNeitherReadNorChanged)
+{
+    writeBytes(dir.path() + "/ADMINI/7_id.dat", std::string("\x09\0\0\0", 4));
+    writeBytes(dir.path() + "/DANE/7_d.dat", "x");
+    EXPECT_FALSE(rejestr.utworzLicznikJesliBrak());
+    EXPECT_FALSE(rejestr.utworzDaneJesliBrak());
+    EXPECT_EQ(rejestr.licznik_id, 0);
+    EXPECT_EQ(fileBytes(dir.path() + "/ADMINI/7_id.dat"), std::string("\x09\0\0\0", 4));
+    EXPECT_EQ(fileBytes(dir.path() + "/DANE/7_d.dat"), "x");
+}
+
+TEST_F(RejestrTest, BuildListsEveryRecordInFileOrder)
+{
+    zapiszDane({wpis("1", "Alfa"), wpis("2", "Beta"), wpis("3", "Gamma")});
+    writeBytes(dir.path() + "/DANE/7_d.dat", fileBytes(dir.path() + "/DANE/7_d.dat") + "partial");
+    LinieListy linie;
+    rejestr.budujListe(linie, nullptr);
+    ASSERT_EQ(linie.size(), 3u);
+    EXPECT_EQ(rejestr.licznik_wpisow, 3);
+    for (std::size_t i = 0; i < 3; ++i)
+        EXPECT_EQ(pozycjaZLinii(linie.linia(i)), static_cast<std::int64_t>(i + 1));
+    EXPECT_EQ(linie.linia(1).substr(0, 5), "Beta ");
+    EXPECT_EQ(fileBytes(dir.path() + "/DANE/7_l.dat"),
+              bajty(wpis("1", "Alfa")) + bajty(wpis("2", "Beta")) + bajty(wpis("3", "Gamma")));
+}
+
+TEST_F(RejestrTest, FilteredBuildWritesOnlyListedRecords)
+{
+    zapiszDane({wpis("1", "Alfa"), wpis("2", "Beta"), wpis("3", "Gamma")});
+    FiltrAdresowy filtr;
+    filtr.teksty[1] = "Gam";
+    LinieListy linie;
+
+    rejestr.budujListe(linie, &filtr); // filtr_aktywny = 0: no test made
+    EXPECT_EQ(linie.size(), 3u);
+
+    rejestr.filtr_aktywny = 1;
+    rejestr.budujListe(linie, &filtr);
+    ASSERT_EQ(linie.size(), 1u);
+    EXPECT_EQ(pozycjaZLinii(linie.linia(0)), 3);
+    EXPECT_EQ(fileBytes(dir.path() + "/DANE/7_l.dat"), bajty(wpis("3", "Gamma")));
+
+    rejestr.wczytajZLinii(linie.linia(0));
+    EXPECT_EQ(rejestr.biezacy_indeks, 2);
+    EXPECT_EQ(rejestr.wybrany_indeks, 2);
+    EXPECT_EQ(std::memcmp(rejestr.rekord.data(), bajty(wpis("3", "Gamma")).data(), 1678), 0);
+}
+
+TEST_F(RejestrTest, BuildDoesNotTouchTheLoadedEntry)
+{
+    zapiszDane({wpis("1", "Alfa"), wpis("2", "Beta")});
+    rejestr.wczytajWpis(0);
+    LinieListy linie;
+    rejestr.budujListe(linie, nullptr);
+    EXPECT_EQ(std::memcmp(rejestr.rekord.data(), bajty(wpis("1", "Alfa")).data(), 1678), 0);
+}
+
+TEST_F(RejestrTest, LargeRegisterIsListedAcrossBlocks)
+{
+    std::vector<Tkontrahent_rec> wpisy;
+    std::string oczekiwane;
+    for (int i = 0; i < 1500; ++i) {
+        wpisy.push_back(wpis(std::to_string(i + 1), "Firma " + std::to_string(i)));
+        oczekiwane += bajty(wpisy.back());
+    }
+    zapiszDane(wpisy);
+    rejestr.widok_listy = 3;
+    LinieListy linie;
+    rejestr.budujListe(linie, nullptr);
+    ASSERT_EQ(linie.size(), 1500u);
+    EXPECT_EQ(pozycjaZLinii(linie.linia(1499)), 1500);
+    EXPECT_EQ(linie.linia(1499).substr(0, 10), " Firma 149");
+    EXPECT_EQ(fileBytes(dir.path() + "/DANE/7_l.dat"), oczekiwane);
+}
+
+TEST_F(RejestrTest, PositionOutsideTheFileLoadsNothing)
+{
+    zapiszDane({wpis("1", "Alfa"), wpis("2", "Beta")});
+    rejestr.wczytajWpis(1);
+    const auto przed = rejestr.rekord;
+    for (std::string linia : {linia_listy("x", 3), std::string(120, ' '), linia_listy("x", 0)}) {
+        try {
+            rejestr.wczytajZLinii(linia);
+            ADD_FAILURE() << "loaded from " << linia;
+        } catch (const platform::IoError& e) {
+            EXPECT_STREQ(e.what(), "Read beyond end of file");
+        }
+        EXPECT_EQ(rejestr.biezacy_indeks, 1);
+        EXPECT_EQ(rejestr.rekord, przed);
+    }
+}
+
+TEST_F(RejestrTest, MissingDataFileFailsTheBuild)
+{
+    writeBytes(dir.path() + "/DANE/7_l.dat", "old");
+    LinieListy linie;
+    EXPECT_THROW(rejestr.budujListe(linie, nullptr), platform::IoError);
+    EXPECT_EQ(fileBytes(dir.path() + "/DANE/7_l.dat"), "");
+}
+
+TEST_F(RejestrTest, DescriptionNameOnlyFromDigits)
+{
+    EXPECT_EQ(rejestr.sciezkaOpisu("12"), dir.path() + "\\OPISY\\7_op_12.dat");
+    EXPECT_EQ(rejestr.sciezkaOpisu(""), dir.path() + "\\OPISY\\7_op_.dat");
+    EXPECT_EQ(rejestr.sciezkaOpisu("..\\..\\x"), std::nullopt);
+}
+
+TEST(FiltrAdresowyTest, RecordTests)
+{
+    auto z = [](const std::string& data, std::uint8_t umowa, int kat, int grupa, const std::string& nazwa) {
+        Tkontrahent_rec rek{};
+        rek.data.set(data);
+        rek.umowa = umowa;
+        if (kat)
+            rek.k[kat - 1] = 1;
+        if (grupa)
+            rek.z[grupa - 1] = 1;
+        rek.nazwa1.set(nazwa);
+        return rek;
+    };
+    FiltrAdresowy daty;
+    daty.daty = true;
+    daty.od_daty = "2020-01-01";
+    FiltrAdresowy daty_rowne;
+    daty_rowne.daty = true;
+    daty_rowne.od_daty = daty_rowne.do_daty = "2020-01";
+    FiltrAdresowy podpisana;
+    podpisana.umowa = FiltrAdresowy::Umowa::podpisana;
+    FiltrAdresowy rozwiazana;
+    rozwiazana.umowa = FiltrAdresowy::Umowa::rozwiazana;
+    FiltrAdresowy dwie_kategorie;
+    dwie_kategorie.kat[0] = dwie_kategorie.kat[1] = true;
+    FiltrAdresowy grupa;
+    grupa.zaw[18] = true;
+    FiltrAdresowy tekst;
+    tekst.teksty[1] = "ACME";
+
+    struct Przypadek {
+        const FiltrAdresowy* filtr;
+        Tkontrahent_rec rek;
+        bool przechodzi;
+    };
+    Tkontrahent_rec obie = z("", 0, 1, 0, "");
+    obie.k[1] = 1;
+    const Przypadek przypadki[] = {
+        {&daty, z("2020-01-01", 0, 0, 0, ""), false}, // "Do" empty: above every date
+        {&daty_rowne, z("2020-01", 0, 0, 0, ""), true},
+        {&daty_rowne, z("2020-01-01", 0, 0, 0, ""), false},
+        {&daty_rowne, z("2019-12", 0, 0, 0, ""), false},
+        {&podpisana, z("", 0, 0, 0, ""), true},
+        {&podpisana, z("", 2, 0, 0, ""), false},
+        {&rozwiazana, z("", 1, 0, 0, ""), true},
+        {&rozwiazana, z("", 2, 0, 0, ""), false},
+        {&dwie_kategorie, z("", 0, 1, 0, ""), false},
+        {&dwie_kategorie, obie, true},
+        {&grupa, z("", 0, 0, 19, ""), true},
+        {&grupa, z("", 0, 0, 0, ""), false},
+        {&tekst, z("", 0, 0, 0, "Firma ACME sp."), true},
+        {&tekst, z("", 0, 0, 0, "Firma Acme sp."), false},
+    };
+    for (const auto& p : przypadki)
+        EXPECT_EQ(p.filtr->przepuszcza(p.rek), p.przechodzi) << p.rek.data.get() << " " << p.rek.nazwa1.get();
+
+    FiltrAdresowy tylko_puste;
+    tylko_puste.daty = true;
+    EXPECT_TRUE(tylko_puste.przepuszcza(z("", 0, 0, 0, "")));
+    EXPECT_FALSE(tylko_puste.przepuszcza(z("2020", 0, 0, 0, "")));
+}
