@@ -1,0 +1,188 @@
+#include "ui/printer_canvas.h"
+
+#include "platform/io_error.h"
+#include "platform/paths.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFontMetrics>
+#include <QImage>
+#include <QPageLayout>
+#include <QPen>
+
+#include <cerrno>
+#include <cmath>
+
+namespace ui {
+
+namespace {
+
+// 0x00BBGGRR, or 0xFF0000nn: system colour nn. The printer has no palette of
+// its own; system colours print as the default black text on white.
+QColor qcolor(platform::Colour c)
+{
+    if ((c & 0xFF000000u) == 0xFF000000u) {
+        switch (c & 0xFFu) {
+        case 5:  // window
+        case 14: // highlight text
+        case 20: // button highlight
+        case 24: // tooltip background
+            return Qt::white;
+        default:
+            return Qt::black;
+        }
+    }
+    return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
+}
+
+} // namespace
+
+QtPrinterCanvas::QtPrinterCanvas() : printer_(QPrinter::HighResolution) {}
+
+QtPrinterCanvas::~QtPrinterCanvas()
+{
+    if (painter_.isActive())
+        painter_.end();
+}
+
+void QtPrinterCanvas::printToPdf(const QString& path)
+{
+    if (printing())
+        throw platform::PrinterError(platform::PrintingInProgressText);
+    printer_.setOutputFormat(QPrinter::PdfFormat);
+    printer_.setOutputFileName(path);
+}
+
+int QtPrinterCanvas::dpiX() const { return printer_.logicalDpiX(); }
+int QtPrinterCanvas::dpiY() const { return printer_.logicalDpiY(); }
+
+bool QtPrinterCanvas::usable() const
+{
+    if (printer_.outputFormat() == QPrinter::PdfFormat)
+        return !printer_.outputFileName().isEmpty();
+    return printer_.isValid() && !printer_.printerName().isEmpty();
+}
+
+void QtPrinterCanvas::deviceBeginJob(const std::string& title)
+{
+    if (!usable())
+        throw platform::PrinterError(platform::NoPrinterText);
+    printer_.setDocName(QString::fromStdString(title));
+    if (!painter_.begin(&printer_))
+        throw platform::PrinterError(platform::NoPrinterText);
+}
+
+void QtPrinterCanvas::deviceNewPage()
+{
+    printer_.newPage();
+}
+
+void QtPrinterCanvas::deviceEndJob()
+{
+    painter_.end();
+}
+
+void QtPrinterCanvas::deviceAbort()
+{
+    printer_.abort();
+    if (painter_.isActive())
+        painter_.end();
+    // A dropped job leaves no half a document behind.
+    if (printer_.outputFormat() == QPrinter::PdfFormat)
+        QFile::remove(printer_.outputFileName());
+}
+
+void QtPrinterCanvas::deviceSetOrientation(platform::Orientation orientation)
+{
+    printer_.setPageOrientation(orientation == platform::Orientation::Landscape ? QPageLayout::Landscape
+                                                                               : QPageLayout::Portrait);
+}
+
+QFont QtPrinterCanvas::currentFont() const
+{
+    const platform::CanvasState& s = state();
+    QFont font;
+    if (!s.fontFace.empty())
+        font.setFamily(QString::fromStdString(s.fontFace));
+    // Qt's pixel size is the em height, the character height without
+    // internal leading that a negative height asks for. A positive height
+    // is the whole cell (ascent + descent): scale the em to fit it. 0 is
+    // the printer's default, 10 points.
+    const int dpi = dpiY() > 0 ? dpiY() : 96;
+    if (s.fontHeight < 0) {
+        font.setPixelSize(-s.fontHeight);
+    } else if (s.fontHeight > 0) {
+        font.setPixelSize(s.fontHeight);
+        const int cell = QFontMetrics(font, &printer_).height();
+        if (cell > 0)
+            font.setPixelSize(std::max(1, int(std::lround(double(s.fontHeight) * s.fontHeight / cell))));
+    } else {
+        font.setPixelSize(std::max(1, int(std::lround(10.0 * dpi / 72))));
+    }
+    font.setBold(s.fontStyle & platform::StyleBold);
+    font.setItalic(s.fontStyle & platform::StyleItalic);
+    font.setUnderline(s.fontStyle & platform::StyleUnderline);
+    font.setStrikeOut(s.fontStyle & platform::StyleStrikeOut);
+    return font;
+}
+
+void QtPrinterCanvas::deviceText(int x, int y, const std::string& utf8)
+{
+    const QString text = QString::fromStdString(utf8);
+    const QFont font = currentFont();
+    const QFontMetrics metrics(font, &printer_);
+    const platform::Brush& brush = state().brush;
+    // The cells first, so the text covers what lies under it.
+    if (!brush.clear)
+        painter_.fillRect(QRect(x, y, metrics.horizontalAdvance(text), metrics.height()), qcolor(brush.colour));
+    painter_.setFont(font);
+    painter_.setPen(qcolor(state().fontColour));
+    // Qt places text by its baseline; the canvas promises the top-left
+    // corner of the cell.
+    painter_.drawText(QPoint(x, y + metrics.ascent()), text);
+}
+
+void QtPrinterCanvas::deviceRectangle(const platform::PixelRect& r)
+{
+    const platform::Brush& brush = state().brush;
+    painter_.setPen(QPen(qcolor(state().penColour), 1));
+    painter_.setBrush(brush.clear ? QBrush(Qt::NoBrush) : QBrush(qcolor(brush.colour)));
+    // The outline lies inside the rectangle; right and bottom are exclusive.
+    const int w = r.right - r.left, h = r.bottom - r.top;
+    if (w <= 0 || h <= 0)
+        return;
+    painter_.drawRect(QRect(r.left, r.top, std::max(0, w - 1), std::max(0, h - 1)));
+}
+
+void QtPrinterCanvas::devicePicture(const platform::PixelRect& r, const platform::Picture& picture)
+{
+    QImage image;
+    if (picture.source == platform::Picture::Source::File) {
+        const std::string path = platform::resolvePath(picture.data);
+        if (!platform::fileExists(path))
+            platform::throwIoError(ENOENT, path);
+        image.load(QString::fromStdString(path));
+    } else {
+        image.loadFromData(reinterpret_cast<const uchar*>(picture.data.data()), qsizetype(picture.data.size()));
+    }
+    if (!image.isNull())
+        painter_.drawImage(QRect(r.left, r.top, r.right - r.left, r.bottom - r.top), image);
+}
+
+QtPrinterCanvas& printerCanvas()
+{
+    static QtPrinterCanvas* canvas = nullptr;
+    if (!canvas) {
+        canvas = new QtPrinterCanvas;
+        platform::setPrinter(canvas);
+        // The QPrinter goes with the application, not after it.
+        qAddPostRoutine([] {
+            platform::setPrinter(nullptr);
+            delete canvas;
+            canvas = nullptr;
+        });
+    }
+    return *canvas;
+}
+
+} // namespace ui

@@ -1,0 +1,55 @@
+#pragma once
+// The printer canvas on paper: QPainter on one QPrinter that the whole
+// program shares, so the printer and settings the user chose in the print
+// dialog hold for the next printout too. Coordinates are printer pixels
+// from the top-left corner of the printable area.
+#include "platform/print_canvas.h"
+
+#include <QFont>
+#include <QPainter>
+#include <QPrinter>
+#include <QString>
+
+#include <memory>
+
+namespace ui {
+
+class QtPrinterCanvas : public platform::PrintCanvas {
+public:
+    QtPrinterCanvas();
+    ~QtPrinterCanvas() override;
+
+    // The printer itself, for the print dialog (ui::dialogs().choosePrinter).
+    QPrinter& device() { return printer_; }
+
+    // The next jobs go into the PDF file `path` ("Print to file").
+    void printToPdf(const QString& path);
+
+    int dpiX() const override;
+    int dpiY() const override;
+
+    // The font the canvas state stands for on this printer.
+    QFont currentFont() const;
+
+protected:
+    void deviceBeginJob(const std::string& title) override;
+    void deviceNewPage() override;
+    void deviceEndJob() override;
+    void deviceAbort() override;
+    void deviceSetOrientation(platform::Orientation orientation) override;
+    void deviceText(int x, int y, const std::string& utf8) override;
+    void deviceRectangle(const platform::PixelRect& rect) override;
+    void devicePicture(const platform::PixelRect& rect, const platform::Picture& picture) override;
+
+private:
+    bool usable() const;
+
+    QPrinter printer_;
+    QPainter painter_;
+};
+
+// The program's printer canvas, created on first use and installed as
+// platform::printer(); it lives until the QApplication ends.
+QtPrinterCanvas& printerCanvas();
+
+} // namespace ui

@@ -1,0 +1,168 @@
+#include "ui/printer_canvas.h"
+
+#include "platform/io_error.h"
+#include "platform/testing/temp_dir.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Word {
+    QString text;
+    double xMin, yMin, xMax, yMax; // points from the page's top-left corner
+};
+
+// The words of a PDF with their boxes, through poppler's pdftotext.
+std::vector<Word> words(const QString& pdf)
+{
+    QProcess p;
+    p.start("pdftotext", {"-bbox", pdf, "-"});
+    EXPECT_TRUE(p.waitForFinished(60000)) << "pdftotext (poppler-utils) is needed";
+    const QString html = QString::fromUtf8(p.readAllStandardOutput());
+    static const QRegularExpression re(
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
+    std::vector<Word> out;
+    for (auto it = re.globalMatch(html); it.hasNext();) {
+        auto m = it.next();
+        out.push_back({m.captured(5), m.captured(1).toDouble(), m.captured(2).toDouble(),
+                       m.captured(3).toDouble(), m.captured(4).toDouble()});
+    }
+    return out;
+}
+
+int pages(const QString& pdf)
+{
+    QProcess p;
+    p.start("pdfinfo", {pdf});
+    p.waitForFinished(60000);
+    static const QRegularExpression re(R"(Pages:\s+(\d+))");
+    auto m = re.match(QString::fromUtf8(p.readAllStandardOutput()));
+    return m.hasMatch() ? m.captured(1).toInt() : -1;
+}
+
+class QtPrinterCanvasTest : public testing_support::TempDirTest {
+protected:
+    QtPrinterCanvasTest()
+    {
+        pdf = QDir::current().absoluteFilePath("out.pdf");
+        canvas.printToPdf(pdf);
+        canvas.device().setResolution(600);
+    }
+    // Top-left corner of the printable area on the page, in points.
+    QPointF origin()
+    {
+        return canvas.device().pageLayout().paintRect(QPageLayout::Point).topLeft();
+    }
+
+    ui::QtPrinterCanvas canvas;
+    QString pdf;
+};
+
+} // namespace
+
+// Text is placed by the top-left corner of its cell: on paper the top of
+// the letters' cell stands where asked, not the baseline.
+TEST_F(QtPrinterCanvasTest, TextLandsWithItsTopLeftCornerWhereAsked)
+{
+    ASSERT_EQ(canvas.dpiX(), 600);
+    ASSERT_EQ(canvas.dpiY(), 600);
+    canvas.beginJob("Lista klientów");
+    canvas.setFontFace("DejaVu Sans");
+    canvas.setFontHeight(-300); // 36 points
+    canvas.text(600, 1200, "Kowalski"); // 1 inch across, 2 inches down
+    canvas.setFontFace("");
+    canvas.setFontHeight(-83); // 10 points
+    canvas.setFontStyle(platform::StyleBold);
+    canvas.text(1200, 2400, "Zażółć");
+    canvas.endJob();
+
+    const auto w = words(pdf);
+    ASSERT_EQ(w.size(), 2u);
+    const QPointF o = origin();
+    EXPECT_EQ(w[0].text, "Kowalski");
+    EXPECT_NEAR(w[0].xMin, o.x() + 72, 1.5);
+    EXPECT_NEAR(w[0].yMin, o.y() + 144, 1.5); // the baseline would be ~29 pt lower
+    EXPECT_GT(w[0].yMax - w[0].yMin, 30);
+    EXPECT_EQ(w[1].text, "Zażółć");
+    EXPECT_NEAR(w[1].xMin, o.x() + 144, 1.5);
+    EXPECT_NEAR(w[1].yMin, o.y() + 288, 1.5);
+    EXPECT_LT(w[1].yMax - w[1].yMin, 15);
+}
+
+TEST_F(QtPrinterCanvasTest, PagesAndLandscape)
+{
+    canvas.setOrientation(platform::Orientation::Landscape);
+    canvas.beginJob("t");
+    EXPECT_THROW(canvas.setOrientation(platform::Orientation::Portrait), platform::PrinterError);
+    canvas.text(600, 600, "one");
+    canvas.newPage();
+    canvas.text(600, 600, "two");
+    canvas.endJob();
+    EXPECT_EQ(pages(pdf), 2);
+    const auto w = words(pdf);
+    ASSERT_EQ(w.size(), 2u);
+    const QRectF page = canvas.device().pageLayout().fullRect(QPageLayout::Point);
+    EXPECT_GT(page.width(), page.height());
+}
+
+// Text cells are filled with the brush and cover a frame drawn before.
+TEST_F(QtPrinterCanvasTest, TextCoversWhatLiesUnder)
+{
+    canvas.device().setResolution(72);
+    canvas.beginJob("t");
+    canvas.setBrush(platform::ColourBlack);
+    canvas.rectangle({0, 0, 200, 100});
+    canvas.setBrush(platform::ColourWhite);
+    canvas.setFontHeight(-40);
+    canvas.text(10, 10, "    "); // blanks: only the cells show
+    canvas.setBrushClear();
+    canvas.text(10, 60, "    ");
+    canvas.endJob();
+
+    QProcess p;
+    p.start("pdftoppm", {"-r", "72", "-gray", "-singlefile", pdf, "page"});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    QImage image("page.pgm");
+    ASSERT_FALSE(image.isNull());
+    const QPoint o = origin().toPoint();
+    EXPECT_GT(qGray(image.pixel(o + QPoint(30, 25))), 200);  // covered: white
+    EXPECT_LT(qGray(image.pixel(o + QPoint(30, 75))), 50);   // clear brush: black
+    EXPECT_LT(qGray(image.pixel(o + QPoint(150, 25))), 50);  // beside the text: black
+}
+
+TEST_F(QtPrinterCanvasTest, NoUsablePrinterRefusesTheJob)
+{
+    canvas.printToPdf({});
+    EXPECT_THROW(canvas.beginJob("t"), platform::PrinterError);
+    EXPECT_FALSE(canvas.printing());
+    canvas.printToPdf(pdf);
+    canvas.beginJob("t");
+    canvas.text(0, 0, "x");
+    canvas.abort();
+    EXPECT_FALSE(QFile::exists(pdf));
+}
+
+TEST_F(QtPrinterCanvasTest, MissingPictureFileIsAnIoError)
+{
+    canvas.beginJob("t");
+    EXPECT_THROW(canvas.picture({0, 0, 10, 10}, platform::Picture::file("logo.jpg")), platform::IoError);
+    QImage red(4, 4, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    red.save("logo.png");
+    canvas.picture({0, 0, 600, 600}, platform::Picture::file("LOGO.png"));
+    canvas.endJob();
+    EXPECT_TRUE(QFile::exists(pdf));
+}
+
+TEST(PrinterCanvas, TheProgramsCanvasIsTheProcessPrinter)
+{
+    ui::QtPrinterCanvas& c = ui::printerCanvas();
+    EXPECT_EQ(&platform::printer(), &c);
+    EXPECT_EQ(&ui::printerCanvas(), &c);
+}
