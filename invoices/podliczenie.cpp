@@ -1,0 +1,57 @@
+#include "invoices/podliczenie.h"
+
+#include "common/numbers/number_text.h"
+#include "invoices/formularz_faktury.h"
+#include "platform/cp1250.h"
+#include "platform/record_file.h"
+
+#include <memory>
+
+namespace invoices {
+
+bool fakturaSieLiczy(const Tfaktura_rec& rekord, const OkresPodliczenia& okres)
+{
+    if (!okres.przedzial)
+        return true;
+    // The stored date is Windows-1250: compare the bounds in the same code.
+    const std::string od = platform::utf8ToCp1250(okres.od_daty);
+    const std::string doDaty = platform::utf8ToCp1250(okres.do_daty);
+    const std::string_view data = rekord.data.raw(); // char_traits<char> compares as unsigned char
+    return !(data < std::string_view(od)) && !(data > std::string_view(doDaty));
+}
+
+void dlaLiczonychFaktur(std::string_view plikListy, const OkresPodliczenia& okres,
+                        const std::function<void(const Tfaktura_rec&)>& fn)
+{
+    const platform::RecordFile<Tfaktura_rec> plik{std::string(plikListy)};
+    const std::size_t ile = plik.count();
+    auto rekord = std::make_unique<Tfaktura_rec>();
+    for (std::size_t i = 0; i < ile; ++i) {
+        plik.read(i, *rekord);
+        if (fakturaSieLiczy(*rekord, okres))
+            fn(*rekord);
+    }
+}
+
+SumyRoznic wyliczRoznice(std::string_view plikListy, const OkresPodliczenia& okres)
+{
+    SumyRoznic s;
+    dlaLiczonychFaktur(plikListy, okres, [&s](const Tfaktura_rec& r) {
+        s.liczba = s.liczba + 1;
+        s.kwota_wal = s.kwota_wal + numbers::readNumber(r.kwota_wal.raw());
+        s.kwota_pln = s.kwota_pln + numbers::readNumber(r.kwota_pln.raw());
+        for (int w = 1; w <= wierszyTabeli; ++w) {
+            s.ujemne = s.ujemne + numbers::readNumber(r.komorka(kolRoznicaMinus, w).raw());
+            s.dodatnie = s.dodatnie + numbers::readNumber(r.komorka(kolRoznicaPlus, w).raw());
+        }
+    });
+    return s;
+}
+
+TekstyPodliczenia tekstyPodliczenia(const SumyRoznic& s)
+{
+    auto kwota = [](double x) { return numbers::formatNumber(x, szerokoscKomorki, miejscaKwoty); };
+    return {std::to_string(s.liczba), kwota(s.kwota_wal), kwota(s.kwota_pln), kwota(s.ujemne), kwota(s.dodatnie)};
+}
+
+} // namespace invoices

@@ -1,0 +1,154 @@
+#include "invoices/podliczenie.h"
+
+#include "platform/io_error.h"
+#include "platform/record_file.h"
+#include "platform/testing/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace invoices {
+namespace {
+
+struct Roznica {
+    int wiersz;
+    const char* minus;
+    const char* plus;
+};
+
+Tfaktura_rec faktura(const char* numer, const char* data, const char* kwota_wal, const char* kwota_pln,
+                     std::initializer_list<Roznica> roznice = {})
+{
+    Tfaktura_rec r{};
+    r.numer.set(numer);
+    r.data.set(data);
+    r.kwota_wal.set(kwota_wal);
+    r.kwota_pln.set(kwota_pln);
+    for (const Roznica& d : roznice) {
+        r.komorka(kolRoznicaMinus, d.wiersz).set(d.minus);
+        r.komorka(kolRoznicaPlus, d.wiersz).set(d.plus);
+    }
+    return r;
+}
+
+class Podliczenie : public testing_support::TempDirTest {
+protected:
+    void SetUp() override { dir.mkdirs({"DANE"}); }
+
+    // The list file as the program names it: start folder + "\DANE\" + name.
+    std::string plikListy() const { return dir.path() + "\\DANE\\12_lis.dat"; }
+
+    void zapiszListe(const std::vector<Tfaktura_rec>& faktury) const
+    {
+        platform::RecordFile<Tfaktura_rec>(plikListy()).create(faktury);
+    }
+
+    std::vector<std::string> liczone(const OkresPodliczenia& okres) const
+    {
+        std::vector<std::string> numery;
+        dlaLiczonychFaktur(plikListy(), okres, [&](const Tfaktura_rec& r) { numery.push_back(r.numer.get()); });
+        return numery;
+    }
+};
+
+TEST_F(Podliczenie, WholePeriodCountsEveryListedInvoice)
+{
+    zapiszListe({faktura("A", "2009-05-01", "1000", "4100.00", {{1, "", "     100.00"}, {2, "-50", ""}}),
+                 faktura("B", "", "  500.50", "2000", {{100, "-0.25", "0.75"}}),
+                 faktura("C", "zła data", "x", "", {{7, "", "1e1"}})});
+    const SumyRoznic s = wyliczRoznice(plikListy(), {});
+    EXPECT_EQ(s.liczba, 3);
+    EXPECT_EQ(s.kwota_wal, 1500.5);
+    EXPECT_EQ(s.kwota_pln, 6100.0);
+    EXPECT_EQ(s.ujemne, -50.25);
+    EXPECT_EQ(s.dodatnie, 110.75);
+    EXPECT_EQ(tekstyPodliczenia(s), (TekstyPodliczenia{"3", "     1500.50", "     6100.00", "      -50.25",
+                                                       "      110.75"}));
+}
+
+TEST_F(Podliczenie, RangeBoundsAreInclusive)
+{
+    zapiszListe({faktura("1", "2008-12-31", "1", "1"), faktura("2", "2009-01-01", "10", "1"),
+                 faktura("3", "2009-02-15", "100", "1"), faktura("4", "2009-03-31", "1000", "1", {{5, "-1", "2"}}),
+                 faktura("5", "2009-04-01", "10000", "1"), faktura("6", "2009-3-5", "1", "1")});
+    const OkresPodliczenia okres{true, "2009-01-01", "2009-03-31"};
+    EXPECT_EQ(liczone(okres), (std::vector<std::string>{"2", "3", "4"}));
+    const SumyRoznic s = wyliczRoznice(plikListy(), okres);
+    EXPECT_EQ(s.liczba, 3);
+    EXPECT_EQ(s.kwota_wal, 1110.0);
+    EXPECT_EQ(s.ujemne, -1.0);
+    EXPECT_EQ(s.dodatnie, 2.0);
+}
+
+TEST_F(Podliczenie, DatesCompareAsText)
+{
+    zapiszListe({faktura("pusta", "", "1", "1"), faktura("marzec", "2009-3-5", "1", "1"),
+                 faktura("grudzien", "2009-12-31", "1", "1"), faktura("krotka", "2009-12-3", "1", "1")});
+    // "2009-3-5" is greater than "2009-12-31": the digit 3 comes after 1
+    EXPECT_EQ(liczone({true, "2009-01-01", "2009-12-31"}), (std::vector<std::string>{"grudzien", "krotka"}));
+    // both bounds empty: only an empty date
+    EXPECT_EQ(liczone({true, "", ""}), (std::vector<std::string>{"pusta"}));
+    // lower bound empty: everything not greater than the upper one, undated included
+    EXPECT_EQ(liczone({true, "", "2009-12-31"}), (std::vector<std::string>{"pusta", "grudzien", "krotka"}));
+    // a text that begins another is the smaller
+    EXPECT_EQ(liczone({true, "2009-12-3", "2009-12-3"}), (std::vector<std::string>{"krotka"}));
+    EXPECT_EQ(liczone({true, "2009-12-30", "2009-12-9"}), (std::vector<std::string>{"grudzien"}));
+    // the range edits are ignored for the whole period
+    EXPECT_EQ(liczone({false, "2010", "2000"}).size(), 4u);
+}
+
+TEST_F(Podliczenie, NonAsciiBoundsCompareByWindows1250Codes)
+{
+    // "ś" is 0x9C and "ź" 0x9F in Windows-1250, both above every ASCII code.
+    zapiszListe({faktura("a", "2009-01-0ś", "1", "1"), faktura("b", "2009-01-0z", "1", "1")});
+    EXPECT_EQ(liczone({true, "2009-01-0ś", "2009-01-0ź"}), (std::vector<std::string>{"a"}));
+}
+
+TEST_F(Podliczenie, ExampleAmountToBeBooked)
+{
+    zapiszListe({faktura("FV 7", "2009-03-01", "1000", "4100", {{1, "", "120.50"}, {2, "-30.25", ""}})});
+    const SumyRoznic s = wyliczRoznice(plikListy(), {});
+    EXPECT_EQ(s.ujemne, -30.25);
+    EXPECT_EQ(s.dodatnie, 120.5);
+    EXPECT_EQ(tekstyPodliczenia(s).Label39, "      -30.25");
+    EXPECT_EQ(tekstyPodliczenia(s).Label40, "      120.50");
+    EXPECT_EQ(s.dodatnie + s.ujemne, 90.25);
+}
+
+TEST_F(Podliczenie, DifferencesAreAddedCellByCellAcrossInvoices)
+{
+    // 0.1 + 0.2 + 0.3 one after the other, not per invoice first.
+    zapiszListe({faktura("a", "", "", "", {{1, "", "0.1"}}), faktura("b", "", "", "", {{1, "", "0.2"}, {2, "", "0.3"}})});
+    EXPECT_EQ(wyliczRoznice(plikListy(), {}).dodatnie, (0.1 + 0.2) + 0.3);
+}
+
+TEST_F(Podliczenie, EmptyListGivesZeros)
+{
+    zapiszListe({});
+    EXPECT_EQ(tekstyPodliczenia(wyliczRoznice(plikListy(), {})),
+              (TekstyPodliczenia{"0", "        0.00", "        0.00", "        0.00", "        0.00"}));
+}
+
+TEST_F(Podliczenie, PartialRecordAtTheEndIsNotRead)
+{
+    zapiszListe({faktura("a", "", "5", "")});
+    const std::string pelny = testing_support::fileBytes(dir.path() + "/DANE/12_lis.dat");
+    testing_support::writeBytes(dir.path() + "/DANE/12_lis.dat", pelny + pelny.substr(0, 100));
+    EXPECT_EQ(wyliczRoznice(plikListy(), {}).liczba, 1);
+}
+
+TEST_F(Podliczenie, MissingListFileFails)
+{
+    try {
+        wyliczRoznice(plikListy(), {});
+        FAIL() << "no error";
+    } catch (const platform::IoError& e) {
+        EXPECT_STREQ(e.what(), "File not found");
+    }
+}
+
+} // namespace
+} // namespace invoices

@@ -1,0 +1,322 @@
+#include "invoices/wplaty.h"
+
+#include "platform/io_error.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace invoices {
+namespace {
+
+std::unique_ptr<FormularzFaktury> formularz()
+{
+    return std::make_unique<FormularzFaktury>();
+}
+
+void wiersz(FormularzFaktury& f, int r, const char* data, const char* kwota, const char* kursDnia)
+{
+    f.tabela(kolData, r) = data;
+    f.tabela(kolWplataWal, r) = kwota;
+    f.tabela(kolKursDnia, r) = kursDnia;
+}
+
+struct Przypadek {
+    const char* kwota;
+    const char* kursDnia;
+    const char* kursFaktury;
+    const char* pln;
+    const char* minus;
+    const char* plus;
+};
+
+class WierszWplaty : public ::testing::TestWithParam<Przypadek> {};
+
+TEST_P(WierszWplaty, EnterComputesPlnAndDifference)
+{
+    const Przypadek& p = GetParam();
+    auto f = formularz();
+    f->kurs = p.kursFaktury;
+    wiersz(*f, 2, "2009-03-05", p.kwota, p.kursDnia);
+    f->tabela(kolUwagi, 2) = "przelew";
+    tabelaEnter(*f, 2);
+    EXPECT_EQ(f->tabela(kolWplataPln, 2), p.pln);
+    EXPECT_EQ(f->tabela(kolRoznicaMinus, 2), p.minus);
+    EXPECT_EQ(f->tabela(kolRoznicaPlus, 2), p.plus);
+    EXPECT_EQ(f->tabela(kolData, 2), "2009-03-05");
+    EXPECT_EQ(f->tabela(kolUwagi, 2), "przelew");
+    EXPECT_EQ(f->suma_pln, p.pln);
+    EXPECT_EQ(f->suma_min, p.minus);
+    EXPECT_EQ(f->suma_plu, p.plus);
+    EXPECT_EQ(f->kurs, p.kursFaktury); // the invoice's own rate is not rewritten
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, WierszWplaty, ::testing::Values(
+    Przypadek{"1000", "4.2", "4.1", "     4200.00", "        0.00", "      100.00"},
+    Przypadek{"1000", "4.05", "4.1", "     4050.00", "      -50.00", "        0.00"},
+    Przypadek{"1000", "4.2", "4.2", "     4200.00", "        0.00", "        0.00"},
+    Przypadek{"1000", "4.2", "", "     4200.00", "        0.00", "     4200.00"},
+    Przypadek{"1000", "4.2", "abc", "     4200.00", "        0.00", "     4200.00"},
+    Przypadek{"", "4.2", "4.1", "        0.00", "        0.00", "        0.00"},
+    // 10.5 x 4.05 lies just below 42.525 in binary
+    Przypadek{"10.5", "4.05", "4", "       42.52", "        0.00", "        0.52"},
+    Przypadek{"  250.5", "3.9876", "4.0123", "      998.89", "       -6.19", "        0.00"}));
+
+TEST(Wplaty, EqualRatesGiveExactlyZeroInTheMinusColumn)
+{
+    // Amounts whose products are inexact in binary: still exactly 0.
+    for (const char* kurs : {"4.2", "4.1", "3.3333", "0.1"}) {
+        auto f = formularz();
+        f->kurs = kurs;
+        wiersz(*f, 1, "2009-01-01", "1234.56", kurs);
+        tabelaEnter(*f, 1);
+        EXPECT_EQ(f->tabela(kolRoznicaMinus, 1), "        0.00") << kurs;
+        EXPECT_EQ(f->tabela(kolRoznicaPlus, 1), "        0.00") << kurs;
+    }
+}
+
+TEST(Wplaty, PositiveDifferenceEmptiesTheMinusCellBeforeTheRewrite)
+{
+    // An undated row is neither computed nor rewritten; a dated one gets
+    // its stale "Różnica -" replaced, then rewritten as 0.00.
+    auto f = formularz();
+    f->kurs = "4.1";
+    wiersz(*f, 1, "2009-01-01", "1000", "4.2");
+    f->tabela(kolRoznicaMinus, 1) = "-999";
+    tabelaEnter(*f, 1);
+    EXPECT_EQ(f->tabela(kolRoznicaMinus, 1), "        0.00");
+    EXPECT_EQ(f->suma_min, "        0.00");
+}
+
+TEST(Wplaty, EnterOnAnUndatedRowOnlyRefreshesTheSums)
+{
+    auto f = formularz();
+    f->kurs = "4.1";
+    wiersz(*f, 1, "2009-01-01", "100", "4,15"); // not a number: reads as 0
+    wiersz(*f, 3, "", "1000", "4.2");
+    f->tabela(kolWplataPln, 3) = "5";
+    tabelaEnter(*f, 3);
+    // row 3 untouched, but summed
+    EXPECT_EQ(f->tabela(kolWplataWal, 3), "1000");
+    EXPECT_EQ(f->tabela(kolKursDnia, 3), "4.2");
+    EXPECT_EQ(f->tabela(kolWplataPln, 3), "5");
+    EXPECT_EQ(f->tabela(kolRoznicaMinus, 3), "");
+    EXPECT_EQ(f->suma_wal, "     1100.00");
+    EXPECT_EQ(f->suma_pln, "        5.00");
+    // row 1 is dated: rewritten from its own values, not recomputed
+    EXPECT_EQ(f->tabela(kolWplataWal, 1), "      100.00");
+    EXPECT_EQ(f->tabela(kolKursDnia, 1), "      0.0000");
+    EXPECT_EQ(f->tabela(kolWplataPln, 1), "        0.00");
+    EXPECT_EQ(f->tabela(kolRoznicaMinus, 1), "        0.00");
+    EXPECT_EQ(f->tabela(kolRoznicaPlus, 1), "        0.00");
+}
+
+TEST(Wplaty, DayRateIsRewrittenWithFourDecimals)
+{
+    auto f = formularz();
+    f->kurs = "4.1";
+    wiersz(*f, 1, "2009-01-01", "1000", "4.15");
+    tabelaEnter(*f, 1);
+    EXPECT_EQ(f->tabela(kolKursDnia, 1), "      4.1500");
+    EXPECT_EQ(f->tabela(kolWplataWal, 1), "     1000.00");
+    EXPECT_EQ(f->tabela(kolRoznicaPlus, 1), "       50.00");
+}
+
+TEST(Wplaty, SumsAreTakenBeforeTheRowsAreRewritten)
+{
+    auto f = formularz();
+    wiersz(*f, 1, "2009-01-01", "0.004", "1");
+    wiersz(*f, 2, "2009-01-02", "0.004", "1");
+    tabelaEnter(*f, 5);
+    EXPECT_EQ(f->suma_wal, "        0.01");
+    EXPECT_EQ(f->tabela(kolWplataWal, 1), "        0.00");
+    EXPECT_EQ(f->tabela(kolWplataWal, 2), "        0.00");
+}
+
+TEST(Wplaty, EnterOutsideThePaymentRowsComputesNothing)
+{
+    auto f = formularz();
+    f->kurs = "4";
+    wiersz(*f, 1, "2009-01-01", "10", "5");
+    for (int r : {0, 101}) {
+        tabelaEnter(*f, r);
+        EXPECT_EQ(f->tabela(kolWplataPln, 1), "        0.00");
+    }
+}
+
+TEST(Wplaty, ADifferenceStaysUntilItsRowIsEnteredAgain)
+{
+    auto f = formularz();
+    f->kurs = "4.1";
+    wiersz(*f, 1, "2009-01-01", "1000", "4.2");
+    tabelaEnter(*f, 1);
+    f->kurs = "4.0";
+    tabelaEnter(*f, 2);
+    EXPECT_EQ(f->tabela(kolRoznicaPlus, 1), "      100.00");
+    tabelaEnter(*f, 1);
+    EXPECT_EQ(f->tabela(kolRoznicaPlus, 1), "      200.00");
+}
+
+TEST(Wplaty, ReturnGivesTheAmountStillToBePaid)
+{
+    auto f = formularz();
+    f->kwota_wal = "1000";
+    f->kurs = "4.1";
+    wiersz(*f, 1, "2009-01-10", "400", "4.2");
+    wiersz(*f, 2, "2009-02-10", "600", "4.0");
+    zamknijRejestrWplat(*f);
+    EXPECT_EQ(f->pozostalo, "           0.00");
+    EXPECT_EQ(f->Label14, "2009-02-10");
+    EXPECT_EQ(f->Label16, "      600.00");
+    EXPECT_EQ(f->Label17, "2");
+    EXPECT_EQ(f->suma_wal, "     1000.00");
+    // "Powrót" recomputes no row: the PLN cells were never worked out
+    EXPECT_EQ(f->tabela(kolWplataPln, 1), "        0.00");
+    EXPECT_EQ(f->kwota_wal, "1000");
+
+    wiersz(*f, 3, "2009-03-10", "200", "4.1");
+    zamknijRejestrWplat(*f);
+    EXPECT_EQ(f->pozostalo, "        -200.00");
+    EXPECT_EQ(f->Label17, "3");
+}
+
+TEST(Wplaty, ReturnWithoutPaymentsLeavesTheWholeAmount)
+{
+    auto f = formularz();
+    f->kwota_wal = "1234.5";
+    f->Label14 = "x";
+    f->tabela(kolWplataWal, 2) = "34.5"; // no date: summed all the same
+    zamknijRejestrWplat(*f);
+    EXPECT_EQ(f->Label14, "");
+    EXPECT_EQ(f->Label16, "");
+    EXPECT_EQ(f->Label17, "0");
+    EXPECT_EQ(f->pozostalo, "        1200.00");
+    EXPECT_EQ(f->tabela(kolWplataWal, 2), "34.5");
+}
+
+TEST(Wplaty, ReturnWithAllHundredRowsDated)
+{
+    auto f = formularz();
+    f->kwota_wal = "100";
+    for (int r = 1; r <= wierszyTabeli; ++r)
+        wiersz(*f, r, "2009-01-01", "1", "4");
+    zamknijRejestrWplat(*f);
+    EXPECT_EQ(f->Label17, "100");
+    EXPECT_EQ(f->Label16, "        1.00");
+    EXPECT_EQ(f->pozostalo, "           0.00");
+}
+
+TEST(Wplaty, PlnAmountFromAmountAndRate)
+{
+    auto f = formularz();
+    f->kwota_wal = "1000";
+    f->kurs = "4.1";
+    wyliczKwotePln(*f);
+    EXPECT_EQ(f->kwota_pln, "        4100.00");
+    EXPECT_EQ(f->kwota_wal, "        1000.00");
+    EXPECT_EQ(f->kurs, "         4.1000");
+}
+
+TEST(Wplaty, PlnAmountOfZeroChangesNothing)
+{
+    for (const char* kurs : {"", "0", "x"}) {
+        auto f = formularz();
+        f->kwota_wal = "1000";
+        f->kurs = kurs;
+        f->kwota_pln = "7";
+        const FormularzFaktury przed = *f;
+        wyliczKwotePln(*f);
+        EXPECT_EQ(*f, przed) << kurs;
+    }
+}
+
+TEST(Wplaty, RateFromPlnAmount)
+{
+    auto f = formularz();
+    f->kwota_wal = "1000";
+    f->kwota_pln = "4100";
+    wyliczKurs(*f);
+    EXPECT_EQ(f->kurs, "         4.1000");
+    EXPECT_EQ(f->kwota_pln, "        4100.00");
+    EXPECT_EQ(f->kwota_wal, "        1000.00");
+
+    auto g = formularz();
+    g->kwota_wal = "1000";
+    g->kurs = "4";
+    const FormularzFaktury przed = *g;
+    wyliczKurs(*g); // PLN amount 0: rate 0, nothing changes
+    EXPECT_EQ(*g, przed);
+}
+
+struct Blad {
+    const char* kwota_wal;
+    const char* kwota_pln;
+    const char* tekst;
+};
+
+class KursBlad : public ::testing::TestWithParam<Blad> {};
+
+TEST_P(KursBlad, RefusedAndNothingChanges)
+{
+    const Blad& b = GetParam();
+    auto f = formularz();
+    f->kwota_wal = b.kwota_wal;
+    f->kwota_pln = b.kwota_pln;
+    f->kurs = "4.1";
+    const FormularzFaktury przed = *f;
+    try {
+        wyliczKurs(*f);
+        FAIL() << "no error";
+    } catch (const platform::FloatError& e) {
+        EXPECT_STREQ(e.what(), b.tekst);
+    }
+    EXPECT_EQ(*f, przed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, KursBlad, ::testing::Values(
+    Blad{"", "4100", "Floating point division by zero"},
+    Blad{"0.00", "4100", "Floating point division by zero"},
+    Blad{"abc", "4100", "Floating point division by zero"},
+    Blad{"", "", "Invalid floating point operation"},
+    Blad{"0", "0.00", "Invalid floating point operation"},
+    Blad{"1e-300", "1e300", "Floating point overflow"}));
+
+TEST(Wplaty, OverflowingRowIsRefusedAndNothingChanges)
+{
+    auto f = formularz();
+    f->kurs = "1";
+    wiersz(*f, 1, "2009-01-01", "1e200", "1e200");
+    wiersz(*f, 2, "2009-01-01", "5", "1");
+    const FormularzFaktury przed = *f;
+    EXPECT_THROW(tabelaEnter(*f, 1), platform::FloatError);
+    EXPECT_EQ(*f, przed);
+
+    auto g = formularz();
+    g->kwota_wal = "1e300";
+    g->tabela(kolWplataWal, 1) = "-1.7e308";
+    g->tabela(kolWplataWal, 2) = "-1.7e308";
+    const FormularzFaktury przedG = *g;
+    EXPECT_THROW(zamknijRejestrWplat(*g), platform::FloatError);
+    EXPECT_EQ(*g, przedG);
+
+    auto h = formularz();
+    h->kwota_wal = "1e200";
+    h->kurs = "1e200";
+    EXPECT_THROW(wyliczKwotePln(*h), platform::FloatError);
+    EXPECT_EQ(h->kwota_pln, "");
+}
+
+TEST(Wplaty, KeyFilterOfTheAmountEdits)
+{
+    struct K {
+        char in;
+        std::optional<char> out;
+    };
+    for (K k : {K{'0', '0'}, K{'9', '9'}, K{'.', '.'}, K{',', '.'}, K{'\b', '\b'}, K{'-', std::nullopt},
+                K{'a', std::nullopt}, K{' ', std::nullopt}, K{'\r', std::nullopt}, K{'e', std::nullopt}})
+        EXPECT_EQ(filtrKlawiszaKwoty(k.in), k.out) << int(k.in);
+}
+
+} // namespace
+} // namespace invoices

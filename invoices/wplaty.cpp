@@ -1,0 +1,135 @@
+#include "invoices/wplaty.h"
+
+#include "common/numbers/number_text.h"
+#include "platform/io_error.h"
+
+#include <cmath>
+
+namespace invoices {
+
+namespace {
+
+using numbers::formatNumber;
+using numbers::readNumber;
+
+// A computed value that will be shown or stored must be a number: an
+// infinite or undefined one would spread into every sum it enters.
+double skonczona(double x)
+{
+    if (std::isnan(x))
+        throw platform::FloatError("Invalid floating point operation");
+    if (std::isinf(x))
+        throw platform::FloatError("Floating point overflow");
+    return x;
+}
+
+std::string kwotaKomorki(double x)
+{
+    return formatNumber(x, szerokoscKomorki, miejscaKwoty);
+}
+
+std::string kwotaPola(double x)
+{
+    return formatNumber(x, szerokoscPola, miejscaKwoty);
+}
+
+void przeliczWiersz(FormularzFaktury& f, int r)
+{
+    TabelaWplat& t = f.tabela;
+    const double w = readNumber(t(kolWplataWal, r));
+    const double kd = readNumber(t(kolKursDnia, r));
+    const double p = skonczona(w * kd);
+    const double k = readNumber(f.kurs);
+    const double wk = w * k;
+    const double d = skonczona(p - wk);
+    t(kolWplataPln, r) = kwotaKomorki(p);
+    if (d > 0) {
+        t(kolRoznicaPlus, r) = kwotaKomorki(d);
+        t(kolRoznicaMinus, r).clear();
+    } else {
+        t(kolRoznicaMinus, r) = kwotaKomorki(d);
+        t(kolRoznicaPlus, r).clear();
+    }
+}
+
+// The column sums into the form; all four must be numbers.
+SumyKolumn sumujKolumny(FormularzFaktury& f)
+{
+    const SumyKolumn s = wpiszSumyKolumn(f);
+    for (double x : {s.wal, s.pln, s.min, s.plu})
+        skonczona(x);
+    return s;
+}
+
+} // namespace
+
+void przepiszUzyteWiersze(TabelaWplat& tabela)
+{
+    for (int r = 1; r <= wierszyTabeli; ++r) {
+        if (!tabela.wierszUzyty(r))
+            continue;
+        for (int c = kolWplataWal; c <= kolRoznicaPlus; ++c) {
+            const int miejsca = c == kolKursDnia ? miejscaKursu : miejscaKwoty;
+            tabela(c, r) = formatNumber(readNumber(tabela(c, r)), szerokoscKomorki, miejsca);
+        }
+    }
+}
+
+void tabelaEnter(FormularzFaktury& f, int wiersz)
+{
+    // Worked out on a copy: a failure leaves the window's texts untouched.
+    FormularzFaktury nowy = f;
+    if (wiersz >= 1 && wiersz <= wierszyTabeli && nowy.tabela.wierszUzyty(wiersz))
+        przeliczWiersz(nowy, wiersz);
+    sumujKolumny(nowy);
+    przepiszUzyteWiersze(nowy.tabela);
+    f = std::move(nowy);
+}
+
+void zamknijRejestrWplat(FormularzFaktury& f)
+{
+    FormularzFaktury nowy = f;
+    const SumyKolumn s = sumujKolumny(nowy);
+    przepiszUzyteWiersze(nowy.tabela);
+    podsumowanieOstatniejWplaty(nowy);
+    nowy.pozostalo = kwotaPola(skonczona(readNumber(nowy.kwota_wal) - s.wal));
+    f = std::move(nowy);
+}
+
+void wyliczKwotePln(FormularzFaktury& f)
+{
+    const double W = readNumber(f.kwota_wal);
+    const double K = readNumber(f.kurs);
+    const double P = skonczona(W * K);
+    if (P == 0)
+        return;
+    f.kwota_pln = kwotaPola(P);
+    f.kwota_wal = kwotaPola(W);
+    f.kurs = formatNumber(K, szerokoscPola, miejscaKursu);
+}
+
+void wyliczKurs(FormularzFaktury& f)
+{
+    const double W = readNumber(f.kwota_wal);
+    const double P = readNumber(f.kwota_pln);
+    // Checked before dividing: the processor would not trap, and an
+    // infinite or undefined rate would be saved with the invoice.
+    if (W == 0)
+        throw platform::FloatError(P == 0 ? "Invalid floating point operation" : "Floating point division by zero");
+    const double K = skonczona(P / W);
+    if (K == 0)
+        return;
+    f.kurs = formatNumber(K, szerokoscPola, miejscaKursu);
+    f.kwota_pln = kwotaPola(P);
+    f.kwota_wal = kwotaPola(W);
+}
+
+std::optional<char> filtrKlawiszaKwoty(char key)
+{
+    key = numbers::commaToPoint(key);
+    if ((key >= '0' && key <= '9') || key == '.' || key == '\b')
+        return key;
+    return std::nullopt;
+}
+
+} // namespace invoices
