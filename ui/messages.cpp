@@ -8,8 +8,6 @@ namespace ui {
 
 namespace {
 
-Messages* installed = nullptr;
-
 bool asksYesNo(MessageKind kind)
 {
     return kind == MessageKind::Question || kind == MessageKind::ServerQuestion;
@@ -82,17 +80,8 @@ bool QtMessages::show(MessageKind kind, const QString& text)
 Messages& messages()
 {
     static QtMessages real;
+    Messages* installed = InstallMessages::current();
     return installed ? *installed : real;
-}
-
-InstallMessages::InstallMessages(Messages& replacement) : previous_(installed)
-{
-    installed = &replacement;
-}
-
-InstallMessages::~InstallMessages()
-{
-    installed = previous_;
 }
 
 } // namespace ui

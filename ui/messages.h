@@ -6,6 +6,8 @@
 //
 // Texts are shown as plain text, never rich text (they may come from data);
 // a CR in a text is a line break.
+#include "ui/install.h"
+
 #include <QString>
 
 namespace ui {
@@ -52,15 +54,6 @@ QString messageCaption(MessageKind kind);
 Messages& messages();
 
 // Installs `replacement` for its lifetime, restoring the previous one after.
-class InstallMessages {
-public:
-    explicit InstallMessages(Messages& replacement);
-    ~InstallMessages();
-    InstallMessages(const InstallMessages&) = delete;
-    InstallMessages& operator=(const InstallMessages&) = delete;
-
-private:
-    Messages* previous_;
-};
+using InstallMessages = Install<Messages>;
 
 } // namespace ui

@@ -9,6 +9,7 @@
 //   window.Button5Click();
 //   EXPECT_EQ(boxes.shown(), (std::vector<ui::ShownMessage>{{ui::MessageKind::Question, "Koniec pracy ?"}}));
 #include "ui/messages.h"
+#include "ui/testing/qt_printers.h"
 
 #include <deque>
 #include <ostream>
