@@ -15,3 +15,16 @@ function(tamsel_add_tests name)
     DISCOVERY_TIMEOUT 120
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=0;LC_ALL=C.UTF-8;TZ=UTC")
 endfunction()
+
+# A unit's one test executable: its core tests, joined by its window tests
+# (GUI_SOURCES, GUI_LIBS) on the offscreen test main when the GUI is built.
+function(tamsel_add_unit_tests name)
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS;GUI_SOURCES;GUI_LIBS" ${ARGN})
+  if(BUILD_GUI)
+    tamsel_add_tests(${name} GUI
+      SOURCES ${T_SOURCES} ${T_GUI_SOURCES}
+      LIBS ${T_LIBS} ${T_GUI_LIBS} tamsel_ui_testing)
+  else()
+    tamsel_add_tests(${name} SOURCES ${T_SOURCES} LIBS ${T_LIBS})
+  endif()
+endfunction()

@@ -46,7 +46,7 @@ void ZapiszWybranyFont(std::string_view nazwa_pliku, std::uint32_t kolor, std::s
     font.kolor = kolor;
     font.nazwa.set(nazwa);
     font.rozmiar = rozmiar;
-    font.styl = styl;
+    font.styl = styl & 0x0F; // bits 4-7 stay zero
     platform::RecordFile<Tfont_rec>(PlikFontu(nazwa_pliku)).replaceAll({font});
     font_dane = font;
     PrzepiszNazweIRozmiar();

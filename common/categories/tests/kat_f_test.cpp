@@ -1,0 +1,128 @@
+#include "common/categories/kat_f.h"
+
+#include "common/categories/kategorie.h"
+#include "platform/paths.h"
+#include "platform/testing/temp_dir.h"
+#include "ui/testing/scripted_messages.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <memory>
+
+using namespace common;
+using testing_support::fileBytes;
+
+namespace {
+
+class KatF : public testing_support::TempDirTest {
+protected:
+    void SetUp() override
+    {
+        resetKategorie();
+        kat_plik = "kategorie_ko.dat";
+        dir.mkdirs({"ADMINI"});
+        okno = std::make_unique<Tkat_f>();
+    }
+    void TearDown() override
+    {
+        okno.reset();
+        resetKategorie();
+    }
+    void otworz() { ui::openToolWindow(*okno, {}, [this] { okno->FormCreate(); }); }
+    std::string slot(int offset) const { return fileBytes("ADMINI/kategorie_ko.dat").substr(offset, 16); }
+
+    std::unique_ptr<Tkat_f> okno;
+};
+
+std::string nazwa16(const std::string& cp)
+{
+    std::string s(1, static_cast<char>(cp.size()));
+    s += cp;
+    s.resize(16, '\0');
+    return s;
+}
+
+} // namespace
+
+TEST_F(KatF, MissingFileIsCreatedAndShownWithNieznanaInAll40Cells)
+{
+    EXPECT_EQ(fileBytes("ADMINI/kategorie_ko.dat").size(), 640u);
+    ASSERT_EQ(okno->tabela->rowCount(), 20);
+    ASSERT_EQ(okno->tabela->columnCount(), 3);
+    EXPECT_EQ(okno->tabela->horizontalHeaderItem(0)->text(), "Lp");
+    EXPECT_EQ(okno->tabela->horizontalHeaderItem(1)->text(), "Kategoria");
+    EXPECT_EQ(okno->tabela->horizontalHeaderItem(2)->text(), "Grupa");
+    for (int i = 1; i <= 20; ++i) {
+        EXPECT_EQ(okno->nazwa(i, 0), QString::number(i));
+        EXPECT_EQ(okno->nazwa(i, 1), "nieznana");
+        EXPECT_EQ(okno->nazwa(i, 2), "nieznana");
+    }
+    EXPECT_EQ(okno->Button1->text(), "Powrót");
+    EXPECT_EQ(okno->windowTitle(), "Kategorie wpisów i definicje zawartości");
+}
+
+TEST_F(KatF, PowrotSavesTheNamesCutTo15AndLeaves)
+{
+    otworz();
+    ASSERT_TRUE(okno->isVisible());
+    okno->tabela->item(0, 1)->setText("Stały klient VIP z Łodzi");
+    okno->tabela->item(1, 1)->setText("");
+    okno->tabela->item(19, 2)->setText("Grupa dwadzieścia");
+    okno->Button1->click();
+
+    EXPECT_FALSE(okno->isVisible());
+    EXPECT_FALSE(okno->isEnabled());
+    EXPECT_EQ(slot(0), nazwa16("Sta\xB3y klient VI"));
+    EXPECT_EQ(slot(16), std::string("\0nieznana\0\0\0\0\0\0\0", 16)); // an emptied cell: empty name
+    EXPECT_EQ(slot(32), nazwa16("nieznana"));
+    EXPECT_EQ(slot(624), nazwa16("Grupa dwadzie\x9C\x63"));
+    EXPECT_EQ(kat_dane.kategorie[0].get(), "Stały klient VI");
+
+    otworz();
+    EXPECT_TRUE(okno->isEnabled());
+    EXPECT_EQ(okno->nazwa(1, 1), "Stały klient VI");
+    EXPECT_EQ(okno->nazwa(2, 1), "");
+    EXPECT_EQ(okno->nazwa(20, 2), "Grupa dwadzieśc");
+}
+
+TEST_F(KatF, CellStillBeingEditedIsSavedOnPowrot)
+{
+    otworz();
+    okno->tabela->setCurrentCell(2, 2);
+    okno->tabela->editItem(okno->tabela->item(2, 2));
+    auto* editor = qobject_cast<QLineEdit*>(okno->tabela->indexWidget(okno->tabela->model()->index(2, 2)));
+    ASSERT_NE(editor, nullptr);
+    editor->setText("Ostatnia");
+    okno->Button1Click();
+    EXPECT_EQ(slot(320 + 32), nazwa16("Ostatnia"));
+    EXPECT_EQ(okno->nazwa(3, 2), "Ostatnia");
+}
+
+TEST_F(KatF, ReadsAndWritesUnderTheCurrentDirectoryOfTheMoment)
+{
+    dir.mkdirs({"serwer/ADMINI"});
+    platform::setCurrentDir("serwer");
+    otworz();
+    okno->tabela->item(0, 1)->setText("Nowa");
+    okno->Button1Click();
+    EXPECT_EQ(fileBytes(dir.path() + "/serwer/ADMINI/kategorie_ko.dat").substr(0, 16), std::string("\x04Nowanana\0\0\0\0\0\0\0", 16)); // the old tail stays
+    EXPECT_EQ(fileBytes(dir.path() + "/ADMINI/kategorie_ko.dat").substr(0, 16), nazwa16("nieznana"));
+}
+
+TEST_F(KatF, CloseIsIgnoredAndAFailedSaveKeepsTheWindowOpen)
+{
+    otworz();
+    EXPECT_FALSE(okno->close());
+    EXPECT_TRUE(okno->isVisible());
+
+    okno->tabela->item(0, 1)->setText("Wpisana");
+    std::filesystem::rename(dir.path() + "/ADMINI", dir.path() + "/inne");
+    ui::ScriptedMessages boxes;
+    okno->Button1->click();
+    EXPECT_EQ(boxes.texts(ui::MessageKind::Error), std::vector<std::string>{"Path not found"});
+    EXPECT_TRUE(okno->isVisible());
+    EXPECT_EQ(okno->nazwa(1, 1), "Wpisana");
+}

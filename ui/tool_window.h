@@ -1,0 +1,38 @@
+#pragma once
+// Tool windows: the small windows a main window opens non-modally (category
+// names, company data, notepad, e-mail, envelopes, about card). They have no
+// buttons in their title bar and ignore close requests (Alt+F4 included):
+// their own buttons are the only way out.
+//
+// Opening one from a main window, in four steps:
+//
+//   ui::openToolWindow(*kat_f, [] { kat_plik = "kategorie_ko.dat"; },   // 1. presets
+//                      [] { kat_f->FormCreate(); });                      // 2-4
+//
+// enables the window, runs its creation handler again (which clears the
+// controls and re-reads the files) and shows it. A creation handler that
+// throws ends the opening there: the window is not shown.
+#include <QWidget>
+
+#include <functional>
+
+namespace ui {
+
+class ToolWindow : public QWidget {
+public:
+    explicit ToolWindow(QWidget* parent = nullptr);
+
+    // Leaving through one of its own buttons: disabled and hidden.
+    void leave();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+};
+
+void openToolWindow(QWidget& window, const std::function<void()>& presets,
+                    const std::function<void()>& creationHandler);
+
+// A control under its designer name: objectName and accessible description.
+void nameControl(QWidget* control, const char* designerName);
+
+} // namespace ui
