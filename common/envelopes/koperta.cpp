@@ -69,6 +69,8 @@ int doInt(double v)
 
 } // namespace
 
+std::string koperta_folder;
+
 std::string PlikKoperty(std::string_view folder) { return wAdmini(folder, "dane_kop_1.dat"); }
 std::string PlikLogo(std::string_view folder) { return wAdmini(folder, "dane_kop_log_1.dat"); }
 std::string PlikFormy(std::string_view folder) { return wAdmini(folder, "dane_kop_for.dat"); }

@@ -100,6 +100,11 @@ static_assert(offsetof(Tprofil_rec, opcje) == 723);
 
 inline constexpr int ROZMIARY_KOPERT = 4;
 
+// The envelope window's data folder, resolved by the network rule each time
+// the window opens. The customer register also makes it the current
+// directory before it starts the outside e-mail program.
+extern std::string koperta_folder;
+
 // The window's settings, one member per control (texts as the edits hold
 // them, the checked size radio, the two boxes).
 struct UstawieniaKoperty {
