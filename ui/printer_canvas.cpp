@@ -2,6 +2,7 @@
 
 #include "platform/io_error.h"
 #include "platform/paths.h"
+#include "ui/dialogs.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -15,34 +16,19 @@
 
 namespace ui {
 
-namespace {
-
-// 0x00BBGGRR, or 0xFF0000nn: system colour nn. The printer has no palette of
-// its own; system colours print as the default black text on white.
-QColor qcolor(platform::Colour c)
-{
-    if ((c & 0xFF000000u) == 0xFF000000u) {
-        switch (c & 0xFFu) {
-        case 5:  // window
-        case 14: // highlight text
-        case 20: // button highlight
-        case 24: // tooltip background
-            return Qt::white;
-        default:
-            return Qt::black;
-        }
-    }
-    return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
-}
-
-} // namespace
-
 QtPrinterCanvas::QtPrinterCanvas() : printer_(QPrinter::HighResolution) {}
 
 QtPrinterCanvas::~QtPrinterCanvas()
 {
     if (painter_.isActive())
         painter_.end();
+}
+
+bool QtPrinterCanvas::choosePrinter()
+{
+    if (printing())
+        throw platform::PrinterError(platform::PrintingInProgressText);
+    return dialogs().choosePrinter(printer_);
 }
 
 void QtPrinterCanvas::printToPdf(const QString& path)
@@ -134,9 +120,9 @@ void QtPrinterCanvas::deviceText(int x, int y, const std::string& utf8)
     const platform::Brush& brush = state().brush;
     // The cells first, so the text covers what lies under it.
     if (!brush.clear)
-        painter_.fillRect(QRect(x, y, metrics.horizontalAdvance(text), metrics.height()), qcolor(brush.colour));
+        painter_.fillRect(QRect(x, y, metrics.horizontalAdvance(text), metrics.height()), colorFromStored(brush.colour));
     painter_.setFont(font);
-    painter_.setPen(qcolor(state().fontColour));
+    painter_.setPen(colorFromStored(state().fontColour));
     // Qt places text by its baseline; the canvas promises the top-left
     // corner of the cell.
     painter_.drawText(QPoint(x, y + metrics.ascent()), text);
@@ -145,8 +131,8 @@ void QtPrinterCanvas::deviceText(int x, int y, const std::string& utf8)
 void QtPrinterCanvas::deviceRectangle(const platform::PixelRect& r)
 {
     const platform::Brush& brush = state().brush;
-    painter_.setPen(QPen(qcolor(state().penColour), 1));
-    painter_.setBrush(brush.clear ? QBrush(Qt::NoBrush) : QBrush(qcolor(brush.colour)));
+    painter_.setPen(QPen(colorFromStored(state().penColour), 1));
+    painter_.setBrush(brush.clear ? QBrush(Qt::NoBrush) : QBrush(colorFromStored(brush.colour)));
     // The outline lies inside the rectangle; right and bottom are exclusive.
     const int w = r.right - r.left, h = r.bottom - r.top;
     if (w <= 0 || h <= 0)

@@ -22,6 +22,10 @@ public:
     // The printer itself, for the print dialog (ui::dialogs().choosePrinter).
     QPrinter& device() { return printer_; }
 
+    // The print dialog (ui::dialogs()) on the shared printer: any CUPS
+    // printer, or a PDF file. The choice holds for the next printouts.
+    // False on Cancel.
+    bool choosePrinter();
     // The next jobs go into the PDF file `path` ("Print to file").
     void printToPdf(const QString& path);
 

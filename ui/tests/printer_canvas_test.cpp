@@ -2,6 +2,7 @@
 
 #include "platform/io_error.h"
 #include "platform/testing/temp_dir.h"
+#include "ui/testing/scripted_dialogs.h"
 
 #include <QDir>
 #include <QFile>
@@ -165,4 +166,30 @@ TEST(PrinterCanvas, TheProgramsCanvasIsTheProcessPrinter)
     ui::QtPrinterCanvas& c = ui::printerCanvas();
     EXPECT_EQ(&platform::printer(), &c);
     EXPECT_EQ(&ui::printerCanvas(), &c);
+}
+
+// The print dialog works on the shared printer, and its choice holds for the
+// next printout.
+TEST_F(QtPrinterCanvasTest, PrintDialogChoiceHoldsBetweenPrintouts)
+{
+    const QString chosen = QDir::current().absoluteFilePath("wybrany.pdf");
+    {
+        ui::ScriptedDialogs dialogs;
+        dialogs.answerPrinter(false);
+        EXPECT_FALSE(canvas.choosePrinter());
+        dialogs.answerPrinter(true, [&](QPrinter& p) {
+            p.setOutputFormat(QPrinter::PdfFormat);
+            p.setOutputFileName(chosen);
+        });
+        EXPECT_TRUE(canvas.choosePrinter());
+        canvas.beginJob("t");
+        EXPECT_THROW(canvas.choosePrinter(), platform::PrinterError);
+        canvas.endJob();
+    }
+    ASSERT_TRUE(QFile::remove(chosen));
+    canvas.beginJob("t");
+    canvas.text(0, 0, "again");
+    canvas.endJob();
+    EXPECT_TRUE(QFile::exists(chosen));
+    EXPECT_FALSE(QFile::exists(pdf));
 }
