@@ -1,0 +1,27 @@
+#include "customers/ikony.h"
+
+#include "customers/ikony_dane.h"
+
+#include "platform/files.h"
+
+#include <string>
+
+namespace klienci {
+
+std::string_view ikonaPr1()
+{
+    return {reinterpret_cast<const char*>(ikona_pr1), sizeof ikona_pr1};
+}
+
+std::string_view ikonaPr0()
+{
+    return {reinterpret_cast<const char*>(ikona_pr0), sizeof ikona_pr0};
+}
+
+void zapiszIkony(std::string_view katalog)
+{
+    platform::replaceFile(std::string(katalog) + "\\OBRAZKI\\pr1.ico", ikonaPr1());
+    platform::replaceFile(std::string(katalog) + "\\OBRAZKI\\pr0.ico", ikonaPr0());
+}
+
+} // namespace klienci

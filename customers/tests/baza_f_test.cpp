@@ -1,0 +1,176 @@
+// sembrol's start-up in a data tree, offscreen.
+#include "customers/baza_f.h"
+#include "customers/ikony.h"
+#include "customers/zoltrin.h"
+
+#include "common/categories/kategorie.h"
+#include "common/fonts/fonty.h"
+#include "common/mail/poczta_f.h"
+#include "common/network/siec.h"
+
+#include "platform/paths.h"
+#include "platform/testing/temp_dir.h"
+#include "ui/testing/scripted_messages.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+
+using namespace klienci;
+using testing_support::fileBytes;
+namespace fs = std::filesystem;
+
+namespace {
+
+// Every file of the tree with its bytes.
+std::map<std::string, std::string> pliki(const std::string& korzen)
+{
+    std::map<std::string, std::string> wynik;
+    for (const auto& e : fs::recursive_directory_iterator(korzen))
+        if (e.is_regular_file())
+            wynik[fs::relative(e.path(), korzen).string()] = fileBytes(e.path().string());
+    return wynik;
+}
+
+template <class T>
+std::string bajty(const T& rek)
+{
+    return std::string(reinterpret_cast<const char*>(&rek), sizeof rek);
+}
+
+class StartTest : public testing_support::TempDirTest {
+protected:
+    void SetUp() override
+    {
+        common::resetKategorie();
+        common::resetFonty();
+    }
+    // The windows' creation handlers as the program start runs them (the
+    // e-mail window creates the network setting).
+    void uruchom()
+    {
+        okno = std::make_unique<Tbaza_f>();
+        poczta = std::make_unique<common::Tpoczta_f>();
+    }
+    void drzewo(const std::string& korzen)
+    {
+        testing_support::makeDataTree(korzen);
+        zapiszIkony(korzen);
+    }
+    ui::ScriptedMessages boxes;
+    std::unique_ptr<Tbaza_f> okno;
+    std::unique_ptr<common::Tpoczta_f> poczta;
+};
+
+std::string pierwszyRekord()
+{
+    std::string r(1678, '\0');
+    r[0] = 1;
+    r[1] = '1';
+    return r;
+}
+
+} // namespace
+
+TEST_F(StartTest, FirstStartCreatesEveryFile)
+{
+    drzewo(dir.path());
+    auto przed = pliki(dir.path());
+    uruchom();
+    EXPECT_TRUE(boxes.shown().empty());
+
+    auto po = pliki(dir.path());
+    std::string nieznana;
+    for (int i = 0; i < 40; ++i)
+        nieznana += std::string("\x08nieznana", 9) + std::string(7, '\0');
+    common::Tsiec_rec siec{};
+    siec.tryb_sieci = 1;
+    siec.folder_lokalny.set(dir.path());
+    std::map<std::string, std::string> oczekiwane = przed;
+    oczekiwane["ADMINI/firma.dat"] = std::string(306, '\0');
+    oczekiwane["ADMINI/id_ko.dat"] = std::string("\x02\0\0\0", 4);
+    oczekiwane["ADMINI/kategorie_ko.dat"] = nieznana;
+    oczekiwane["ADMINI/siec.dat"] = bajty(siec);
+    oczekiwane["DANE/spis_ko.dat"] = pierwszyRekord();
+    oczekiwane["DANE/sp_ko.dat"] = pierwszyRekord();
+    oczekiwane["zoltrin_config.dat"] = bajty(listaFolderow(dir.path()));
+    EXPECT_EQ(po, oczekiwane);
+
+    EXPECT_EQ(okno->model->rowCount(), 1);
+    EXPECT_EQ(okno->id->text().toStdString(), "1");
+    EXPECT_EQ(okno->windowTitle().toStdString(), "Tamsel");
+    EXPECT_EQ(okno->stan.licznik_id, 2);
+    EXPECT_EQ(okno->wpis->k[0]->text().toStdString(), "nieznana");
+    EXPECT_EQ(okno->kat[19]->text().toStdString(), "nieznana");
+    EXPECT_TRUE(okno->Panel3->isVisibleTo(okno.get()));
+    for (QMenu* m : {okno->m1, okno->m2, okno->m3, okno->m4})
+        EXPECT_FALSE(m->menuAction()->isEnabled());
+    EXPECT_TRUE(okno->m5->menuAction()->isEnabled());
+    EXPECT_EQ(okno->klient->size(), QSize(994, 647));
+
+    okno->SpeedButton10Click();
+    EXPECT_FALSE(okno->Panel3->isVisibleTo(okno.get()));
+    for (QMenu* m : {okno->m1, okno->m2, okno->m3, okno->m4})
+        EXPECT_TRUE(m->menuAction()->isEnabled());
+}
+
+TEST_F(StartTest, SecondStartChangesOnlyTheListAndTheFolderList)
+{
+    drzewo(dir.path());
+    uruchom();
+    okno.reset();
+    poczta.reset();
+    // An existing counter is neither read nor changed.
+    testing_support::writeBytes(dir.path() + "/ADMINI/id_ko.dat", std::string("\x09\0\0\0", 4));
+    testing_support::writeBytes(dir.path() + "/DANE/sp_ko.dat", "stale");
+    testing_support::writeBytes(dir.path() + "/zoltrin_config.dat", "stale");
+    auto przed = pliki(dir.path());
+
+    uruchom();
+    EXPECT_TRUE(boxes.shown().empty());
+    auto po = pliki(dir.path());
+    auto oczekiwane = przed;
+    oczekiwane["DANE/sp_ko.dat"] = pierwszyRekord();
+    oczekiwane["zoltrin_config.dat"] = bajty(listaFolderow(dir.path()));
+    EXPECT_EQ(po, oczekiwane);
+    EXPECT_EQ(okno->stan.licznik_id, 0);
+}
+
+TEST_F(StartTest, LongStartFolderIsCut)
+{
+    std::string folder = dir.path();
+    while (folder.size() <= 210)
+        folder += "/katalog_biura_rachunkowego";
+    fs::create_directories(folder);
+    drzewo(folder);
+    platform::setCurrentDir(folder);
+    uruchom();
+    EXPECT_TRUE(boxes.shown().empty());
+    auto cfg = fileBytes(folder + "/zoltrin_config.dat");
+    ASSERT_EQ(cfg.size(), 10452u);
+    EXPECT_EQ(cfg.substr(0, 201), bajty(listaFolderow(folder).slot[0]));
+    EXPECT_EQ(static_cast<unsigned char>(cfg[0]), 200);
+    EXPECT_EQ(cfg.substr(1, 200), folder.substr(0, 200));
+    EXPECT_EQ(cfg.substr(201 * 51 + 1, 200), folder.substr(0, 200));
+    auto siec = fileBytes(folder + "/ADMINI/siec.dat");
+    ASSERT_EQ(siec.size(), 403u);
+    EXPECT_EQ(static_cast<unsigned char>(siec[1]), 200);
+    EXPECT_EQ(siec.substr(2, 200), folder.substr(0, 200));
+    EXPECT_EQ(okno->model->rowCount(), 1);
+}
+
+TEST_F(StartTest, StartUpErrorShowsTheBoxAndTheWindowOpens)
+{
+    dir.mkdirs({"DANE", "FONT", "OBRAZKI"});
+    okno = std::make_unique<Tbaza_f>();
+    EXPECT_EQ(boxes.texts(ui::MessageKind::Error), std::vector<std::string>{"Path not found"});
+    // Stopped at the company data: the title is set, the file names are not.
+    EXPECT_EQ(okno->windowTitle().toStdString(), "Tamsel");
+    EXPECT_EQ(okno->stan.plik_danych, "");
+    EXPECT_EQ(okno->model->rowCount(), 0);
+    EXPECT_TRUE(okno->Panel3->isVisibleTo(okno.get()));
+    okno->show();
+    EXPECT_TRUE(okno->isVisible());
+    EXPECT_FALSE(platform::entryExists("DANE/spis_ko.dat"));
+}

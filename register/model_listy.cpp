@@ -1,0 +1,59 @@
+#include "register/model_listy.h"
+
+#include "ui/guard.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+namespace rejestr {
+
+ModelListy::ModelListy(const LinieListy& linie, QObject* parent)
+    : QAbstractListModel(parent), linie_(&linie)
+{
+}
+
+int ModelListy::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(linie_->size());
+}
+
+QVariant ModelListy::data(const QModelIndex& index, int role) const
+{
+    if (role != Qt::DisplayRole || !index.isValid() || static_cast<std::size_t>(index.row()) >= linie_->size())
+        return {};
+    return QString::fromStdString(linie_->tekst(static_cast<std::size_t>(index.row())));
+}
+
+ListaRejestru::ListaRejestru(QWidget* parent) : QListView(parent)
+{
+    setUniformItemSizes(true);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setTextElideMode(Qt::ElideNone);
+    setWordWrap(false);
+    setCursor(Qt::PointingHandCursor);
+}
+
+void ListaRejestru::mousePressEvent(QMouseEvent* e)
+{
+    QListView::mousePressEvent(e);
+    if (naMouseDown)
+        ui::guarded(naMouseDown);
+}
+
+void ListaRejestru::mouseReleaseEvent(QMouseEvent* e)
+{
+    QListView::mouseReleaseEvent(e);
+    if (naMouseUp)
+        ui::guarded(naMouseUp);
+}
+
+void ListaRejestru::keyPressEvent(QKeyEvent* e)
+{
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && naEnter)
+        ui::guarded(naEnter);
+    QListView::keyPressEvent(e);
+}
+
+} // namespace rejestr

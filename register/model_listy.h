@@ -1,0 +1,41 @@
+#pragma once
+// The register list on Qt's model/view: one model row per list line, all of
+// one height, so a register of many thousand entries lists at once.
+#include "register/lista.h"
+
+#include <QAbstractListModel>
+#include <QListView>
+
+#include <functional>
+
+namespace rejestr {
+
+class ModelListy : public QAbstractListModel {
+public:
+    explicit ModelListy(const LinieListy& linie, QObject* parent = nullptr);
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    // Called around every change of the lines.
+    void poczatekZmiany() { beginResetModel(); }
+    void koniecZmiany() { endResetModel(); }
+
+private:
+    const LinieListy* linie_;
+};
+
+// The list control: reports mouse presses and releases (after the view has
+// moved the selection) and Enter, then handles the key as usual.
+class ListaRejestru : public QListView {
+public:
+    explicit ListaRejestru(QWidget* parent = nullptr);
+    std::function<void()> naMouseDown;
+    std::function<void()> naMouseUp;
+    std::function<void()> naEnter;
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+};
+
+} // namespace rejestr

@@ -1,0 +1,182 @@
+// The register window's shared controls and menus, and their connections.
+#include "register/okno_rejestru.h"
+
+#include "ui/guard.h"
+
+#include <QMenuBar>
+#include <QVBoxLayout>
+#include <QHBoxLayout>
+
+namespace rejestr {
+
+namespace {
+
+QAction* pozycja(QMenu* menu, const char* nazwa, const QString& podpis, bool zaznaczana = false)
+{
+    QAction* a = menu->addAction(podpis);
+    a->setObjectName(nazwa);
+    a->setCheckable(zaznaczana);
+    return a;
+}
+
+QMenu* menu(QMenuBar* pasek, const char* nazwa, const QString& podpis)
+{
+    QMenu* m = pasek->addMenu(podpis);
+    m->setObjectName(nazwa);
+    return m;
+}
+
+} // namespace
+
+OknoRejestru::OknoRejestru(const RodzajRejestru& rodzaj, QSize rozmiar, const NazwyKontrolek& nazwy)
+    : stan(rodzaj)
+{
+    klient = nazwany(new QWidget(this), "klient");
+    klient->setFixedSize(rozmiar);
+    setCentralWidget(klient);
+    setWindowFlags(windowFlags() & ~Qt::WindowMaximizeButtonHint);
+
+    budujMenu();
+    budujPanelListy(nazwy);
+
+    Panel2 = nazwany(new QFrame(klient), "Panel2");
+    Panel2->setFrameShape(QFrame::StyledPanel);
+    Panel2->setGeometry(345, 8, 641, 555);
+
+    auto przycisk = [this](const QString& nazwa, const QString& podpis) {
+        auto* b = nazwany(new QPushButton(podpis, klient), nazwa);
+        b->setAutoDefault(false);
+        return b;
+    };
+    Button5 = przycisk(nazwy.nawigacja[0], "<<");
+    Button6 = przycisk(nazwy.nawigacja[1], "<");
+    Button7 = przycisk(nazwy.nawigacja[2], ">");
+    Button8 = przycisk(nazwy.nawigacja[3], ">>");
+    Button5->setToolTip("Skok na początek bazy");
+    Button6->setToolTip("Wertowanie do tyłu");
+    Button7->setToolTip("Wertowanie do przodu");
+    Button8->setToolTip("Skok na koniec bazy");
+    int x = 8;
+    for (QPushButton* b : {Button5, Button6, Button7, Button8}) {
+        b->setGeometry(x, 570, 40, 28);
+        x += 42;
+    }
+    BitBtn5 = przycisk(nazwy.szukaj, "Szukaj");
+    BitBtn5->setGeometry(186, 570, 152, 28);
+
+    BitBtn1 = przycisk(nazwy.opis, "Opis firmy");
+    BitBtn2 = przycisk(nazwy.zapisz, "&Zapisz");
+    BitBtn3 = przycisk(nazwy.dodaj, "Dodaj &pozycję");
+    BitBtn4 = przycisk(nazwy.usun, "Usuń z listy");
+    x = 345;
+    for (QPushButton* b : {BitBtn1, BitBtn2, BitBtn3, BitBtn4}) {
+        b->setGeometry(x, 570, 122, 28);
+        x += 126;
+    }
+    Panel4 = nazwany(new QLabel(klient), nazwy.zegar);
+    Panel4->setFrameShape(QFrame::Panel);
+    Panel4->setFrameShadow(QFrame::Sunken);
+    Panel4->setAlignment(Qt::AlignCenter);
+    Panel4->setGeometry(x, 570, 986 - x, 28);
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName("Timer1");
+    Timer1->setInterval(100);
+
+    ui::connectGuarded(Button5, &QPushButton::clicked, this, [this] { Button5Click(); });
+    ui::connectGuarded(Button6, &QPushButton::clicked, this, [this] { Button6Click(); });
+    ui::connectGuarded(Button7, &QPushButton::clicked, this, [this] { Button7Click(); });
+    ui::connectGuarded(Button8, &QPushButton::clicked, this, [this] { Button8Click(); });
+    ui::connectGuarded(l1, &QAction::triggered, this, [this] { l1Click(); });
+    ui::connectGuarded(l2, &QAction::triggered, this, [this] { l2Click(); });
+    ui::connectGuarded(l3, &QAction::triggered, this, [this] { l3Click(); });
+    ui::connectGuarded(l4, &QAction::triggered, this, [this] { l4Click(); });
+    ui::connectGuarded(l5, &QAction::triggered, this, [this] { l5Click(); });
+    ui::connectGuarded(lista->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] {
+        if (!zaznaczanie_)
+            listaClick();
+    });
+    lista->naEnter = [this] { listaKeyPress(13); };
+    lista->naMouseDown = [this] { listaMouseDown(); };
+    lista->naMouseUp = [this] { listaMouseUp(); };
+}
+
+OknoRejestru::~OknoRejestru() = default;
+
+void OknoRejestru::budujMenu()
+{
+    QMenuBar* pasek = menuBar();
+    m1 = menu(pasek, "m1", "&Baza");
+    so = m1->addMenu("Sortowanie wpisów");
+    so->setObjectName("so");
+    sort0 = so->addMenu("W/g jakiego pola sortować");
+    sort0->setObjectName("sort0");
+    s1 = pozycja(sort0, "s1", "Nazwa pierwsza", true);
+    s2 = pozycja(sort0, "s2", "Nazwa druga", true);
+    s3 = pozycja(sort0, "s3", "Data", true);
+    s4 = pozycja(sort0, "s4", "Kod", true);
+    sort1 = pozycja(so, "sort1", "Sortowanie rosnące");
+    sort2 = pozycja(so, "sort2", "Sortowanie malejące");
+    m1->addSeparator();
+    Wyjciezprogramu1 = pozycja(m1, "Wyjciezprogramu1", "&Wyjście z programu");
+
+    m2 = menu(pasek, "m2", "&Edycja");
+    e1 = pozycja(m2, "e1", "Zapamiętaj wpis");
+    e2 = pozycja(m2, "e2", "Wstaw wpis");
+
+    m3 = menu(pasek, "m3", "&Widok");
+    m4 = menu(pasek, "m4", "Wyd&ruki");
+    m5 = menu(pasek, "m5", "&Dodatki");
+    Definiowanienazwkategorii1 =
+        pozycja(m5, "Definiowanienazwkategorii1", "&Definiowanie nazw kategorii oraz grup");
+}
+
+void OknoRejestru::budujPanelListy(const NazwyKontrolek& nazwy)
+{
+    // The view items in menu order: views 1 to 5.
+    l1 = pozycja(m3, "l1", nazwy.widoki[0], true);
+    l4 = pozycja(m3, "l4", nazwy.widoki[1], true);
+    l2 = pozycja(m3, "l2", nazwy.widoki[2], true);
+    l3 = pozycja(m3, "l3", nazwy.widoki[3], true);
+    l5 = pozycja(m3, "l5", nazwy.widoki[4], true);
+    m3->addSeparator();
+    d1 = pozycja(m3, "d1", "Pokaż &datę", true);
+    d2 = pozycja(m3, "d2", "Pokaż &czas", true);
+    m3->addSeparator();
+    Dopasujczionklisty1 = pozycja(m3, "Dopasujczionklisty1", "Dopasuj c&zcionkę listy");
+
+    Panel1 = nazwany(new QFrame(klient), "Panel1");
+    Panel1->setFrameShape(QFrame::StyledPanel);
+    Panel1->setGeometry(8, 8, 330, 555);
+    auto* uklad = new QVBoxLayout(Panel1);
+    uklad->setContentsMargins(6, 6, 6, 6);
+    uklad->setSpacing(4);
+
+    Label8 = nazwany(new QLabel("Lista", Panel1), "Label8");
+    uklad->addWidget(Label8);
+    lista = nazwany(new ListaRejestru(Panel1), "lista");
+    model = new ModelListy(linie, lista);
+    lista->setModel(model);
+    uklad->addWidget(lista, 1);
+
+    id = nazwany(new QLineEdit(Panel1), "id");
+    id->setReadOnly(true);
+    id->setAccessibleName("id");
+    uklad->addWidget(id);
+
+    auto* szukaj = new QLabel("Szukaj", Panel1);
+    uklad->addWidget(szukaj);
+    uklad->addWidget(new QLabel("Wpisz szukane słowo i naciśnij Enter", Panel1));
+    auto* wiersz = new QHBoxLayout;
+    coszukac = nazwany(new QLineEdit(Panel1), "coszukac");
+    szukaj->setBuddy(coszukac);
+    coszukac->setAccessibleName("Szukaj");
+    SpeedButton1 = nazwany(new QToolButton(Panel1), "SpeedButton1");
+    SpeedButton1->setText("Enter");
+    SpeedButton1->setAutoRaise(true);
+    wiersz->addWidget(coszukac, 1);
+    wiersz->addWidget(SpeedButton1);
+    uklad->addLayout(wiersz);
+}
+
+} // namespace rejestr

@@ -1,0 +1,107 @@
+// The register list: build, selection, Enter, views, navigation, hint.
+#include "register/okno_rejestru.h"
+
+#include "register/naglowek.h"
+
+namespace rejestr {
+
+int OknoRejestru::wybranaLinia() const
+{
+    QModelIndex i = lista->currentIndex();
+    return i.isValid() ? i.row() : -1;
+}
+
+void OknoRejestru::zaznaczLinie(int wiersz)
+{
+    zaznaczanie_ = true;
+    if (wiersz < 0)
+        lista->setCurrentIndex({});
+    else
+        lista->setCurrentIndex(model->index(wiersz));
+    zaznaczanie_ = false;
+}
+
+void OknoRejestru::BudujListe()
+{
+    std::unique_ptr<FiltrRekordow> filtr;
+    if (stan.filtr_aktywny == 1)
+        filtr = filtrRekordow();
+    model->poczatekZmiany();
+    try {
+        stan.budujListe(linie, filtr.get());
+    } catch (...) {
+        // The lines added before the failure stay on the list.
+        model->koniecZmiany();
+        throw;
+    }
+    model->koniecZmiany();
+    // The first line is selected; no entry is loaded.
+    zaznaczLinie(linie.empty() ? -1 : 0);
+    poBudowieListy();
+}
+
+void OknoRejestru::listaClick()
+{
+    int wiersz = wybranaLinia();
+    if (wiersz < 0)
+        return;
+    // The line's position is checked: a line without one, or one outside the
+    // data file, loads nothing and the error box says so.
+    stan.wczytajZLinii(linie.linia(static_cast<std::size_t>(wiersz)));
+    PodstawDoFormatki();
+    Wyswietl();
+}
+
+void OknoRejestru::listaKeyPress(int klawisz)
+{
+    if (klawisz == 13)
+        listaClick();
+}
+
+void OknoRejestru::wybierzWidok(int widok, QAction* pozycja)
+{
+    stan.widok_listy = static_cast<std::uint8_t>(widok);
+    BudujListe();
+    for (QAction* a : {l1, l2, l3, l4, l5})
+        a->setChecked(a == pozycja);
+    listaClick();
+}
+
+void OknoRejestru::l1Click() { wybierzWidok(1, l1); }
+void OknoRejestru::l4Click() { wybierzWidok(2, l4); }
+void OknoRejestru::l2Click() { wybierzWidok(3, l2); }
+void OknoRejestru::l3Click() { wybierzWidok(4, l3); }
+void OknoRejestru::l5Click() { wybierzWidok(5, l5); }
+
+void OknoRejestru::zakonczDodawanie()
+{
+    stan.tryb_dodawania = 0;
+    BitBtn3->setText("Dodaj wpis");
+}
+
+void OknoRejestru::nawiguj(int wiersz)
+{
+    zakonczDodawanie();
+    int ostatnia = static_cast<int>(linie.size()) - 1;
+    if (ostatnia >= 0)
+        zaznaczLinie(std::clamp(wiersz, 0, ostatnia));
+    listaClick();
+}
+
+void OknoRejestru::Button5Click() { nawiguj(0); }
+void OknoRejestru::Button6Click() { nawiguj(std::max(wybranaLinia() - 1, 0)); }
+void OknoRejestru::Button7Click() { nawiguj(wybranaLinia() + 1); }
+void OknoRejestru::Button8Click() { nawiguj(static_cast<int>(linie.size()) - 1); }
+
+void OknoRejestru::listaMouseDown()
+{
+    NaglowekRekordu n = naglowek(stan.rekord.data());
+    lista->setToolTip(QString::fromStdString(n.nazwa1.get() + "\n" + n.nazwa2.get()));
+}
+
+void OknoRejestru::listaMouseUp()
+{
+    lista->setToolTip({});
+}
+
+} // namespace rejestr

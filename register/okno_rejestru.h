@@ -1,0 +1,155 @@
+#pragma once
+// The register window: the controls and handlers that every register's main
+// window shares, written once as the customer register runs them. A register
+// derives from it (through OknoAdresowe for the address record), supplies its
+// record routines, and fills the variation points below.
+//
+// Handler implementations are split by concern, so they can grow apart:
+//   okno_budowa.cpp  the shared controls and menus
+//   okno_start.cpp   start-up steps shared by every register
+//   okno_lista.cpp   list build, selection, views, navigation, hint
+//   (save/add/delete, filter and search, sort, descriptions, timer and exit
+//   go into files of their own beside these.)
+#include "register/model_listy.h"
+#include "register/rejestr.h"
+
+#include "ui/tool_window.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
+
+#include <array>
+#include <memory>
+
+namespace rejestr {
+
+// Gives a control its designer name, as objectName and as its accessible
+// description, and returns it.
+template <class W>
+W* nazwany(W* w, const QString& nazwa)
+{
+    ui::nameControl(w, nazwa.toUtf8().constData());
+    return w;
+}
+
+// Designer names of the controls whose names differ between the registers
+// (the contractor register's speed buttons, its clock label).
+struct NazwyKontrolek {
+    std::array<QString, 4> nawigacja{"Button5", "Button6", "Button7", "Button8"};
+    QString opis = "BitBtn1";
+    QString zapisz = "BitBtn2";
+    QString dodaj = "BitBtn3";
+    QString usun = "BitBtn4";
+    QString szukaj = "BitBtn5";
+    QString zegar = "Panel4";
+    // Captions of the view items by view number (l1, l4, l2, l3, l5).
+    std::array<QString, 5> widoki{"Nazwa", "Nazwa i kod", "Kod i nazwa", "Nazwa i telefon", "Nazwa i E-mail"};
+};
+
+class OknoRejestru : public QMainWindow {
+public:
+    // The client area has the register's fixed size.
+    OknoRejestru(const RodzajRejestru& rodzaj, QSize klient, const NazwyKontrolek& nazwy = {});
+    ~OknoRejestru() override;
+
+    // The register's files and state variables; `stan.rekord` is the loaded entry.
+    Rejestr stan;
+    // The lines of the last build.
+    LinieListy linie;
+
+    // Shared controls, under the customer register's designer names.
+    QWidget* klient = nullptr; // the client area: panels are placed in it at their coordinates
+    QFrame* Panel1 = nullptr;  // list panel
+    QFrame* Panel2 = nullptr;  // entry panel (filled by the register)
+    QLabel* Label8 = nullptr;  // the list's title
+    ListaRejestru* lista = nullptr;
+    ModelListy* model = nullptr;
+    QLineEdit* id = nullptr;   // the entry's ID, read-only
+    QLineEdit* coszukac = nullptr;
+    QToolButton* SpeedButton1 = nullptr; // "Enter" beside the search edit
+    QPushButton* Button5 = nullptr;      // "<<"
+    QPushButton* Button6 = nullptr;      // "<"
+    QPushButton* Button7 = nullptr;      // ">"
+    QPushButton* Button8 = nullptr;      // ">>"
+    QPushButton* BitBtn1 = nullptr;      // description
+    QPushButton* BitBtn2 = nullptr;      // "&Zapisz"
+    QPushButton* BitBtn3 = nullptr;      // the add button
+    QPushButton* BitBtn4 = nullptr;      // "Usuń z listy"
+    QPushButton* BitBtn5 = nullptr;      // "Szukaj"
+    QLabel* Panel4 = nullptr;            // the clock
+    QTimer* Timer1 = nullptr;
+
+    QMenu* m1 = nullptr; // "&Baza"
+    QMenu* m2 = nullptr; // "&Edycja"
+    QMenu* m3 = nullptr; // "&Widok"
+    QMenu* m4 = nullptr; // "Wyd&ruki"
+    QMenu* m5 = nullptr; // "&Dodatki"
+    QMenu* so = nullptr; // "Sortowanie wpisów"
+    QMenu* sort0 = nullptr;
+    QAction *s1 = nullptr, *s2 = nullptr, *s3 = nullptr, *s4 = nullptr;
+    QAction *sort1 = nullptr, *sort2 = nullptr;
+    QAction* Wyjciezprogramu1 = nullptr;
+    QAction *e1 = nullptr, *e2 = nullptr;
+    QAction *l1 = nullptr, *l2 = nullptr, *l3 = nullptr, *l4 = nullptr, *l5 = nullptr;
+    QAction *d1 = nullptr, *d2 = nullptr;
+    QAction* Dopasujczionklisty1 = nullptr;
+    QAction* Definiowanienazwkategorii1 = nullptr;
+
+    // The record routines of the register's record type.
+    virtual void PodstawDoFormatki() = 0;
+    virtual void PodstawDoPliku() = 0;
+    virtual void CzyscPola() = 0;
+    virtual void Wyswietl() = 0;
+
+    // List (okno_lista.cpp).
+    void BudujListe();
+    void listaClick();
+    void listaKeyPress(int klawisz);
+    void l1Click();
+    void l2Click();
+    void l3Click();
+    void l4Click();
+    void l5Click();
+    void Button5Click();
+    void Button6Click();
+    void Button7Click();
+    void Button8Click();
+    void listaMouseDown();
+    void listaMouseUp();
+
+    // Selected line, -1 for none; selecting a line from code loads nothing.
+    int wybranaLinia() const;
+    void zaznaczLinie(int wiersz);
+
+    // Add mode ends: tryb_dodawania := 0 and the add button reads "Dodaj wpis".
+    void zakonczDodawanie();
+
+    // Start-up steps every register shares (okno_start.cpp).
+    // The list font from font_dane (colour, face, size, style).
+    void czcionkaListyZFontDane();
+
+protected:
+    // Variation points of the window.
+    // The record tests of a filtered build, from the filter panel.
+    virtual std::unique_ptr<FiltrRekordow> filtrRekordow() { return nullptr; }
+    // After a build, once the files are closed: the count, where shown.
+    virtual void poBudowieListy() {}
+
+private:
+    void budujMenu();
+    void budujPanelListy(const NazwyKontrolek& nazwy);
+    void wybierzWidok(int widok, QAction* pozycja);
+    void nawiguj(int wiersz);
+
+    bool zaznaczanie_ = false; // a selection made by code is under way
+};
+
+} // namespace rejestr

@@ -1,0 +1,238 @@
+#include "register/panel_adresowy.h"
+
+#include "register/okno_rejestru.h"
+
+#include "platform/paths.h"
+
+#include <QFile>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QImageReader>
+#include <QPixmap>
+#include <QVBoxLayout>
+
+#include <cerrno>
+#include <cstring>
+#include <stdexcept>
+
+namespace rejestr {
+
+namespace {
+
+std::size_t indeksPola(const char* nazwa)
+{
+    for (std::size_t i = 0; i < pola_tekstowe.size(); ++i)
+        if (std::strcmp(pola_tekstowe[i].nazwa, nazwa) == 0)
+            return i;
+    throw std::logic_error(nazwa);
+}
+
+QPushButton* pytajnik(QWidget* rodzic, const char* nazwa)
+{
+    auto* b = nazwany(new QPushButton("?", rodzic), nazwa);
+    b->setFixedWidth(24);
+    b->setAutoDefault(false);
+    return b;
+}
+
+} // namespace
+
+PanelAdresowy::PanelAdresowy(QFrame* panel, QLineEdit* id_listy)
+{
+    for (std::size_t i = 1; i < LICZBA_POL_TEKSTOWYCH; ++i)
+        edycje[i] = nazwany(new QLineEdit(panel), pola_tekstowe[i].nazwa);
+    edycje[0] = id_listy;
+    QLineEdit** nazwane[] = {&id, &numer, &data, &nazwa1, &nazwa2, &miejscowosc, &adres, &wojewodztwo, &telefon,
+                             &mail, &miejscowosck, &adresk, &wojewodztwok, &personaliao, &miejscowosco, &adreso,
+                             &wojewodztwoo, &telefono, &mailo, &bank, &konto, &nip, &pesel, &regon,
+                             &datamodyfikacji};
+    for (std::size_t i = 0; i < LICZBA_POL_TEKSTOWYCH; ++i)
+        *nazwane[i] = edycje[i];
+    datamodyfikacji->setReadOnly(true);
+
+    // A row "label, edit[, button]" of a grid; the label is the edit's buddy.
+    auto wiersz = [this](QGridLayout* g, int r, const char* pole, QWidget* przycisk = nullptr) {
+        QWidget* rodzic = g->parentWidget();
+        std::size_t i = indeksPola(pole);
+        QLineEdit* e = edycje[i];
+        auto* etykieta = new QLabel(pola_tekstowe[i].etykieta, rodzic);
+        etykieta->setBuddy(e);
+        e->setParent(rodzic);
+        e->setAccessibleName(*pola_tekstowe[i].etykieta ? pola_tekstowe[i].etykieta : pole);
+        g->addWidget(etykieta, r, 0);
+        g->addWidget(e, r, 1);
+        if (przycisk)
+            g->addWidget(przycisk, r, 2);
+    };
+    auto ramka = [](QWidget* rodzic, const char* tytul) {
+        auto* box = new QGroupBox(tytul, rodzic);
+        auto* g = new QGridLayout(box);
+        g->setContentsMargins(6, 2, 6, 4);
+        g->setVerticalSpacing(2);
+        return std::pair{box, g};
+    };
+
+    auto* glowny = new QGridLayout(panel);
+    glowny->setContentsMargins(6, 4, 6, 4);
+    glowny->setVerticalSpacing(2);
+
+    // Left column: code, date, name; the seat; correspondence.
+    auto* lewa = new QVBoxLayout;
+    auto* gora = new QWidget(panel);
+    auto* g0 = new QGridLayout(gora);
+    g0->setContentsMargins(0, 0, 0, 0);
+    g0->setVerticalSpacing(2);
+    Button1 = pytajnik(gora, "Button1");
+    wiersz(g0, 0, "numer");
+    wiersz(g0, 1, "data", Button1);
+    wiersz(g0, 2, "nazwa1");
+    wiersz(g0, 3, "nazwa2");
+    lewa->addWidget(gora);
+    auto [siedziba, g1] = ramka(panel, "Siedziba firmy");
+    Button2 = pytajnik(siedziba, "Button2");
+    wiersz(g1, 0, "miejscowosc");
+    wiersz(g1, 1, "adres");
+    wiersz(g1, 2, "wojewodztwo", Button2);
+    wiersz(g1, 3, "telefon");
+    wiersz(g1, 4, "mail");
+    lewa->addWidget(siedziba);
+    auto [koresp, g2] = ramka(panel, "Dane do korespondencji");
+    Button3 = pytajnik(koresp, "Button3");
+    wiersz(g2, 0, "miejscowosck");
+    wiersz(g2, 1, "adresk");
+    wiersz(g2, 2, "wojewodztwok", Button3);
+    SpeedButton4 = nazwany(new QToolButton(koresp), "SpeedButton4");
+    SpeedButton4->setText("Wklej");
+    g2->addWidget(SpeedButton4, 3, 1, Qt::AlignLeft);
+    lewa->addWidget(koresp);
+    lewa->addStretch(1);
+
+    // Right column: contact person, bank, documents, modification date, contract.
+    auto* prawa = new QVBoxLayout;
+    auto [osoba, g3] = ramka(panel, "Osoba odpowiedzialna za kontakt");
+    Button4 = pytajnik(osoba, "Button4");
+    wiersz(g3, 0, "personaliao");
+    wiersz(g3, 1, "miejscowosco");
+    wiersz(g3, 2, "adreso");
+    wiersz(g3, 3, "wojewodztwoo", Button4);
+    wiersz(g3, 4, "telefono");
+    wiersz(g3, 5, "mailo");
+    prawa->addWidget(osoba);
+    auto [bankKonto, g4] = ramka(panel, "Bank i konto");
+    wiersz(g4, 0, "bank");
+    wiersz(g4, 1, "konto");
+    prawa->addWidget(bankKonto);
+    auto [dokumenty, g5] = ramka(panel, "Dokumenty");
+    wiersz(g5, 0, "nip");
+    wiersz(g5, 1, "pesel");
+    wiersz(g5, 2, "regon");
+    prawa->addWidget(dokumenty);
+    auto* dol = new QWidget(panel);
+    auto* g6 = new QGridLayout(dol);
+    g6->setContentsMargins(0, 0, 0, 0);
+    wiersz(g6, 0, "datamodyfikacji");
+    umowa = nazwany(new QCheckBox("umowa rozwiązana", dol), "umowa");
+    Image1 = nazwany(new QLabel(dol), "Image1");
+    Image1->setFixedSize(32, 32);
+    Image1->setScaledContents(true);
+    g6->addWidget(umowa, 1, 1);
+    g6->addWidget(Image1, 1, 2);
+    prawa->addWidget(dol);
+    prawa->addStretch(1);
+
+    // Bottom: categories and groups, side by side.
+    auto pudelka = [&](const char* tytul, std::array<QCheckBox*, LICZBA_FLAG>& boxy, const char* przedrostek) {
+        auto [box, g] = ramka(panel, tytul);
+        for (std::size_t i = 0; i < LICZBA_FLAG; ++i) {
+            boxy[i] = nazwany(new QCheckBox(box), QString("%1%2").arg(przedrostek).arg(i + 1));
+            g->addWidget(boxy[i], static_cast<int>(i % 5), static_cast<int>(i / 5));
+        }
+        return box;
+    };
+    glowny->addLayout(lewa, 0, 0);
+    glowny->addLayout(prawa, 0, 1);
+    glowny->addWidget(pudelka("Kategoria", k, "k"), 1, 0);
+    glowny->addWidget(pudelka("Grupa", z, "z"), 1, 1);
+    // Group 20 is carried along but never shown.
+    z[LICZBA_FLAG - 1]->setVisible(false);
+    z[LICZBA_FLAG - 1]->setText({});
+}
+
+PolaFormatki PanelAdresowy::pola() const
+{
+    PolaFormatki p;
+    for (std::size_t i = 0; i < LICZBA_POL_TEKSTOWYCH; ++i)
+        p.teksty[i] = edycje[i]->text().toStdString();
+    p.umowa = umowa->isChecked();
+    for (std::size_t i = 0; i < LICZBA_FLAG; ++i) {
+        p.k[i] = k[i]->isChecked();
+        p.z[i] = z[i]->isChecked();
+    }
+    return p;
+}
+
+void PanelAdresowy::ustaw(const PolaFormatki& p)
+{
+    for (std::size_t i = 0; i < LICZBA_POL_TEKSTOWYCH; ++i)
+        edycje[i]->setText(QString::fromStdString(p.teksty[i]));
+    umowa->setChecked(p.umowa);
+    for (std::size_t i = 0; i < LICZBA_FLAG; ++i) {
+        k[i]->setChecked(p.k[i]);
+        z[i]->setChecked(p.z[i]);
+    }
+}
+
+void PanelAdresowy::PodstawDoFormatki(const Tkontrahent_rec& rek, const std::string& katalog)
+{
+    PolaFormatki p = pola();
+    auto ikona = rejestr::PodstawDoFormatki(rek, p);
+    ustaw(p);
+    if (ikona)
+        wczytajObrazek(Image1, katalog + *ikona);
+}
+
+void PanelAdresowy::PodstawDoPliku(bool tryb_dodawania, Tkontrahent_rec& rek) const
+{
+    rejestr::PodstawDoPliku(pola(), tryb_dodawania, rek);
+}
+
+void PanelAdresowy::CzyscPola()
+{
+    PolaFormatki p;
+    rejestr::CzyscPola(p);
+    ustaw(p);
+}
+
+void PanelAdresowy::Wyswietl(const Tkontrahent_rec& rek)
+{
+    PolaFormatki p = pola();
+    rejestr::Wyswietl(rek, p);
+    ustaw(p);
+}
+
+void PanelAdresowy::podpisyKategorii(const std::array<std::string, LICZBA_FLAG>& kategorie,
+                                     const std::array<std::string, LICZBA_FLAG>& grupy)
+{
+    for (std::size_t i = 0; i < LICZBA_FLAG; ++i)
+        k[i]->setText(QString::fromStdString(kategorie[i]));
+    for (std::size_t i = 0; i + 1 < LICZBA_FLAG; ++i)
+        z[i]->setText(QString::fromStdString(grupy[i]));
+}
+
+void wczytajObrazek(QLabel* obrazek, const std::string& nazwa)
+{
+    std::string sciezka = platform::resolvePath(nazwa);
+    QFile plik(QString::fromStdString(sciezka));
+    if (!plik.open(QIODevice::ReadOnly)) {
+        int blad = errno;
+        throw std::runtime_error("Cannot open file \"" + sciezka + "\". " + std::strerror(blad ? blad : ENOENT));
+    }
+    QImageReader czytnik(&plik);
+    QImage obraz = czytnik.read();
+    if (obraz.isNull())
+        throw std::runtime_error("Cannot open file \"" + sciezka + "\". " + czytnik.errorString().toStdString());
+    obrazek->setPixmap(QPixmap::fromImage(obraz));
+}
+
+} // namespace rejestr

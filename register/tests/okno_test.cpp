@@ -1,0 +1,237 @@
+// The register window's list handlers, driven directly offscreen.
+#include "register/okno_adresowe.h"
+
+#include "platform/record_file.h"
+#include "platform/testing/temp_dir.h"
+#include "ui/guard.h"
+#include "ui/testing/scripted_messages.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+
+using namespace rejestr;
+
+namespace {
+
+class RejestrTestowy : public RejestrAdresowy {
+public:
+    NazwyPlikow nazwyPlikow(std::string_view) const override
+    {
+        return {"d.dat", "l.dat", "id.dat", "k.dat", "op", "f.dat"};
+    }
+};
+const RejestrTestowy rodzaj;
+
+void klawisz(QWidget* w, int key)
+{
+    QKeyEvent wcisniecie(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(w, &wcisniecie);
+    QKeyEvent puszczenie(QEvent::KeyRelease, key, Qt::NoModifier);
+    QApplication::sendEvent(w, &puszczenie);
+}
+
+// A tiny valid icon: a 1x1 BMP inside an ICO container is enough for Qt.
+void zapiszIkony(const std::string& katalog)
+{
+    QImage obraz(2, 2, QImage::Format_ARGB32);
+    obraz.fill(Qt::red);
+    for (const char* nazwa : {"/OBRAZKI/pr1.ico", "/OBRAZKI/pr0.ico"})
+        ASSERT_TRUE(obraz.save(QString::fromStdString(katalog + nazwa), "ICO"));
+}
+
+Tkontrahent_rec wpis(const std::string& id, const std::string& nazwa, std::uint8_t umowa = 0)
+{
+    Tkontrahent_rec rek{};
+    rek.id.set(id);
+    rek.nazwa1.set(nazwa);
+    rek.nazwa2.set("druga " + nazwa);
+    rek.umowa = umowa;
+    return rek;
+}
+
+class Okno : public OknoAdresowe {
+public:
+    Okno() : OknoAdresowe(rodzaj, {994, 647}) {}
+    using OknoAdresowe::filtrRekordow;
+};
+
+class OknoTest : public testing_support::TempDirTest {
+protected:
+    void SetUp() override
+    {
+        testing_support::makeDataTree(dir.path());
+        zapiszIkony(dir.path());
+        platform::RecordFile<Tkontrahent_rec>(dir.path() + "/DANE/d.dat")
+            .create({wpis("1", "Alfa"), wpis("2", "Beta", 1), wpis("3", "Gamma")});
+        okno.stan.katalog = dir.path();
+        okno.stan.ustawNazwy(rodzaj.nazwyPlikow({}));
+    }
+    std::string pokazaneId() const { return okno.id->text().toStdString(); }
+
+    Okno okno;
+    ui::ScriptedMessages boxes;
+};
+
+} // namespace
+
+TEST_F(OknoTest, BuildSelectsTheFirstLineWithoutLoading)
+{
+    okno.BudujListe();
+    EXPECT_EQ(okno.model->rowCount(), 3);
+    EXPECT_EQ(okno.wybranaLinia(), 0);
+    EXPECT_EQ(pokazaneId(), "") << "a build loads no entry";
+    okno.listaClick();
+    EXPECT_EQ(pokazaneId(), "1");
+    EXPECT_EQ(okno.wpis->nazwa2->text().toStdString(), "druga Alfa");
+}
+
+TEST_F(OknoTest, KeyboardMoveLoadsAndEnterLoadsAgain)
+{
+    okno.BudujListe();
+    okno.show();
+    okno.lista->setFocus();
+    klawisz(okno.lista, Qt::Key_Down);
+    EXPECT_EQ(okno.wybranaLinia(), 1);
+    EXPECT_EQ(pokazaneId(), "2");
+    EXPECT_TRUE(okno.wpis->umowa->isChecked());
+
+    okno.wpis->nazwa1->setText("typed over");
+    klawisz(okno.lista, Qt::Key_Return);
+    EXPECT_EQ(okno.wpis->nazwa1->text().toStdString(), "Beta");
+    EXPECT_TRUE(boxes.shown().empty());
+}
+
+TEST_F(OknoTest, NavigationEndsAddModeAndLoads)
+{
+    okno.BudujListe();
+    struct Krok {
+        void (OknoRejestru::*przycisk)();
+        int wiersz;
+    };
+    const Krok kroki[] = {
+        {&OknoRejestru::Button8Click, 2}, {&OknoRejestru::Button7Click, 2}, {&OknoRejestru::Button6Click, 1},
+        {&OknoRejestru::Button5Click, 0}, {&OknoRejestru::Button6Click, 0}, {&OknoRejestru::Button7Click, 1},
+    };
+    for (const Krok& k : kroki) {
+        okno.stan.tryb_dodawania = 1;
+        okno.BitBtn3->setText("Zaniechaj");
+        (okno.*k.przycisk)();
+        EXPECT_EQ(okno.stan.tryb_dodawania, 0);
+        EXPECT_EQ(okno.BitBtn3->text().toStdString(), "Dodaj wpis");
+        EXPECT_EQ(okno.wybranaLinia(), k.wiersz);
+        EXPECT_EQ(pokazaneId(), std::to_string(k.wiersz + 1));
+        EXPECT_EQ(okno.stan.biezacy_indeks, k.wiersz);
+    }
+}
+
+TEST_F(OknoTest, NoSelectionMovesToTheFirstLine)
+{
+    okno.BudujListe();
+    okno.zaznaczLinie(-1);
+    okno.Button6Click();
+    EXPECT_EQ(okno.wybranaLinia(), 0);
+    okno.zaznaczLinie(-1);
+    okno.Button7Click();
+    EXPECT_EQ(okno.wybranaLinia(), 0);
+}
+
+TEST_F(OknoTest, ViewItemsRebuildAndLoadTheFirstLine)
+{
+    okno.wpis->numer->setText("x");
+    okno.l2Click();
+    EXPECT_EQ(okno.stan.widok_listy, 3);
+    EXPECT_TRUE(okno.l2->isChecked());
+    EXPECT_FALSE(okno.l1->isChecked());
+    EXPECT_EQ(okno.linie.linia(0).substr(0, 6), " Alfa ");
+    EXPECT_EQ(pokazaneId(), "1");
+    okno.l5Click();
+    EXPECT_EQ(okno.stan.widok_listy, 5);
+    EXPECT_TRUE(okno.l5->isChecked());
+    EXPECT_FALSE(okno.l2->isChecked());
+}
+
+TEST_F(OknoTest, EmptyListLoadsNothing)
+{
+    okno.stan.filtr_aktywny = 1;
+    okno.nazwa1_s->setText("nothing matches this");
+    okno.BudujListe();
+    EXPECT_EQ(okno.model->rowCount(), 0);
+    okno.listaKeyPress(13);
+    okno.Button8Click();
+    EXPECT_EQ(pokazaneId(), "");
+    EXPECT_TRUE(boxes.shown().empty());
+}
+
+TEST_F(OknoTest, FilteredBuildUsesThePanel)
+{
+    okno.da2->setChecked(false);
+    okno.um3->setChecked(true);
+    okno.stan.filtr_aktywny = 1;
+    okno.BudujListe();
+    ASSERT_EQ(okno.model->rowCount(), 1);
+    EXPECT_EQ(pozycjaZLinii(okno.linie.linia(0)), 2);
+}
+
+TEST_F(OknoTest, LineOutsideTheDataFileLoadsNothingAndSaysSo)
+{
+    okno.BudujListe();
+    okno.listaClick();
+    platform::RecordFile<Tkontrahent_rec>(dir.path() + "/DANE/d.dat").create({wpis("1", "Alfa")});
+    ui::guarded([&] { okno.Button8Click(); });
+    EXPECT_EQ(boxes.texts(ui::MessageKind::Error), std::vector<std::string>{"Read beyond end of file"});
+    EXPECT_EQ(pokazaneId(), "1");
+    EXPECT_EQ(okno.stan.biezacy_indeks, 0);
+}
+
+TEST_F(OknoTest, MissingIconEndsTheLoadBeforeTheBoxesAreSetExactly)
+{
+    Tkontrahent_rec rek = wpis("1", "Alfa", 1);
+    rek.k[4] = 1;
+    platform::RecordFile<Tkontrahent_rec>(dir.path() + "/DANE/d.dat").create({rek});
+    std::remove((dir.path() + "/OBRAZKI/pr0.ico").c_str());
+    okno.BudujListe();
+    okno.wpis->k[2]->setChecked(true);
+    ui::guarded([&] { okno.listaClick(); });
+    auto bledy = boxes.texts(ui::MessageKind::Error);
+    ASSERT_EQ(bledy.size(), 1u);
+    EXPECT_EQ(bledy[0].rfind("Cannot open file \"", 0), 0u) << bledy[0];
+    EXPECT_NE(bledy[0].find("pr0.ico"), std::string::npos);
+    EXPECT_EQ(okno.wpis->nazwa1->text().toStdString(), "Alfa") << "the edits are filled";
+    EXPECT_TRUE(okno.wpis->k[4]->isChecked()) << "set boxes are checked";
+    EXPECT_TRUE(okno.wpis->k[2]->isChecked()) << "Wyswietl did not run";
+}
+
+TEST_F(OknoTest, HintShowsBothNameLinesWhileTheButtonIsDown)
+{
+    okno.BudujListe();
+    okno.listaClick();
+    okno.listaMouseDown();
+    EXPECT_EQ(okno.lista->toolTip().toStdString(), "Alfa\ndruga Alfa");
+    okno.listaMouseUp();
+    EXPECT_TRUE(okno.lista->toolTip().isEmpty());
+}
+
+TEST_F(OknoTest, PanelRoundTripKeepsReserveAndGroup20)
+{
+    Tkontrahent_rec rek = wpis("1", "Alfa");
+    rek.z[19] = 1;
+    rek.rezerwa[100] = 0xAB;
+    platform::RecordFile<Tkontrahent_rec>(dir.path() + "/DANE/d.dat").create({rek});
+    okno.BudujListe();
+    okno.listaClick();
+    EXPECT_FALSE(okno.wpis->z[19]->isVisible());
+    okno.wpis->nazwa1->setText(QString(75, QChar('y')));
+    okno.PodstawDoPliku();
+    const auto& wynik = okno.stan.rekordJako<Tkontrahent_rec>();
+    EXPECT_EQ(wynik.z[19], 1);
+    EXPECT_EQ(wynik.rezerwa[100], 0xAB);
+    EXPECT_EQ(wynik.nazwa1.len, 60);
+
+    okno.CzyscPola();
+    okno.stan.tryb_dodawania = 1;
+    okno.PodstawDoPliku();
+    Tkontrahent_rec zero{};
+    EXPECT_EQ(std::memcmp(&okno.stan.rekordJako<Tkontrahent_rec>(), &zero, sizeof zero), 0);
+}
