@@ -4,6 +4,7 @@
 #include "common/company/firma.h"
 #include "common/network/siec.h"
 #include "common/numbers/number_text.h"
+#include "customers/ikony.h"
 #include "invoices/formularz_faktury.h"
 #include "invoices/wplaty.h"
 #include "platform/files.h"
@@ -239,29 +240,6 @@ void zapiszKategorie(const std::string& root, const std::string& plik, Random& r
     common::ZapiszKategorie(root, k, g);
 }
 
-// A 16 x 16 icon, one filled disc of the colour on a transparent ground.
-std::string ikona(std::uint8_t r, std::uint8_t g, std::uint8_t b)
-{
-    std::string s;
-    auto u8 = [&s](unsigned v) { s += static_cast<char>(v & 0xFF); };
-    auto u16 = [&](unsigned v) { u8(v); u8(v >> 8); };
-    auto u32 = [&](unsigned v) { u16(v); u16(v >> 16); };
-    const unsigned piksele = 16 * 16 * 4, maska = 16 * 4;
-    u16(0); u16(1); u16(1);                                  // icon directory, one image
-    u8(16); u8(16); u8(0); u8(0); u16(1); u16(32);           // 16 x 16, 32 bits
-    u32(40 + piksele + maska); u32(6 + 16);
-    u32(40); u32(16); u32(32); u16(1); u16(32); u32(0);      // bitmap header (height doubled)
-    u32(piksele + maska); u32(0); u32(0); u32(0); u32(0);
-    for (int y = 15; y >= 0; --y)
-        for (int x = 0; x < 16; ++x) {
-            int dx = 2 * x - 15, dy = 2 * y - 15;
-            bool w = dx * dx + dy * dy <= 13 * 13;
-            u8(w ? b : 0); u8(w ? g : 0); u8(w ? r : 0); u8(w ? 255 : 0);
-        }
-    s.append(maska, '\0');
-    return s;
-}
-
 } // namespace
 
 void makeFolders(const std::string& root)
@@ -390,8 +368,7 @@ void generateTree(const std::string& root, const TreeShape& shape)
     common::ZapiszFirme(root, {"Biuro Rachunkowe „Bilans”", "Małgorzata Wiśniewska", "ul. Żeromskiego 14, 90-624 Łódź",
                                "725-101-22-33", "Bank Pekao S.A. O/Łódź", "12 1240 3028 1111 0000 2945 7781"});
     common::CzytajSiec(root);
-    platform::createWith(root + "\\OBRAZKI\\pr1.ico", ikona(0x20, 0xA0, 0x30));
-    platform::createWith(root + "\\OBRAZKI\\pr0.ico", ikona(0xD0, 0x20, 0x20));
+    klienci::zapiszIkony(root);
 
     // Customers, and the list file as the first build writes it.
     zapiszRekordy<rejestr::Tkontrahent_rec>(

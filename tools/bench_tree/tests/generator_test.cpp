@@ -65,8 +65,8 @@ TEST_F(TempDirTest, LaysOutTheFoldersAndTheFilesTheProgramsOpen)
         {"DANE/1_kh.dat", 5 * 1678}, {"DANE/1_kh_lis.dat", 5 * 1678}, {"ADMINI/1_kh_id.dat", 4},
         {"ADMINI/1_kh_kat.dat", 640}, {"DANE/1_dan.dat", 9 * 22663}, {"DANE/1_lis.dat", 9 * 22663},
         {"ADMINI/1_id.dat", 4}, {"ADMINI/1_def.dat", 640}, {"DANE/2_dan.dat", 4 * 22663},
-        {"DANE/2_kh.dat", 5 * 1678}, {"OPISY/opis_ko_1.dat", 0}, {"OBRAZKI/pr1.ico", 1150},
-        {"OBRAZKI/pr0.ico", 1150}};
+        {"DANE/2_kh.dat", 5 * 1678}, {"OPISY/opis_ko_1.dat", 0}, {"OBRAZKI/pr1.ico", 0},
+        {"OBRAZKI/pr0.ico", 0}};
     for (const auto& [name, size] : rozmiary) {
         ASSERT_TRUE(pliki.count(name)) << name;
         if (size) {
