@@ -171,48 +171,88 @@ std::optional<std::string> readRegularFile(std::string_view name, std::uint64_t 
 
 void replaceFile(std::string_view name, std::string_view bytes)
 {
-    const std::string path = resolvePath(name);
-    auto slash = path.find_last_of('/');
-    std::string dir = path.substr(0, slash == 0 ? 1 : slash);
-    std::string tmpl = path + ".XXXXXX";
-    int fd = ::mkstemp(tmpl.data());
-    if (fd < 0)
+    ReplacingWriter w(name);
+    w.write(bytes.data(), bytes.size());
+    w.commit();
+}
+
+InputFile::InputFile(std::string_view name)
+{
+    std::string path = resolvePath(name);
+    do {
+        fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    } while (fd_ < 0 && errno == EINTR);
+    if (fd_ < 0)
         throwIoError(errno, path);
-    auto fail = [&](int err) {
-        ::close(fd);
-        ::unlink(tmpl.c_str());
-        throwIoError(err, path);
-    };
+}
+
+InputFile::~InputFile()
+{
+    if (fd_ >= 0)
+        ::close(fd_);
+}
+
+std::uint64_t InputFile::size() const { return sizeOf(fd_); }
+
+void InputFile::readAt(std::uint64_t offset, void* data, std::size_t size) const
+{
+    readFully(fd_, offset, data, size);
+}
+
+ReplacingWriter::ReplacingWriter(std::string_view name) : path_(resolvePath(name))
+{
+    temp_ = path_ + ".XXXXXX";
+    fd_ = ::mkstemp(temp_.data());
+    if (fd_ < 0)
+        throwIoError(errno, path_);
     // Keep the old file's permissions; a new file gets the usual 0666 & ~umask.
     struct stat st {};
     mode_t mode;
-    if (::stat(path.c_str(), &st) == 0) {
+    if (::stat(path_.c_str(), &st) == 0) {
         mode = st.st_mode & 07777;
     } else {
         mode_t mask = ::umask(0);
         ::umask(mask);
         mode = 0666 & ~mask;
     }
-    if (::fchmod(fd, mode) != 0)
-        fail(errno);
-    try {
-        writeFully(fd, 0, bytes.data(), bytes.size());
-    } catch (const IoError&) {
-        ::close(fd);
-        ::unlink(tmpl.c_str());
-        throw;
+    if (::fchmod(fd_, mode) != 0) {
+        int err = errno;
+        ::close(fd_);
+        ::unlink(temp_.c_str());
+        fd_ = -1;
+        throwIoError(err, path_);
     }
-    if (::fsync(fd) != 0)
-        fail(errno);
+}
+
+ReplacingWriter::~ReplacingWriter()
+{
+    if (fd_ >= 0) {
+        ::close(fd_);
+        ::unlink(temp_.c_str());
+    }
+}
+
+void ReplacingWriter::write(const void* data, std::size_t size)
+{
+    writeFully(fd_, written_, data, size);
+    written_ += size;
+}
+
+void ReplacingWriter::commit()
+{
+    if (::fsync(fd_) != 0)
+        throwIoError(errno, path_);
+    int fd = fd_;
+    fd_ = -1;
     if (::close(fd) != 0) {
         int err = errno;
-        ::unlink(tmpl.c_str());
-        throwIoError(err, path);
+        ::unlink(temp_.c_str());
+        throwIoError(err, path_);
     }
-    if (::rename(tmpl.c_str(), path.c_str()) != 0) {
+    if (::rename(temp_.c_str(), path_.c_str()) != 0) {
         int err = errno;
-        ::unlink(tmpl.c_str());
-        throwIoError(err, path);
+        ::unlink(temp_.c_str());
+        throwIoError(err, path_);
     }
 }
 

@@ -36,6 +36,41 @@ std::optional<std::string> readRegularFile(std::string_view name, std::uint64_t 
 // leaves the old file exactly as it was.
 void replaceFile(std::string_view name, std::string_view bytes);
 
+// A file kept open for many reads (the rewrites read records at scattered
+// positions; opening the file for each would dominate their cost).
+class InputFile {
+public:
+    explicit InputFile(std::string_view name);
+    ~InputFile();
+    InputFile(const InputFile&) = delete;
+    InputFile& operator=(const InputFile&) = delete;
+    std::uint64_t size() const;
+    // "Read beyond end of file" when the file is shorter.
+    void readAt(std::uint64_t offset, void* data, std::size_t size) const;
+
+private:
+    int fd_ = -1;
+};
+
+// Writes a new version of a file beside it, sequentially; commit() renames it
+// over the old one. Without commit (an error on the way) the temporary file
+// is removed and the old file stays exactly as it was.
+class ReplacingWriter {
+public:
+    explicit ReplacingWriter(std::string_view name);
+    ~ReplacingWriter();
+    ReplacingWriter(const ReplacingWriter&) = delete;
+    ReplacingWriter& operator=(const ReplacingWriter&) = delete;
+    void write(const void* data, std::size_t size);
+    void commit();
+
+private:
+    std::string path_;
+    std::string temp_;
+    int fd_ = -1;
+    std::uint64_t written_ = 0;
+};
+
 // An advisory lock on a file (open-file-description fcntl lock, honoured by
 // NFS and SMB mounts), held for the lifetime of the object. Used around each
 // rewrite and counter update so instances on one tree never interleave them.
