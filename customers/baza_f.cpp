@@ -91,55 +91,8 @@ void Tbaza_f::FormCreate()
         m->menuAction()->setEnabled(false);
     um1->setChecked(true);
     CzyscPola();
-    model->poczatekZmiany();
-    linie.clear();
-    model->koniecZmiany();
+    wyczyscListe();
     Inicjacja();
-}
-
-void Tbaza_f::Inicjacja()
-{
-    for (QLineEdit* e : kryteria())
-        e->clear();
-    stan.nazwa_pola_sortowania = "Nazwa";
-    stan.pole_sortowania = 1;
-    s1->setChecked(true);
-    coszukac->clear();
-    stan.wszystkie_wpisy = 1;
-    d2->setChecked(true);
-    d1->setChecked(false);
-    da1->setChecked(true);
-    oddaty->clear();
-    dodaty->clear();
-    stan.tryb_zegara = 2;
-    Label8->setText("Wszystkie wpisy");
-    Timer1->start();
-    stan.tryb_dodawania = 0;
-    stan.filtr_aktywny = 0;
-    stan.widok_listy = 1;
-    l1->setChecked(true);
-    for (QAction* a : {l2, l3, l4})
-        a->setChecked(false);
-    common::CzytajFonty(stan.plik_czcionki_listy);
-    czcionkaListyZFontDane();
-    stan.utworzLicznikJesliBrak();
-    common::UtworzKategorieJesliBrak(stan.katalog);
-    common::CzytajKategorie(stan.katalog);
-    podpisyKategoriiZKatDane();
-    for (QCheckBox* b : kat)
-        b->setChecked(false);
-    for (QCheckBox* b : zaw)
-        b->setChecked(false);
-    stan.utworzDaneJesliBrak();
-    CzyscPola();
-    BudujListe();
-    listaClick();
-    Panel1->setEnabled(true);
-    Panel2->setEnabled(true);
-    for (QMenu* m : {m1, m2, m3, m4})
-        m->menuAction()->setEnabled(false);
-    for (QPushButton* b : {BitBtn1, BitBtn2, BitBtn3, BitBtn4, BitBtn5, Button5, Button6, Button7, Button8})
-        b->setEnabled(true);
 }
 
 void Tbaza_f::SpeedButton10Click()

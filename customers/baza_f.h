@@ -29,7 +29,6 @@ public:
     QToolButton* SpeedButton9 = nullptr;  // "Koniec"
 
     void FormCreate();
-    void Inicjacja();
     void SpeedButton10Click();
 
 private:

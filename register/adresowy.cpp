@@ -40,21 +40,12 @@ bool FiltrAdresowy::przepuszcza(const std::byte* rekord) const
 
 bool FiltrAdresowy::przepuszcza(const Tkontrahent_rec& rek) const
 {
-    if (daty) {
-        std::string_view data = rek.data.raw();
-        if (data < std::string_view(od_daty) || data > std::string_view(do_daty))
-            return false;
-    }
+    if (!testyDatIFlag(rek.data.raw(), rek.k, rek.z))
+        return false;
     if (umowa == Umowa::podpisana && rek.umowa != 0)
         return false;
     if (umowa == Umowa::rozwiazana && rek.umowa != 1)
         return false;
-    for (std::size_t i = 0; i < kat.size(); ++i)
-        if (kat[i] && rek.k[i] != 1)
-            return false;
-    for (std::size_t i = 0; i < zaw.size(); ++i)
-        if (zaw[i] && rek.z[i] != 1)
-            return false;
     return SprKlucz(rek) && dodatkoweKryterium(rek);
 }
 

@@ -2,6 +2,7 @@
 // The parts of the template that the customer and the contractor register
 // share because both keep the address record: its five list views and the
 // record tests of a filtered build.
+#include "register/filtr.h"
 #include "register/kontrahent.h"
 #include "register/rejestr.h"
 
@@ -25,20 +26,13 @@ public:
     std::string tekstWidoku(const std::byte* rekord, int widok) const override;
 };
 
-// The record tests of a filtered build over address records, in their
-// order: date range, contract state, categories, groups, text criteria.
-// The window fills it from its filter panel. `daty` means "the date test is
-// on": the customer register sets it from `da2`, the contractor register
-// from its `da1` (the two panels name their radio buttons the other way
-// round).
-struct FiltrAdresowy : FiltrRekordow {
+// The record tests of a filtered build over address records: the shared
+// date, category and group tests, the contract state and the text criteria.
+// The window fills it from its filter panel.
+struct FiltrAdresowy : FiltrDatIFlag {
     enum class Umowa { wszystkie, podpisana, rozwiazana }; // um1, um2, um3
 
-    bool daty = false;
-    std::string od_daty, do_daty;          // Windows-1250 bytes
     Umowa umowa = Umowa::wszystkie;
-    std::array<bool, LICZBA_FLAG> kat{};   // kat1 to kat20
-    std::array<bool, LICZBA_FLAG - 1> zaw{}; // zaw1 to zaw19
     // Text criteria (SprKlucz), Windows-1250 bytes, on numer, nazwa1,
     // nazwa2, miejscowosc, adres, wojewodztwo, telefon, mail.
     std::array<std::string, 8> teksty;

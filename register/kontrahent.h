@@ -14,8 +14,6 @@
 
 namespace rejestr {
 
-inline constexpr std::size_t LICZBA_FLAG = 20;
-
 #pragma pack(push, 1)
 struct Tkontrahent_rec {
     platform::ShortString<10> id;

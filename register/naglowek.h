@@ -11,6 +11,9 @@
 
 namespace rejestr {
 
+// Every register record carries 20 category and 20 group flags.
+inline constexpr std::size_t LICZBA_FLAG = 20;
+
 #pragma pack(push, 1)
 struct NaglowekRekordu {
     platform::ShortString<10> id;

@@ -3,6 +3,7 @@
 
 #include "ui/guard.h"
 
+#include <QGroupBox>
 #include <QMenuBar>
 #include <QVBoxLayout>
 #include <QHBoxLayout>
@@ -38,6 +39,7 @@ OknoRejestru::OknoRejestru(const RodzajRejestru& rodzaj, QSize rozmiar, const Na
 
     budujMenu();
     budujPanelListy(nazwy);
+    budujPanelFiltra();
 
     Panel2 = nazwany(new QFrame(klient), "Panel2");
     Panel2->setFrameShape(QFrame::StyledPanel);
@@ -177,6 +179,60 @@ void OknoRejestru::budujPanelListy(const NazwyKontrolek& nazwy)
     wiersz->addWidget(coszukac, 1);
     wiersz->addWidget(SpeedButton1);
     uklad->addLayout(wiersz);
+}
+
+void OknoRejestru::budujPanelFiltra()
+{
+    Panel12 = nazwany(new QFrame(klient), "Panel12");
+    Panel12->setFrameShape(QFrame::Panel);
+    Panel12->setFrameShadow(QFrame::Raised);
+    Panel12->setAutoFillBackground(true);
+    Panel12->setGeometry(182, 69, 655, 489);
+    Panel12->setVisible(false);
+    auto* g = new QGridLayout(Panel12);
+    g->addWidget(new QLabel("Filtr informacji", Panel12), 0, 0, 1, 3);
+
+    ukladKryteriow = new QGridLayout;
+    g->addLayout(ukladKryteriow, 1, 0);
+    opcjeFiltra = new QVBoxLayout;
+    auto* daty = new QGroupBox("Uwzględnij daty", Panel12);
+    ukladDat = new QGridLayout(daty);
+    da1 = nazwany(new QRadioButton("nie uwzględnija dat", daty), "da1");
+    da2 = nazwany(new QRadioButton("wpisy z przedziału dat", daty), "da2");
+    oddaty = nazwany(new QLineEdit(daty), "oddaty");
+    dodaty = nazwany(new QLineEdit(daty), "dodaty");
+    auto* od = new QLabel("Od", daty);
+    od->setBuddy(oddaty);
+    auto* do_ = new QLabel("Do", daty);
+    do_->setBuddy(dodaty);
+    ukladDat->addWidget(da1, 0, 0, 1, 2);
+    ukladDat->addWidget(da2, 1, 0, 1, 2);
+    ukladDat->addWidget(od, 2, 0);
+    ukladDat->addWidget(oddaty, 2, 1);
+    ukladDat->addWidget(do_, 3, 0);
+    ukladDat->addWidget(dodaty, 3, 1);
+    ukladDat->addWidget(new QLabel("RRRR-MM-DD", daty), 4, 1);
+    opcjeFiltra->addWidget(daty);
+    g->addLayout(opcjeFiltra, 1, 1, 1, 2);
+
+    auto* kategorie = new QGroupBox("Kategoria", Panel12);
+    auto* gk = new QGridLayout(kategorie);
+    for (std::size_t i = 0; i < kat.size(); ++i) {
+        kat[i] = nazwany(new QCheckBox(kategorie), QString("kat%1").arg(i + 1));
+        gk->addWidget(kat[i], static_cast<int>(i % 5), static_cast<int>(i / 5));
+    }
+    auto* grupy = new QGroupBox("Grupa", Panel12);
+    auto* gz = new QGridLayout(grupy);
+    for (std::size_t i = 0; i < zaw.size(); ++i) {
+        zaw[i] = nazwany(new QCheckBox(grupy), QString("zaw%1").arg(i + 1));
+        gz->addWidget(zaw[i], static_cast<int>(i % 5), static_cast<int>(i / 5));
+    }
+    g->addWidget(kategorie, 2, 0, 1, 3);
+    g->addWidget(grupy, 3, 0, 1, 3);
+    BitBtn10 = nazwany(new QPushButton("Buduj listę przefiltrowaną", Panel12), "BitBtn10");
+    BitBtn11 = nazwany(new QPushButton("Buduj listę bez filtrów", Panel12), "BitBtn11");
+    g->addWidget(BitBtn10, 4, 1);
+    g->addWidget(BitBtn11, 4, 2);
 }
 
 } // namespace rejestr

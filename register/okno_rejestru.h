@@ -10,6 +10,7 @@
 //   okno_lista.cpp   list build, selection, views, navigation, hint
 //   (save/add/delete, filter and search, sort, descriptions, timer and exit
 //   go into files of their own beside these.)
+#include "register/filtr.h"
 #include "register/model_listy.h"
 #include "register/rejestr.h"
 
@@ -17,17 +18,22 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QGridLayout>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTimer>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 #include <array>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace rejestr {
 
@@ -103,6 +109,23 @@ public:
     QAction* Dopasujczionklisty1 = nullptr;
     QAction* Definiowanienazwkategorii1 = nullptr;
 
+    // The filter panel (hidden until "Szukaj"): the parts every register
+    // shares. A register puts its text criteria into `ukladKryteriow` (left)
+    // and its further options into `opcjeFiltra` (right, above the dates).
+    QFrame* Panel12 = nullptr;
+    QGridLayout* ukladKryteriow = nullptr;
+    QVBoxLayout* opcjeFiltra = nullptr;
+    QGridLayout* ukladDat = nullptr; // rows: da1, da2, "Od", "Do"; column 2 free
+    QRadioButton *da1 = nullptr, *da2 = nullptr;
+    QLineEdit *oddaty = nullptr, *dodaty = nullptr;
+    std::array<QCheckBox*, LICZBA_FLAG> kat{};     // kat1 to kat20
+    std::array<QCheckBox*, LICZBA_FLAG - 1> zaw{}; // zaw1 to zaw19
+    QPushButton* BitBtn10 = nullptr; // "Buduj listę przefiltrowaną"
+    QPushButton* BitBtn11 = nullptr; // "Buduj listę bez filtrów"
+
+    // The register's text criteria in the order of its SprKlucz.
+    virtual std::vector<QLineEdit*> kryteria() const { return {}; }
+
     // The record routines of the register's record type.
     virtual void PodstawDoFormatki() = 0;
     virtual void PodstawDoPliku() = 0;
@@ -135,6 +158,15 @@ public:
     // Start-up steps every register shares (okno_start.cpp).
     // The list font from font_dane (colour, face, size, style).
     void czcionkaListyZFontDane();
+    // The list and its lines emptied.
+    void wyczyscListe();
+    // The defaults of the window, the missing files created, the names read,
+    // the list built and its first entry shown; the register's own steps
+    // come through the hooks below.
+    void Inicjacja();
+    // Captions of the filter's boxes (and, through podpisyKategoriiWpisu,
+    // the entry's) from kat_dane.
+    void podpisyKategoriiZKatDane();
 
 protected:
     // Variation points of the window.
@@ -142,10 +174,26 @@ protected:
     virtual std::unique_ptr<FiltrRekordow> filtrRekordow() { return nullptr; }
     // After a build, once the files are closed: the count, where shown.
     virtual void poBudowieListy() {}
+    // Whether the filter's date test is on (`da2`; the contractor register
+    // names its radio buttons the other way round).
+    virtual bool filtrDatWlaczony() const { return da2->isChecked(); }
+    // The shared tests of a filtered build from the panel.
+    void wypelnijFiltr(FiltrDatIFlag& filtr) const;
+
+    // Start-up hooks (Inicjacja): its first step; the view built at start and
+    // the item ticked with it; the captions of the entry's boxes; the menus
+    // at its end (the customer register keeps m1-m4 disabled until its start
+    // panel is left).
+    virtual void poczatekInicjacji() {}
+    virtual std::pair<int, QAction*> widokStartowy() const { return {1, l1}; }
+    virtual void podpisyKategoriiWpisu(const std::array<std::string, LICZBA_FLAG>&,
+                                       const std::array<std::string, LICZBA_FLAG>&) {}
+    virtual void menuPoInicjacji();
 
 private:
     void budujMenu();
     void budujPanelListy(const NazwyKontrolek& nazwy);
+    void budujPanelFiltra();
     void wybierzWidok(int widok, QAction* pozycja);
     void nawiguj(int wiersz);
 
