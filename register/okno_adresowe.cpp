@@ -15,6 +15,7 @@ OknoAdresowe::OknoAdresowe(const RodzajRejestru& rodzaj, QSize klient_, const Na
 {
     wpis = std::make_unique<PanelAdresowy>(Panel2, id);
     budujPanelFiltra();
+    budujListeWojewodztw();
 }
 
 OknoAdresowe::~OknoAdresowe() = default;

@@ -4,8 +4,10 @@
 // panel and the address filter panel and implements the record routines.
 #include "register/adresowy.h"
 #include "register/okno_rejestru.h"
+#include "register/opis.h"
 #include "register/panel_adresowy.h"
 
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 
@@ -34,6 +36,22 @@ public:
     void CzyscPola() override;
     void Wyswietl() override;
 
+    // Address copy and voivodeship picker (okno_wojewodztwa.cpp).
+    QFrame* Panel17 = nullptr;
+    QLabel* Label31 = nullptr;           // "Lista województw"
+    QListWidget* listaw = nullptr;
+    QToolButton* SpeedButton8 = nullptr; // "Zaniechaj wyboru"
+    // The edit the picker fills; kept until the next "?".
+    CelWojewodztwa cel_wojewodztwa = CelWojewodztwa::siedziba;
+    // Where the picker is placed when it opens (left, top, width, height).
+    QRect miejsce_listy_wojewodztw{9, 8, 328, 527};
+    void SpeedButton4Click();
+    void Button2Click();
+    void Button3Click();
+    void Button4Click();
+    void listawDblClick();
+    void SpeedButton8Click();
+
 protected:
     std::unique_ptr<FiltrRekordow> filtrRekordow() override;
     void podpisyKategoriiWpisu(const std::array<std::string, LICZBA_FLAG>& kategorie,
@@ -44,6 +62,9 @@ protected:
 
 private:
     void budujPanelFiltra();
+    // Address copy and voivodeship picker.
+    void budujListeWojewodztw();
+    void pokazListeWojewodztw(CelWojewodztwa cel);
 };
 
 } // namespace rejestr

@@ -81,6 +81,8 @@ OknoRejestru::OknoRejestru(const RodzajRejestru& rodzaj, QSize rozmiar, const Na
     Panel4->setAlignment(Qt::AlignCenter);
     Panel4->setGeometry(x, 570, 986 - x, 28);
 
+    budujPanelOpisu(nazwy);
+
     Timer1 = new QTimer(this);
     Timer1->setObjectName("Timer1");
     Timer1->setInterval(100);

@@ -8,8 +8,9 @@
 //   okno_budowa.cpp  the shared controls and menus
 //   okno_start.cpp   start-up steps shared by every register
 //   okno_lista.cpp   list build, selection, views, navigation, hint
-//   (save/add/delete, filter and search, sort, descriptions, timer and exit
-//   go into files of their own beside these.)
+//   okno_opis.cpp    the description window
+//   (save/add/delete, filter and search, sort, timer and exit go into files
+//   of their own beside these.)
 #include "register/filtr.h"
 #include "register/model_listy.h"
 #include "register/rejestr.h"
@@ -24,6 +25,7 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -32,6 +34,8 @@
 
 #include <array>
 #include <memory>
+#include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -58,6 +62,10 @@ struct NazwyKontrolek {
     QString zegar = "Panel4";
     // Captions of the view items by view number (l1, l4, l2, l3, l5).
     std::array<QString, 5> widoki{"Nazwa", "Nazwa i kod", "Kod i nazwa", "Nazwa i telefon", "Nazwa i E-mail"};
+    // Description window: its title and its closing button.
+    QString opis_tytul = "Opis firmy";
+    QString opis_zamknij = "BitBtn9";
+    QString opis_zamknij_podpis = "Powrót";
 };
 
 class OknoRejestru : public QMainWindow {
@@ -155,6 +163,21 @@ public:
     // Add mode ends: tryb_dodawania := 0 and the add button reads "Dodaj wpis".
     void zakonczDodawanie();
 
+    // Description window (okno_opis.cpp): a hidden panel over the window.
+    QFrame* Panel11 = nullptr;
+    QLabel* Label23 = nullptr;       // the title
+    QLabel* Label33 = nullptr;       // the entry's first name line
+    QLabel* Label34 = nullptr;       // the entry's code
+    QPlainTextEdit* Memo1 = nullptr;
+    QPushButton* BitBtn9 = nullptr;  // "Powrót"
+    // Where the panel is placed when it opens (left, top, width, height).
+    QRect miejsce_opisu{5, 8, 981, 639};
+    void BitBtn1Click();
+    void BitBtn9Click();
+    // The description file, fixed when the window opened; "Powrót" writes
+    // there even if another entry was loaded meanwhile. None while closed.
+    const std::optional<std::string>& plikOpisu() const { return plik_opisu_; }
+
     // Start-up steps every register shares (okno_start.cpp).
     // The list font from font_dane (colour, face, size, style).
     void czcionkaListyZFontDane();
@@ -198,6 +221,10 @@ private:
     void nawiguj(int wiersz);
 
     bool zaznaczanie_ = false; // a selection made by code is under way
+
+    // Description window.
+    void budujPanelOpisu(const NazwyKontrolek& nazwy);
+    std::optional<std::string> plik_opisu_;
 };
 
 } // namespace rejestr

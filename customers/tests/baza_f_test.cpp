@@ -174,3 +174,18 @@ TEST_F(StartTest, StartUpErrorShowsTheBoxAndTheWindowOpens)
     EXPECT_TRUE(okno->isVisible());
     EXPECT_FALSE(platform::entryExists("DANE/spis_ko.dat"));
 }
+
+TEST_F(StartTest, EveryCustomerHasItsDescriptionFile)
+{
+    drzewo(dir.path());
+    uruchom();
+    okno->SpeedButton10Click();
+    ASSERT_EQ(okno->id->text().toStdString(), "1");
+    okno->BitBtn1->click();
+    ASSERT_TRUE(okno->Panel11->isVisibleTo(okno.get()));
+    okno->Memo1->setPlainText("Księgowość pełna");
+    okno->BitBtn9->click();
+    EXPECT_FALSE(okno->Panel11->isVisibleTo(okno.get()));
+    EXPECT_EQ(fileBytes(dir.path() + "/OPISY/opis_ko_1.dat"), "Ksi\xEAgowo\x9C\xE6 pe\xB3na\r\n");
+    EXPECT_TRUE(boxes.shown().empty());
+}
