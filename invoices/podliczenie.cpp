@@ -5,7 +5,9 @@
 #include "platform/cp1250.h"
 #include "platform/record_file.h"
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace invoices {
 
@@ -23,6 +25,7 @@ bool fakturaSieLiczy(const Tfaktura_rec& rekord, const OkresPodliczenia& okres)
 void dlaLiczonychFaktur(std::string_view plikListy, const OkresPodliczenia& okres,
                         const std::function<void(const Tfaktura_rec&)>& fn)
 {
+    // One record at a time: a printout reads each invoice as it prints it.
     const platform::RecordFile<Tfaktura_rec> plik{std::string(plikListy)};
     const std::size_t ile = plik.count();
     auto rekord = std::make_unique<Tfaktura_rec>();
@@ -33,10 +36,34 @@ void dlaLiczonychFaktur(std::string_view plikListy, const OkresPodliczenia& okre
     }
 }
 
+namespace {
+
+// The same invoices, read in blocks of about 1 MiB rather than one open and
+// read per invoice: a customer's list holds thousands of 22 KB records, and
+// the totals only add up what they hold.
+template <class Fn>
+void dlaLiczonychFakturBlokami(std::string_view plikListy, const OkresPodliczenia& okres, Fn&& fn)
+{
+    const platform::RecordFile<Tfaktura_rec> plik{std::string(plikListy)};
+    const std::size_t ile = plik.count();
+    const std::size_t wBloku = std::max<std::size_t>(1, (std::size_t{1} << 20) / sizeof(Tfaktura_rec));
+    std::vector<Tfaktura_rec> blok(std::min(ile, wBloku));
+    for (std::size_t poczatek = 0; poczatek < ile; poczatek += wBloku) {
+        const std::size_t n = std::min(wBloku, ile - poczatek);
+        platform::readAt(plik.name(), static_cast<std::uint64_t>(poczatek) * sizeof(Tfaktura_rec), blok.data(),
+                         n * sizeof(Tfaktura_rec));
+        for (std::size_t i = 0; i < n; ++i)
+            if (fakturaSieLiczy(blok[i], okres))
+                fn(blok[i]);
+    }
+}
+
+} // namespace
+
 SumyRoznic wyliczRoznice(std::string_view plikListy, const OkresPodliczenia& okres)
 {
     SumyRoznic s;
-    dlaLiczonychFaktur(plikListy, okres, [&s](const Tfaktura_rec& r) {
+    dlaLiczonychFakturBlokami(plikListy, okres, [&s](const Tfaktura_rec& r) {
         s.liczba = s.liczba + 1;
         s.kwota_wal = s.kwota_wal + numbers::readNumber(r.kwota_wal.raw());
         s.kwota_pln = s.kwota_pln + numbers::readNumber(r.kwota_pln.raw());

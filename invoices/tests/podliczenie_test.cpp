@@ -1,5 +1,6 @@
 #include "invoices/podliczenie.h"
 
+#include "platform/files.h"
 #include "platform/io_error.h"
 #include "platform/record_file.h"
 #include "platform/testing/temp_dir.h"
@@ -53,6 +54,27 @@ protected:
         return numery;
     }
 };
+
+TEST_F(Podliczenie, ManyInvoicesAreReadInFileOrderAcrossBlocksWithAPartialTailLeftOut)
+{
+    // More than two blocks of the sequential read, and a partial record at the end.
+    std::vector<Tfaktura_rec> faktury;
+    std::vector<std::string> oczekiwane;
+    for (int i = 0; i < 100; ++i) {
+        std::string numer = std::to_string(i);
+        faktury.push_back(faktura(numer.c_str(), i % 2 ? "2009-02-01" : "2009-01-01", "1", "2", {{1, "-1", "3"}}));
+        if (i % 2)
+            oczekiwane.push_back(numer);
+    }
+    zapiszListe(faktury);
+    platform::appendTo(plikListy(), "niepelny", 8);
+    EXPECT_EQ(liczone({true, "2009-02-01", "2009-02-28"}), oczekiwane);
+    SumyRoznic s = wyliczRoznice(plikListy(), {});
+    EXPECT_EQ(s.liczba, 100);
+    EXPECT_EQ(s.kwota_pln, 200.0);
+    EXPECT_EQ(s.ujemne, -100.0);
+    EXPECT_EQ(s.dodatnie, 300.0);
+}
 
 TEST_F(Podliczenie, WholePeriodCountsEveryListedInvoice)
 {
