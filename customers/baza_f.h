@@ -31,6 +31,10 @@ public:
     void FormCreate();
     void SpeedButton10Click();
 
+protected:
+    // Window state and clock: the start panel's clock, written on every tick.
+    QLabel* zegarStartowy() const override { return Label48; }
+
 private:
     void budujPanelStartowy();
 };

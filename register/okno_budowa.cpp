@@ -103,6 +103,7 @@ OknoRejestru::OknoRejestru(const RodzajRejestru& rodzaj, QSize rozmiar, const Na
     lista->naEnter = [this] { listaKeyPress(13); };
     lista->naMouseDown = [this] { listaMouseDown(); };
     lista->naMouseUp = [this] { listaMouseUp(); };
+    polaczStan();
 }
 
 OknoRejestru::~OknoRejestru() = default;

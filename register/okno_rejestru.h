@@ -9,8 +9,9 @@
 //   okno_start.cpp   start-up steps shared by every register
 //   okno_lista.cpp   list build, selection, views, navigation, hint
 //   okno_opis.cpp    the description window
-//   (save/add/delete, filter and search, sort, timer and exit go into files
-//   of their own beside these.)
+//   okno_stan.cpp    timer, clock modes, list font, category window, exit
+//   (save/add/delete, filter and search, sort go into files of their own
+//   beside these.)
 #include "register/filtr.h"
 #include "register/model_listy.h"
 #include "register/rejestr.h"
@@ -191,6 +192,31 @@ public:
     // the entry's) from kat_dane.
     void podpisyKategoriiZKatDane();
 
+    // Window state, clock, list font, category window and exit (okno_stan.cpp).
+    // The 100 ms tick: applies stanKontrolek (stan.h) and writes the clocks.
+    // Inicjacja starts the timer; nothing else does.
+    void Timer1Timer();
+    void d1Click(); // "Pokaż &datę"
+    void d2Click(); // "Pokaż &czas"
+    void Dopasujczionklisty1Click();
+    void Definiowanienazwkategorii1Click();
+    void Wyjciezprogramu1Click();
+    // The window's close request: refused, then the exit question.
+    void FormCloseQuery(bool& CanClose);
+    // Asks "Koniec pracy ?"; on Yes fades the window out and ends the
+    // process with code 0, saving nothing. The menu, the window's close and
+    // the start panel's "Koniec" all end the program through it.
+    void KoniecPracy();
+    // The fade-out: alpha 255 down to 10 in steps of 5.
+    void Wygaszaj();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    // The start panel's clock, written first on every tick; none here.
+    virtual QLabel* zegarStartowy() const { return nullptr; }
+    // What a register adds to the tick, after the shared steps.
+    virtual void poTiku() {}
+
 protected:
     // Variation points of the window.
     // The record tests of a filtered build, from the filter panel.
@@ -219,6 +245,7 @@ private:
     void budujPanelFiltra();
     void wybierzWidok(int widok, QAction* pozycja);
     void nawiguj(int wiersz);
+    void polaczStan(); // connects the window-state handlers (okno_stan.cpp)
 
     bool zaznaczanie_ = false; // a selection made by code is under way
 

@@ -79,6 +79,12 @@ public:
     std::int32_t wybrany_indeks = 0;
     std::int32_t licznik_wpisow = 0;
 
+    // Window state read by the 100 ms timer (stan.h): 1 while a panel that
+    // owns the add button is open -- the definable-printout panel, and in
+    // the invoice register also its choice panel.
+    std::uint8_t panel_wydruku = 0;
+    std::uint8_t panel_wyboru = 0;
+
     // The loaded entry, in a buffer of its own: list builds, sorts, filters
     // and printouts read into local buffers, so a save writes back exactly
     // this entry's bytes.

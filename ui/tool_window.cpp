@@ -1,5 +1,7 @@
 #include "ui/tool_window.h"
 
+#include "ui/guard.h"
+
 #include <QCloseEvent>
 
 namespace ui {
@@ -20,17 +22,18 @@ void ToolWindow::closeEvent(QCloseEvent* event)
     event->ignore();
 }
 
-void openToolWindow(QWidget& window, const std::function<void()>& presets,
+bool openToolWindow(QWidget& window, const std::function<void()>& presets,
                     const std::function<void()>& creationHandler)
 {
     if (presets)
         presets();
     window.setEnabled(true);
-    if (creationHandler)
-        creationHandler();
+    if (creationHandler && !guarded(creationHandler))
+        return false;
     window.show();
     window.raise();
     window.activateWindow();
+    return true;
 }
 
 void nameControl(QWidget* control, const char* designerName)

@@ -10,8 +10,9 @@
 //                      [] { kat_f->FormCreate(); });                      // 2-4
 //
 // enables the window, runs its creation handler again (which clears the
-// controls and re-reads the files) and shows it. A creation handler that
-// throws ends the opening there: the window is not shown.
+// controls and re-reads the files) through the handler guard, and shows it.
+// A creation handler that throws shows the error box and ends the opening
+// there: the window is not shown. Returns whether it was shown.
 #include <QWidget>
 
 #include <functional>
@@ -29,7 +30,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 };
 
-void openToolWindow(QWidget& window, const std::function<void()>& presets,
+bool openToolWindow(QWidget& window, const std::function<void()>& presets,
                     const std::function<void()>& creationHandler);
 
 // A control under its designer name: objectName and accessible description.

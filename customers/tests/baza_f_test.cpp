@@ -8,6 +8,7 @@
 #include "common/mail/poczta_f.h"
 #include "common/network/siec.h"
 
+#include "platform/clock.h"
 #include "platform/paths.h"
 #include "platform/testing/temp_dir.h"
 #include "ui/testing/scripted_messages.h"
@@ -188,4 +189,27 @@ TEST_F(StartTest, EveryCustomerHasItsDescriptionFile)
     EXPECT_FALSE(okno->Panel11->isVisibleTo(okno.get()));
     EXPECT_EQ(fileBytes(dir.path() + "/OPISY/opis_ko_1.dat"), "Ksi\xEAgowo\x9C\xE6 pe\xB3na\r\n");
     EXPECT_TRUE(boxes.shown().empty());
+}
+
+TEST_F(StartTest, TheStartUpStartsTheTimerAndTheStartPanelClockAlwaysShowsTheTime)
+{
+    drzewo(dir.path());
+    platform::setFixedNow(platform::DateTime{2024, 3, 7, 9, 5, 2});
+    uruchom();
+    EXPECT_TRUE(okno->Timer1->isActive());
+    EXPECT_EQ(okno->Label48->text(), "00:00:00") << "until the first tick";
+    okno->d1Click();
+    okno->Timer1Timer();
+    EXPECT_EQ(okno->Label48->text(), "09:05:02");
+    EXPECT_EQ(okno->Panel4->text(), "07.03.2024");
+    EXPECT_EQ(okno->Label8->text(), "wszystkie wpisy");
+    platform::setFixedNow(std::nullopt);
+}
+
+TEST_F(StartTest, AStartUpStoppedBeforeInicjacjaLeavesTheTimerStopped)
+{
+    dir.mkdirs({"DANE", "FONT", "OBRAZKI"});
+    okno = std::make_unique<Tbaza_f>();
+    EXPECT_EQ(boxes.texts(ui::MessageKind::Error), std::vector<std::string>{"Path not found"});
+    EXPECT_FALSE(okno->Timer1->isActive());
 }

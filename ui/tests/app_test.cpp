@@ -1,11 +1,17 @@
 #include "ui/app.h"
 #include "ui/tool_window.h"
+#include "ui/testing/scripted_messages.h"
+
+#include "platform/io_error.h"
 
 #include <QCloseEvent>
 #include <QPushButton>
 #include <QWindow>
 #include <QtTest/qtestspontaneevent.h>
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 TEST(ToolWindow, HasNoTitleBarButtonsAndOnlyItsOwnButtonsLeaveIt)
 {
@@ -42,4 +48,25 @@ TEST(DesignerNames, FindControlsByTheirDesignerName)
     EXPECT_EQ(ui::control(&window, QStringLiteral("SpeedButton13")), button);
     EXPECT_THROW(ui::control<QPushButton>(&window, QStringLiteral("SpeedButton14")), std::logic_error);
     EXPECT_THROW(ui::control<QWindow>(&window, QStringLiteral("SpeedButton13")), std::logic_error);
+}
+
+TEST(ToolWindow, OpeningRunsPresetsThenTheCreationHandlerAndShows)
+{
+    ui::ToolWindow window;
+    window.setEnabled(false);
+    std::vector<std::string> steps;
+    EXPECT_TRUE(ui::openToolWindow(
+        window, [&] { steps.push_back("presets"); },
+        [&] { steps.push_back(window.isEnabled() ? "create, enabled" : "create, disabled"); }));
+    EXPECT_EQ(steps, (std::vector<std::string>{"presets", "create, enabled"}));
+    EXPECT_TRUE(window.isVisible());
+}
+
+TEST(ToolWindow, AFailingCreationHandlerShowsTheErrorBoxAndNotTheWindow)
+{
+    ui::ScriptedMessages boxes;
+    ui::ToolWindow window;
+    EXPECT_FALSE(ui::openToolWindow(window, {}, [] { throw platform::IoError("Path not found"); }));
+    EXPECT_EQ(boxes.texts(ui::MessageKind::Error), std::vector<std::string>{"Path not found"});
+    EXPECT_FALSE(window.isVisible());
 }
