@@ -7,7 +7,11 @@
 
 #include "common/company/firma.h"
 
+#include <QPixmap>
+#include <QPlainTextEdit>
 #include <QToolButton>
+
+#include <array>
 
 namespace klienci {
 
@@ -21,15 +25,39 @@ public:
     // The own company data read at start.
     common::Tfirma_rec dane_firmy{};
 
-    // Start panel.
-    QFrame* Panel3 = nullptr;
-    QLabel* Label46 = nullptr;      // "Tamsel"
-    QLabel* Label48 = nullptr;      // the start panel's clock
+    void FormCreate();
+
+    // Start panel and program launches (panel_startowy.cpp, uruchamianie_f.cpp).
+    QFrame* Panel3 = nullptr;             // the start panel over the whole window
+    QLabel* Label46 = nullptr;            // "Tamsel"
+    QLabel* Label48 = nullptr;            // the start panel's clock
+    QFrame* Panel19 = nullptr;            // frame of the picture
+    QLabel* Image2 = nullptr;             // the picture, stretched
+    QPlainTextEdit* Memo3 = nullptr;      // the quick guide
+    QFrame* Panel18 = nullptr;
+    QLabel* Label45 = nullptr;            // "TS v 4.06"
     QToolButton* SpeedButton10 = nullptr; // "Dalej"
     QToolButton* SpeedButton9 = nullptr;  // "Koniec"
+    QPushButton* BitBtn6 = nullptr;       // "&Koniec": back to the start panel
+    QPushButton* BitBtn7 = nullptr;       // "Rejestr faktur"
+    QPushButton* BitBtn8 = nullptr;       // "Kontrahenci"
+    QAction* Archiwizacjanainnychnonikach1 = nullptr; // "Ochrona danych" in "&Baza"
+    QMenu* Instrukcjeprogramu1 = nullptr;             // "Instrukcje programu" in "&Dodatki"
+    QAction* Bazaklientw1 = nullptr;                  // "Baza klientów"
+    QAction* Bazakontrahentw1 = nullptr;              // "Baza kontrahentów"
+    QAction* Rejestrfaktur1 = nullptr;                // "Rejestr faktur"
 
-    void FormCreate();
     void SpeedButton10Click();
+    void SpeedButton9Click();
+    void BitBtn6Click();
+    void BitBtn7Click();
+    void BitBtn8Click();
+    void SpeedButton2Click();
+    void SpeedButton6Click();
+    void Archiwizacjanainnychnonikach1Click();
+    void Bazaklientw1Click();
+    void Bazakontrahentw1Click();
+    void Rejestrfaktur1Click();
 
 protected:
     // Window state and clock: the start panel's clock, written on every tick.
@@ -37,7 +65,18 @@ protected:
 
 private:
     void budujPanelStartowy();
+    void budujUruchamianie();
+    void uruchomPoczte(const QLineEdit* adres);
 };
+
+// Places the start panel over the window (left 5, top 8, 981 x 638) and shows it.
+void pokazPanelStartowy(QFrame* panel);
+
+// The picture of the start panel, drawn at this size.
+QPixmap obrazekStartowy(QSize rozmiar);
+
+// The quick guide of the start panel, one text per memo line.
+extern const std::array<const char*, 30> PRZEWODNIK;
 
 // The one instance, created first at program start.
 extern Tbaza_f* baza_f;

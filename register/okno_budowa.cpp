@@ -96,6 +96,7 @@ OknoRejestru::OknoRejestru(const RodzajRejestru& rodzaj, QSize rozmiar, const Na
     ui::connectGuarded(l3, &QAction::triggered, this, [this] { l3Click(); });
     ui::connectGuarded(l4, &QAction::triggered, this, [this] { l4Click(); });
     ui::connectGuarded(l5, &QAction::triggered, this, [this] { l5Click(); });
+    ui::connectGuarded(Notatnik1, &QAction::triggered, this, [this] { Notatnik1Click(); });
     ui::connectGuarded(lista->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] {
         if (!zaznaczanie_)
             listaClick();
@@ -134,6 +135,7 @@ void OknoRejestru::budujMenu()
     m5 = menu(pasek, "m5", "&Dodatki");
     Definiowanienazwkategorii1 =
         pozycja(m5, "Definiowanienazwkategorii1", "&Definiowanie nazw kategorii oraz grup");
+    Notatnik1 = pozycja(m5, "Notatnik1", "&Notatnik");
 }
 
 void OknoRejestru::budujPanelListy(const NazwyKontrolek& nazwy)

@@ -10,6 +10,7 @@
 //   okno_lista.cpp   list build, selection, views, navigation, hint
 //   okno_opis.cpp    the description window
 //   okno_stan.cpp    timer, clock modes, list font, category window, exit
+//   okno_uruchamianie.cpp  programs started from the window
 //   (save/add/delete, filter and search, sort go into files of their own
 //   beside these.)
 #include "register/filtr.h"
@@ -134,6 +135,11 @@ public:
 
     // The register's text criteria in the order of its SprKlucz.
     virtual std::vector<QLineEdit*> kryteria() const { return {}; }
+
+    // Programs started from the window (okno_uruchamianie.cpp).
+    QAction* Notatnik1 = nullptr; // "&Notatnik" in "&Dodatki"
+    // Starts the desktop's text editor, without a file.
+    void Notatnik1Click();
 
     // The record routines of the register's record type.
     virtual void PodstawDoFormatki() = 0;

@@ -8,7 +8,9 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QImageReader>
+#include <QPainter>
 #include <QPixmap>
 #include <QVBoxLayout>
 
@@ -33,6 +35,31 @@ QPushButton* pytajnik(QWidget* rodzic, const char* nazwa)
     auto* b = nazwany(new QPushButton("?", rodzic), nazwa);
     b->setFixedWidth(24);
     b->setAutoDefault(false);
+    return b;
+}
+
+// A small envelope, drawn rather than shipped.
+QIcon koperta()
+{
+    QPixmap p(16, 16);
+    p.fill(Qt::transparent);
+    QPainter m(&p);
+    m.setRenderHint(QPainter::Antialiasing);
+    m.setPen(QPen(QColor(40, 60, 120), 1.2));
+    m.setBrush(QColor(250, 246, 225));
+    m.drawRect(QRectF(1.5, 3.5, 13, 9));
+    m.drawPolyline(QPolygonF({QPointF(1.5, 3.5), QPointF(8, 9), QPointF(14.5, 3.5)}));
+    return QIcon(p);
+}
+
+// The e-mail icon beside an e-mail edit; its hint names what it does.
+QToolButton* ikonaPoczty(QWidget* rodzic, const char* nazwa)
+{
+    auto* b = nazwany(new QToolButton(rodzic), nazwa);
+    b->setIcon(koperta());
+    b->setAutoRaise(true);
+    b->setToolTip("Wyślij pocztę");
+    b->setAccessibleName("Wyślij pocztę");
     return b;
 }
 
@@ -95,7 +122,8 @@ PanelAdresowy::PanelAdresowy(QFrame* panel, QLineEdit* id_listy)
     wiersz(g1, 1, "adres");
     wiersz(g1, 2, "wojewodztwo", Button2);
     wiersz(g1, 3, "telefon");
-    wiersz(g1, 4, "mail");
+    SpeedButton2 = ikonaPoczty(siedziba, "SpeedButton2");
+    wiersz(g1, 4, "mail", SpeedButton2);
     lewa->addWidget(siedziba);
     auto [koresp, g2] = ramka(panel, "Dane do korespondencji");
     Button3 = pytajnik(koresp, "Button3");
@@ -117,7 +145,8 @@ PanelAdresowy::PanelAdresowy(QFrame* panel, QLineEdit* id_listy)
     wiersz(g3, 2, "adreso");
     wiersz(g3, 3, "wojewodztwoo", Button4);
     wiersz(g3, 4, "telefono");
-    wiersz(g3, 5, "mailo");
+    SpeedButton6 = ikonaPoczty(osoba, "SpeedButton6");
+    wiersz(g3, 5, "mailo", SpeedButton6);
     prawa->addWidget(osoba);
     auto [bankKonto, g4] = ramka(panel, "Bank i konto");
     wiersz(g4, 0, "bank");

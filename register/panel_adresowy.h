@@ -36,6 +36,10 @@ public:
     QPushButton* Button3 = nullptr;
     QPushButton* Button4 = nullptr;
     QToolButton* SpeedButton4 = nullptr; // "Wklej"
+    // E-mail icons beside `mail` and `mailo`; each register connects its own
+    // handler (an outside mail program, or the e-mail window).
+    QToolButton* SpeedButton2 = nullptr;
+    QToolButton* SpeedButton6 = nullptr;
 
     // What the controls hold, and setting them from it.
     PolaFormatki pola() const;

@@ -2,11 +2,42 @@
 
 namespace ui {
 
+namespace {
+
+std::vector<std::string>& takenArguments()
+{
+    static std::vector<std::string> arguments;
+    return arguments;
+}
+
+// Runs before the QApplication base is built.
+int& withoutArguments(int& argc, char** argv)
+{
+    takenArguments() = takeCommandArguments(argc, argv);
+    return argc;
+}
+
+} // namespace
+
 Application::Application(int& argc, char** argv, const QString& name)
-    : QApplication(argc, argv)
+    : QApplication(withoutArguments(argc, argv), argv)
 {
     setApplicationName(name);
     setDesktopFileName(name);
 }
+
+std::vector<std::string> takeCommandArguments(int& argc, char** argv)
+{
+    std::vector<std::string> arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.emplace_back(argv[i] ? argv[i] : "");
+    if (argc > 1) {
+        argc = 1;
+        argv[1] = nullptr;
+    }
+    return arguments;
+}
+
+const std::vector<std::string>& commandArguments() { return takenArguments(); }
 
 } // namespace ui

@@ -16,16 +16,32 @@
 #include <QWidget>
 
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace ui {
 
 // The QApplication of one program: `name` ("sembrol", "lutrava", "vorneta")
 // is the application name, which captions the error box, and the desktop
 // file name.
+//
+// The programs read their arguments by position only (a customer ID, words
+// of a name), and those come from data typed by the user. Qt would take
+// words such as "-platform", "-style" or "-reverse" out of argv as its own
+// options, so the arguments are copied first (commandArguments()) and Qt is
+// given argv[0] alone.
 class Application : public QApplication {
 public:
     Application(int& argc, char** argv, const QString& name);
 };
+
+// Copies argv[1] to argv[argc - 1] and leaves argc at 1 (0 when argv held
+// nothing), so whatever parses argv afterwards sees the program name only.
+std::vector<std::string> takeCommandArguments(int& argc, char** argv);
+
+// The arguments that Application took from the command line, argument 1
+// first; empty before an Application exists.
+const std::vector<std::string>& commandArguments();
 
 // The control of that designer name and type under `root`; throws
 // std::logic_error when there is none, so a test fails with its name.

@@ -70,3 +70,29 @@ TEST(ToolWindow, AFailingCreationHandlerShowsTheErrorBoxAndNotTheWindow)
     EXPECT_EQ(boxes.texts(ui::MessageKind::Error), std::vector<std::string>{"Path not found"});
     EXPECT_FALSE(window.isVisible());
 }
+
+TEST(CommandArguments, AreTakenBeforeQtCanReadThemAsOptions)
+{
+    char name[] = "/suite/lutrava";
+    char a1[] = "12";
+    char a2[] = "-platform";
+    char a3[] = "-style";
+    char a4[] = "-reverse";
+    char a5[] = "";
+    char* argv[] = {name, a1, a2, a3, a4, a5, nullptr};
+    int argc = 6;
+    auto taken = ui::takeCommandArguments(argc, argv);
+    EXPECT_EQ(taken, (std::vector<std::string>{"12", "-platform", "-style", "-reverse", ""}));
+    EXPECT_EQ(argc, 1);
+    EXPECT_STREQ(argv[0], "/suite/lutrava");
+    EXPECT_EQ(argv[1], nullptr);
+
+    char* alone[] = {name, nullptr};
+    argc = 1;
+    EXPECT_TRUE(ui::takeCommandArguments(argc, alone).empty());
+    EXPECT_EQ(argc, 1);
+    char* none[] = {nullptr};
+    argc = 0;
+    EXPECT_TRUE(ui::takeCommandArguments(argc, none).empty());
+    EXPECT_EQ(argc, 0);
+}

@@ -1,0 +1,248 @@
+// The start panel and the launches of sembrol's main window, driven through
+// its handlers offscreen with a fake launcher that records what would start
+// and where.
+#include "customers/baza_f.h"
+#include "customers/ikony.h"
+
+#include "common/categories/kategorie.h"
+#include "common/envelopes/koperta.h"
+#include "common/fonts/fonty.h"
+
+#include "platform/paths.h"
+#include "platform/testing/fake_process.h"
+#include "platform/testing/temp_dir.h"
+#include "ui/testing/recording_ending.h"
+#include "ui/testing/scripted_messages.h"
+
+#include <gtest/gtest.h>
+
+using namespace klienci;
+using platform::ProcessRequest;
+
+namespace {
+
+std::string razy(std::string_view tekst, int n)
+{
+    std::string wynik;
+    for (int i = 0; i < n; ++i)
+        wynik += tekst;
+    return wynik;
+}
+
+class Uruchamianie : public testing_support::TempDirTest {
+protected:
+    void SetUp() override
+    {
+        common::resetKategorie();
+        common::resetFonty();
+        testing_support::makeDataTree(dir.path());
+        zapiszIkony(dir.path());
+        common::koperta_folder = dir.path() + "/Koperty";
+        okno = std::make_unique<Tbaza_f>();
+        ASSERT_TRUE(boxes.shown().empty());
+        start = platform::currentDir();
+    }
+    void TearDown() override { common::koperta_folder.clear(); }
+
+    void pokaz(const std::string& id, const std::string& nazwa1)
+    {
+        okno->id->setText(QString::fromStdString(id));
+        okno->wpis->nazwa1->setText(QString::fromStdString(nazwa1));
+    }
+    bool menuWlaczone(QMenu* m) const { return m->menuAction()->isEnabled(); }
+
+    ui::ScriptedMessages boxes;
+    testing_support::FakeProcessBackend fake;
+    std::unique_ptr<Tbaza_f> okno;
+    std::string start;
+};
+
+} // namespace
+
+TEST_F(Uruchamianie, RegisterButtonsStartTheSiblingsForTheCustomerShown)
+{
+    const std::string dluga = razy("Ż", 236); // "lutrava.exe 7 " + 236 = 250 characters
+    struct Przypadek {
+        std::string opis;
+        std::string id, nazwa1;
+        QPushButton* Tbaza_f::*przycisk;
+        std::vector<std::string> argumenty;
+    };
+    const Przypadek przypadki[] = {
+        {"invoices, ID 12", "12", "Hurtownia Zorza sp. z o.o.", &Tbaza_f::BitBtn7,
+         {"/suite/lutrava", "12", "Hurtownia", "Zorza", "sp.", "z", "o.o."}},
+        {"contractors, ID 12", "12", "Hurtownia Zorza sp. z o.o.", &Tbaza_f::BitBtn8,
+         {"/suite/vorneta", "12", "Hurtownia", "Zorza", "sp.", "z", "o.o."}},
+        {"empty name", "12", "", &Tbaza_f::BitBtn7, {"/suite/lutrava", "12"}},
+        {"both edits empty", "", "", &Tbaza_f::BitBtn8, {"/suite/vorneta"}},
+        {"250 characters", "7", dluga, &Tbaza_f::BitBtn7, {"/suite/lutrava", "7", razy("Ż", 186)}},
+        {"quotes", "3", "\"Foto Studio\" Kowalski", &Tbaza_f::BitBtn8,
+         {"/suite/vorneta", "3", "Foto Studio", "Kowalski"}},
+        {"tabs", "5", "Alfa\tBeta", &Tbaza_f::BitBtn7, {"/suite/lutrava", "5", "Alfa", "Beta"}},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        fake.started.clear();
+        pokaz(p.id, p.nazwa1);
+        (okno.get()->*p.przycisk)->click();
+        EXPECT_EQ(fake.started, (std::vector<ProcessRequest>{{p.argumenty[0], p.argumenty, start}}));
+    }
+    EXPECT_TRUE(boxes.shown().empty());
+}
+
+TEST_F(Uruchamianie, EmailIconsMoveIntoTheEnvelopeFolderAndLaterStartsFollow)
+{
+    const std::string koperty = dir.path() + "/Koperty";
+    // An empty edit starts nothing and leaves the directory alone.
+    okno->wpis->mail->clear();
+    okno->wpis->SpeedButton2->click();
+    EXPECT_TRUE(fake.started.empty());
+    EXPECT_EQ(platform::currentDir(), start);
+
+    okno->wpis->mail->setText("biuro@zorza.pl");
+    okno->wpis->SpeedButton2->click();
+    okno->wpis->mailo->setText("   ");
+    okno->wpis->SpeedButton6->click();
+    okno->wpis->mailo->setText("-oProxyCommand=x@y.pl");
+    okno->wpis->SpeedButton6->click();
+    EXPECT_EQ(platform::currentDir(), koperty);
+
+    // The directory stays changed: the contractor register starts there,
+    // the archiving program still in the start folder with its folder list.
+    pokaz("12", "Alfa");
+    okno->BitBtn8->click();
+    okno->Archiwizacjanainnychnonikach1->trigger();
+    EXPECT_EQ(fake.started, (std::vector<ProcessRequest>{
+                                {"/suite/meldar", {"/suite/meldar", "biuro@zorza.pl"}, koperty},
+                                {"/suite/meldar", {"/suite/meldar"}, koperty},
+                                {"/suite/meldar", {"/suite/meldar"}, koperty},
+                                {"/suite/vorneta", {"/suite/vorneta", "12", "Alfa"}, koperty},
+                                {"/suite/zoltrin", {"/suite/zoltrin"}, start},
+                            }));
+    EXPECT_TRUE(platform::fileExists(start + "/zoltrin_config.dat"));
+    EXPECT_TRUE(boxes.shown().empty());
+}
+
+TEST_F(Uruchamianie, MissingEnvelopeFolderIsTheErrorBoxAndNothingStarts)
+{
+    common::koperta_folder = dir.path() + "/nie_ma";
+    okno->wpis->mailo->setText("a@b.pl");
+    okno->wpis->SpeedButton6->click();
+    EXPECT_EQ(boxes.texts(ui::MessageKind::Error), std::vector<std::string>{"Path not found"});
+    EXPECT_TRUE(fake.started.empty());
+    EXPECT_EQ(platform::currentDir(), start);
+}
+
+TEST_F(Uruchamianie, NotepadAndManualsFromTheAddOnsMenu)
+{
+    okno->Notatnik1->trigger();
+    okno->Bazaklientw1->trigger();
+    okno->Bazakontrahentw1->trigger();
+    okno->Rejestrfaktur1->trigger();
+    const std::string xdg = "/usr/bin/xdg-open";
+    EXPECT_EQ(fake.started, (std::vector<ProcessRequest>{
+                                {"/usr/bin/gnome-text-editor", {"/usr/bin/gnome-text-editor"}, start},
+                                {xdg, {xdg, "01ts.pdf"}, start},
+                                {xdg, {xdg, "02ts.pdf"}, start},
+                                {xdg, {xdg, "03ts.pdf"}, start},
+                            }));
+    // Nothing installed: no start and no message.
+    fake.started.clear();
+    fake.missing = {"xdg-open", "gnome-text-editor", "gedit", "kwrite", "kate", "mousepad", "xed",
+                    "pluma", "featherpad", "leafpad", "geany", "xedit", "lutrava"};
+    okno->Notatnik1->trigger();
+    okno->Rejestrfaktur1->trigger();
+    okno->BitBtn7->click();
+    EXPECT_TRUE(fake.started.empty());
+    EXPECT_TRUE(boxes.shown().empty());
+}
+
+TEST_F(Uruchamianie, StartPanelDisablesAllButTheAddOnsMenu)
+{
+    okno->show();
+    auto stan = [this](bool panel) {
+        EXPECT_EQ(okno->Panel3->isVisible(), panel);
+        for (QMenu* m : {okno->m1, okno->m2, okno->m3, okno->m4})
+            EXPECT_EQ(menuWlaczone(m), !panel) << m->title().toStdString();
+        EXPECT_TRUE(menuWlaczone(okno->m5));
+        for (QAction* a : {okno->Notatnik1, okno->Bazaklientw1, okno->Bazakontrahentw1, okno->Rejestrfaktur1})
+            EXPECT_TRUE(a->isEnabled());
+        EXPECT_TRUE(okno->Instrukcjeprogramu1->menuAction()->isEnabled());
+    };
+    {
+        SCOPED_TRACE("at start");
+        stan(true);
+        EXPECT_EQ(okno->Panel3->geometry(), QRect(5, 8, 981, 638));
+        EXPECT_EQ(okno->klient->childAt(600, 400), okno->Memo3->viewport());
+    }
+    okno->SpeedButton10->click();
+    {
+        SCOPED_TRACE("after Dalej");
+        stan(false);
+    }
+    // "&Koniec" while the filter panel is open: it is still open after "Dalej".
+    okno->Panel12->setVisible(true);
+    pokaz("5", "Alfa");
+    okno->Panel3->setGeometry(0, 0, 10, 10);
+    okno->BitBtn6->click();
+    {
+        SCOPED_TRACE("after Koniec");
+        stan(true);
+        EXPECT_EQ(okno->Panel3->geometry(), QRect(5, 8, 981, 638));
+        EXPECT_EQ(okno->klient->childAt(600, 400), okno->Memo3->viewport());
+    }
+    okno->SpeedButton10->click();
+    stan(false);
+    EXPECT_TRUE(okno->Panel12->isVisible());
+    EXPECT_EQ(okno->id->text(), "5");
+    EXPECT_EQ(okno->wpis->nazwa1->text(), "Alfa");
+    EXPECT_TRUE(boxes.shown().empty());
+    EXPECT_TRUE(fake.started.empty());
+}
+
+TEST_F(Uruchamianie, StartPanelTexts)
+{
+    EXPECT_EQ(okno->Label46->text(), "Tamsel");
+    EXPECT_EQ(okno->Label48->text(), "00:00:00");
+    EXPECT_EQ(okno->Label45->text(), "TS v 4.06");
+    EXPECT_EQ(okno->SpeedButton10->text(), "Dalej");
+    EXPECT_EQ(okno->SpeedButton9->text(), "Koniec");
+    EXPECT_EQ(okno->BitBtn6->text(), "&Koniec");
+    EXPECT_EQ(okno->BitBtn7->text(), "Rejestr faktur");
+    EXPECT_EQ(okno->BitBtn8->text(), "Kontrahenci");
+    EXPECT_EQ(okno->Archiwizacjanainnychnonikach1->text(), "Ochrona danych");
+    EXPECT_EQ(okno->Instrukcjeprogramu1->title(), "Instrukcje programu");
+    EXPECT_EQ(okno->Notatnik1->text(), "&Notatnik");
+    EXPECT_TRUE(okno->Memo3->isReadOnly());
+    const QStringList linie = okno->Memo3->toPlainText().split('\n');
+    ASSERT_EQ(linie.size(), 30);
+    EXPECT_EQ(linie[0], "Krótki przewodnik");
+    EXPECT_EQ(linie[1], "");
+    EXPECT_EQ(linie[3], "1.Wpisz dane swojch klientów do bazy jeżeli prowadzisz biuro rachunkowe, lub wpisz ");
+    EXPECT_EQ(linie[22], "16.Wprowadż dane do tabeli. Możesz rejestrować zapłatę w całości lub ratami. W obu ");
+    EXPECT_EQ(linie[29], "19.Rejestr możesz też podliczać bez konieczności wydruku. ");
+    EXPECT_FALSE(okno->Image2->pixmap().isNull());
+}
+
+TEST_F(Uruchamianie, StartPanelKoniecAsksThenFadesAndEnds)
+{
+    ui::RecordingEnding koniec;
+    okno->show();
+    boxes.answer(false);
+    okno->SpeedButton9->click();
+    EXPECT_EQ(boxes.shown(), (std::vector<ui::ShownMessage>{{ui::MessageKind::Question, "Koniec pracy ?"}}));
+    EXPECT_TRUE(koniec.exitCodes().empty());
+    EXPECT_TRUE(koniec.alphas().empty());
+    EXPECT_TRUE(okno->Panel3->isVisible());
+
+    boxes.clear();
+    boxes.answer(true);
+    okno->SpeedButton9->click();
+    EXPECT_EQ(boxes.shown(), (std::vector<ui::ShownMessage>{{ui::MessageKind::Question, "Koniec pracy ?"}}));
+    ASSERT_FALSE(koniec.alphas().empty());
+    EXPECT_EQ(koniec.alphas().front(), 255);
+    EXPECT_EQ(koniec.alphas().back(), 10);
+    EXPECT_EQ(koniec.window(), okno.get());
+    EXPECT_EQ(koniec.exitCodes(), std::vector<int>{0});
+    EXPECT_TRUE(fake.started.empty());
+}

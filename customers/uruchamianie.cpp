@@ -1,0 +1,33 @@
+#include "customers/uruchamianie.h"
+
+namespace klienci {
+
+namespace {
+
+std::string zlacz(std::string_view program, std::string_view id, std::string_view nazwa1)
+{
+    std::string komenda(program);
+    komenda += id;
+    komenda += ' ';
+    komenda += nazwa1;
+    return komenda;
+}
+
+} // namespace
+
+std::string komendaRejestruFaktur(std::string_view id, std::string_view nazwa1)
+{
+    return zlacz("lutrava.exe ", id, nazwa1);
+}
+
+std::string komendaKontrahentow(std::string_view id, std::string_view nazwa1)
+{
+    return zlacz("vorneta.exe ", id, nazwa1);
+}
+
+std::string komendaPoczty(std::string_view adres)
+{
+    return "meldar.exe " + std::string(adres);
+}
+
+} // namespace klienci

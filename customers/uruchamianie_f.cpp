@@ -1,0 +1,101 @@
+// Programs that sembrol starts for the customer shown, and its manuals.
+// Every start is fire and forget: a program or viewer that cannot be
+// started gives no message.
+#include "customers/baza_f.h"
+#include "customers/uruchamianie.h"
+
+#include "common/envelopes/koperta.h"
+
+#include "platform/desktop.h"
+#include "platform/paths.h"
+#include "ui/guard.h"
+
+namespace klienci {
+
+namespace {
+
+std::string tekst(const QLineEdit* edycja) { return edycja->text().toStdString(); }
+
+} // namespace
+
+void Tbaza_f::budujUruchamianie()
+{
+    auto przycisk = [this](const char* nazwa, const QString& podpis, int x) {
+        auto* b = rejestr::nazwany(new QPushButton(podpis, klient), nazwa);
+        b->setAutoDefault(false);
+        b->setGeometry(x, 604, 122, 28);
+        return b;
+    };
+    BitBtn7 = przycisk("BitBtn7", "Rejestr faktur", 345);
+    BitBtn8 = przycisk("BitBtn8", "Kontrahenci", 471);
+    BitBtn6 = przycisk("BitBtn6", "&Koniec", 864);
+
+    Archiwizacjanainnychnonikach1 = new QAction("Ochrona danych", m1);
+    Archiwizacjanainnychnonikach1->setObjectName("Archiwizacjanainnychnonikach1");
+    m1->insertAction(Wyjciezprogramu1, Archiwizacjanainnychnonikach1);
+    m1->insertSeparator(Wyjciezprogramu1);
+
+    Instrukcjeprogramu1 = m5->addMenu("Instrukcje programu");
+    Instrukcjeprogramu1->setObjectName("Instrukcjeprogramu1");
+    auto pozycja = [this](const char* nazwa, const QString& podpis) {
+        QAction* a = Instrukcjeprogramu1->addAction(podpis);
+        a->setObjectName(nazwa);
+        return a;
+    };
+    Bazaklientw1 = pozycja("Bazaklientw1", "Baza klientów");
+    Bazakontrahentw1 = pozycja("Bazakontrahentw1", "Baza kontrahentów");
+    Rejestrfaktur1 = pozycja("Rejestrfaktur1", "Rejestr faktur");
+
+    ui::connectGuarded(BitBtn6, &QPushButton::clicked, this, [this] { BitBtn6Click(); });
+    ui::connectGuarded(BitBtn7, &QPushButton::clicked, this, [this] { BitBtn7Click(); });
+    ui::connectGuarded(BitBtn8, &QPushButton::clicked, this, [this] { BitBtn8Click(); });
+    ui::connectGuarded(wpis->SpeedButton2, &QToolButton::clicked, this, [this] { SpeedButton2Click(); });
+    ui::connectGuarded(wpis->SpeedButton6, &QToolButton::clicked, this, [this] { SpeedButton6Click(); });
+    ui::connectGuarded(Archiwizacjanainnychnonikach1, &QAction::triggered, this,
+                       [this] { Archiwizacjanainnychnonikach1Click(); });
+    ui::connectGuarded(Bazaklientw1, &QAction::triggered, this, [this] { Bazaklientw1Click(); });
+    ui::connectGuarded(Bazakontrahentw1, &QAction::triggered, this, [this] { Bazakontrahentw1Click(); });
+    ui::connectGuarded(Rejestrfaktur1, &QAction::triggered, this, [this] { Rejestrfaktur1Click(); });
+}
+
+// The texts go as the edits hold them, nothing saved or checked first: while
+// a new entry is typed, `id` holds the ID the add button took for it.
+void Tbaza_f::BitBtn7Click()
+{
+    platform::startProgram(komendaRejestruFaktur(tekst(id), tekst(wpis->nazwa1)));
+}
+
+void Tbaza_f::BitBtn8Click()
+{
+    platform::startProgram(komendaKontrahentow(tekst(id), tekst(wpis->nazwa1)));
+}
+
+void Tbaza_f::SpeedButton2Click() { uruchomPoczte(wpis->mail); }
+
+void Tbaza_f::SpeedButton6Click() { uruchomPoczte(wpis->mailo); }
+
+void Tbaza_f::uruchomPoczte(const QLineEdit* adres)
+{
+    if (adres->text().isEmpty())
+        return;
+    // The mail program works in the envelope window's data folder; the
+    // directory stays changed, and later starts inherit it. A failure here
+    // is the error box, and nothing starts.
+    platform::setCurrentDir(common::koperta_folder);
+    platform::startProgram(komendaPoczty(tekst(adres)));
+}
+
+void Tbaza_f::Archiwizacjanainnychnonikach1Click()
+{
+    // Its folder list was written into the start folder at start-up; the
+    // current directory may have moved since (the e-mail icons).
+    platform::startProgram(KOMENDA_ZOLTRIN, stan.katalog);
+}
+
+void Tbaza_f::Bazaklientw1Click() { platform::openDocument(INSTRUKCJE[0]); }
+
+void Tbaza_f::Bazakontrahentw1Click() { platform::openDocument(INSTRUKCJE[1]); }
+
+void Tbaza_f::Rejestrfaktur1Click() { platform::openDocument(INSTRUKCJE[2]); }
+
+} // namespace klienci

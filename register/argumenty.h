@@ -1,0 +1,38 @@
+#pragma once
+// What the invoice and contractor registers take from their command line:
+// "lutrava 12 Hurtownia Zorza sp. z o.o." gives the customer ID "12" and the
+// name words "Hurtownia", "Zorza", "sp.", "z", "o.o.". The programs get
+// these words through ui::commandArguments(), taken before Qt sees argv.
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace rejestr {
+
+// Words of the name that a register shows: arguments 2 to 6.
+inline constexpr std::size_t SLOWA_NAZWY = 5;
+
+struct ArgumentyKlienta {
+    // Argument 1 as given (empty when missing).
+    std::string argument1;
+    // The customer ID: argument 1 when accepted, else empty.
+    std::string id_klienta;
+    // Argument 1 was neither empty nor decimal digits: it must not become
+    // part of a file name, so no register file may be opened under it.
+    bool id_odrzucony = false;
+    // Arguments 2 to 6; a missing one is empty.
+    std::array<std::string, SLOWA_NAZWY> nazwa;
+
+    // The five name words joined by single blanks, missing ones included:
+    // "Alfa" gives "Alfa    ", none gives four blanks.
+    std::string slowaNazwy() const;
+};
+
+// True for an empty text and for a text of ASCII decimal digits only.
+bool poprawnyIdKlienta(std::string_view tekst);
+
+// Reads the arguments, argument 1 first (argv without the program name).
+ArgumentyKlienta czytajArgumentyKlienta(const std::vector<std::string>& argumenty);
+
+} // namespace rejestr
