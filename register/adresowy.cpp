@@ -55,11 +55,11 @@ bool FiltrAdresowy::SprKlucz(const Tkontrahent_rec& rek) const
         rek.numer.raw(), rek.nazwa1.raw(), rek.nazwa2.raw(), rek.miejscowosc.raw(),
         rek.adres.raw(), rek.wojewodztwo.raw(), rek.telefon.raw(), rek.mail.raw(),
     };
-    bool wynik = true;
+    bool wynik_filtra = true;
     for (std::size_t i = 0; i < 8; ++i)
         if (!teksty[i].empty() && pola[i].find(teksty[i]) == std::string_view::npos)
-            wynik = false;
-    return wynik;
+            wynik_filtra = false;
+    return wynik_filtra;
 }
 
 } // namespace rejestr

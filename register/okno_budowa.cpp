@@ -105,6 +105,7 @@ OknoRejestru::OknoRejestru(const RodzajRejestru& rodzaj, QSize rozmiar, const Na
     lista->naMouseDown = [this] { listaMouseDown(); };
     lista->naMouseUp = [this] { listaMouseUp(); };
     polaczStan();
+    polaczSzukanie(); // filter and search
 }
 
 OknoRejestru::~OknoRejestru() = default;

@@ -50,6 +50,7 @@ void OknoRejestru::listaClick()
     stan.wczytajZLinii(linie.linia(static_cast<std::size_t>(wiersz)));
     PodstawDoFormatki();
     Wyswietl();
+    poWczytaniuWpisu();
 }
 
 void OknoRejestru::listaKeyPress(int klawisz)

@@ -11,7 +11,8 @@
 //   okno_opis.cpp    the description window
 //   okno_stan.cpp    timer, clock modes, list font, category window, exit
 //   okno_uruchamianie.cpp  programs started from the window
-//   (save/add/delete, filter and search, sort go into files of their own
+//   okno_filtr.cpp   the filter panel's handlers and the list search
+//   (save/add/delete and sort go into files of their own
 //   beside these.)
 #include "register/filtr.h"
 #include "register/model_listy.h"
@@ -198,6 +199,17 @@ public:
     // the entry's) from kat_dane.
     void podpisyKategoriiZKatDane();
 
+    // Filter and search (okno_filtr.cpp): the filter panel's handlers.
+    void BitBtn5Click();
+    void BitBtn10Click();
+    void BitBtn11Click();
+    void coszukacKeyPress(int klawisz);
+    void SpeedButton1Click();
+    // Enables or disables the main panels and buttons (the list and entry
+    // panels, navigation, the five buttons under the entry, and the
+    // register's own extras): a hidden panel disables them while it is open.
+    void ustawKontrolkiGlowne(bool wlaczone);
+
     // Window state, clock, list font, category window and exit (okno_stan.cpp).
     // The 100 ms tick: applies stanKontrolek (stan.h) and writes the clocks.
     // Inicjacja starts the timer; nothing else does.
@@ -245,6 +257,17 @@ protected:
                                        const std::array<std::string, LICZBA_FLAG>&) {}
     virtual void menuPoInicjacji();
 
+    // Filter and search (okno_filtr.cpp).
+    // The first step of "Szukaj" (the invoice register empties its dates).
+    virtual void przyOtwarciuFiltra() {}
+    // Where "Szukaj" places the filter panel, in client-area pixels.
+    virtual QRect miejscePaneluFiltra() const { return {182, 69, 655, 489}; }
+    // The controls a hidden panel disables; a register adds its own buttons.
+    virtual std::vector<QWidget*> kontrolkiGlowne() const;
+    // An entry was loaded and shown: "&Zapisz" and "Usuń z listy" held back
+    // after a filtered build that listed nothing come back.
+    void poWczytaniuWpisu();
+
 private:
     void budujMenu();
     void budujPanelListy(const NazwyKontrolek& nazwy);
@@ -258,6 +281,13 @@ private:
     // Description window.
     void budujPanelOpisu(const NazwyKontrolek& nazwy);
     std::optional<std::string> plik_opisu_;
+
+    // Filter and search (okno_filtr.cpp).
+    void polaczSzukanie();
+    // After a filtered build that listed nothing the window is empty while
+    // the entry loaded before "Szukaj" is still the one a save or a deletion
+    // would act on; those two buttons stay disabled until an entry is shown.
+    bool wpis_niewidoczny_ = false;
 };
 
 } // namespace rejestr
