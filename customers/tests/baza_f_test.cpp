@@ -10,6 +10,7 @@
 
 #include "platform/clock.h"
 #include "platform/paths.h"
+#include "platform/record_file.h"
 #include "platform/testing/temp_dir.h"
 #include "ui/testing/scripted_messages.h"
 
@@ -212,4 +213,33 @@ TEST_F(StartTest, AStartUpStoppedBeforeInicjacjaLeavesTheTimerStopped)
     okno = std::make_unique<Tbaza_f>();
     EXPECT_EQ(boxes.texts(ui::MessageKind::Error), std::vector<std::string>{"Path not found"});
     EXPECT_FALSE(okno->Timer1->isActive());
+}
+
+TEST_F(StartTest, TheFilterPanelListsTheCustomersOfATownAndTheSearchFindsOne)
+{
+    drzewo(dir.path());
+    auto klient = [](const char* id, const char* nazwa, const char* miasto) {
+        rejestr::Tkontrahent_rec rek{};
+        rek.id.set(id);
+        rek.nazwa1.set(nazwa);
+        rek.miejscowosc.set(miasto);
+        return rek;
+    };
+    platform::RecordFile<rejestr::Tkontrahent_rec>(dir.path() + "/DANE/spis_ko.dat")
+        .create({klient("1", "Alfa", "Łódź"), klient("2", "Beta", "Kraków"), klient("3", "Gamma", "Łódź")});
+    uruchom();
+    okno->SpeedButton10Click();
+    okno->BitBtn5->click();
+    ASSERT_TRUE(okno->Panel12->isVisibleTo(okno.get()));
+    okno->miejscowosc_s->setText("Łódź");
+    okno->BitBtn10->click();
+    EXPECT_FALSE(okno->Panel12->isVisibleTo(okno.get()));
+    ASSERT_EQ(okno->model->rowCount(), 2);
+    EXPECT_EQ(okno->id->text().toStdString(), "1");
+    EXPECT_EQ(fileBytes(dir.path() + "/DANE/sp_ko.dat").size(), 2 * sizeof(rejestr::Tkontrahent_rec));
+
+    okno->coszukac->setText("Gamma");
+    okno->SpeedButton1->click();
+    EXPECT_EQ(okno->id->text().toStdString(), "3");
+    EXPECT_TRUE(boxes.shown().empty());
 }

@@ -290,3 +290,26 @@ TEST_F(FiltrOknaTest, EnterInTheSearchEditAndTheEnterButtonSearch)
     EXPECT_EQ(okno.wybranaLinia(), 3) << "only Enter searches";
     EXPECT_TRUE(boxes.shown().empty());
 }
+
+TEST_F(FiltrOknaTest, TheTickShowsTheSelectionStateUntilTheFullBuild)
+{
+    okno.BitBtn5Click();
+    okno.Timer1Timer();
+    EXPECT_FALSE(okno.lista->isEnabled()) << "the tick does not reach past the disabled list panel";
+    EXPECT_FALSE(okno.BitBtn3->isEnabled());
+
+    okno.BitBtn10Click(); // start values: every entry passes
+    EXPECT_EQ(okno.model->rowCount(), 4);
+    okno.Timer1Timer();
+    EXPECT_EQ(okno.Label8->text().toStdString(), "wybrana kategoria lub grupa");
+    EXPECT_FALSE(okno.BitBtn3->isEnabled());
+    EXPECT_FALSE(okno.so->menuAction()->isEnabled());
+    EXPECT_TRUE(okno.lista->isEnabled());
+
+    okno.BitBtn5Click();
+    okno.BitBtn11Click();
+    okno.Timer1Timer();
+    EXPECT_EQ(okno.Label8->text().toStdString(), "wszystkie wpisy");
+    EXPECT_TRUE(okno.BitBtn3->isEnabled());
+    EXPECT_TRUE(okno.so->menuAction()->isEnabled());
+}
