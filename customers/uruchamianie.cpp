@@ -1,5 +1,7 @@
 #include "customers/uruchamianie.h"
 
+#include "platform/paths.h"
+
 namespace klienci {
 
 namespace {
@@ -28,6 +30,18 @@ std::string komendaKontrahentow(std::string_view id, std::string_view nazwa1)
 std::string komendaPoczty(std::string_view adres)
 {
     return "meldar.exe " + std::string(adres);
+}
+
+std::optional<std::string> plikInstrukcji(std::string_view plik, std::string_view folderProgramow)
+{
+    if (platform::fileExists(plik))
+        return platform::resolvePath(plik);
+    if (!folderProgramow.empty()) {
+        std::string obok = std::string(folderProgramow) + "/" + std::string(plik);
+        if (platform::fileExists(obok))
+            return obok;
+    }
+    return std::nullopt;
 }
 
 } // namespace klienci

@@ -8,6 +8,7 @@
 
 #include "platform/desktop.h"
 #include "platform/paths.h"
+#include "platform/process.h"
 #include "ui/guard.h"
 
 namespace klienci {
@@ -15,6 +16,13 @@ namespace klienci {
 namespace {
 
 std::string tekst(const QLineEdit* edycja) { return edycja->text().toStdString(); }
+
+// A manual missing everywhere opens nothing and says nothing.
+void otworzInstrukcje(std::string_view plik)
+{
+    if (auto sciezka = plikInstrukcji(plik, platform::suiteFolder()))
+        platform::openDocument(*sciezka);
+}
 
 } // namespace
 
@@ -92,10 +100,10 @@ void Tbaza_f::Archiwizacjanainnychnonikach1Click()
     platform::startProgram(KOMENDA_ZOLTRIN, stan.katalog);
 }
 
-void Tbaza_f::Bazaklientw1Click() { platform::openDocument(INSTRUKCJE[0]); }
+void Tbaza_f::Bazaklientw1Click() { otworzInstrukcje(INSTRUKCJE[0]); }
 
-void Tbaza_f::Bazakontrahentw1Click() { platform::openDocument(INSTRUKCJE[1]); }
+void Tbaza_f::Bazakontrahentw1Click() { otworzInstrukcje(INSTRUKCJE[1]); }
 
-void Tbaza_f::Rejestrfaktur1Click() { platform::openDocument(INSTRUKCJE[2]); }
+void Tbaza_f::Rejestrfaktur1Click() { otworzInstrukcje(INSTRUKCJE[2]); }
 
 } // namespace klienci

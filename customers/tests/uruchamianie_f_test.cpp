@@ -135,6 +135,10 @@ TEST_F(Uruchamianie, MissingEnvelopeFolderIsTheErrorBoxAndNothingStarts)
 
 TEST_F(Uruchamianie, NotepadAndManualsFromTheAddOnsMenu)
 {
+    // Two manuals lie in the current directory, one under another case; the
+    // third is nowhere (the test's own folder holds no copy).
+    testing_support::writeBytes("01ts.pdf", "%PDF");
+    testing_support::writeBytes("02TS.PDF", "%PDF");
     okno->Notatnik1->trigger();
     okno->Bazaklientw1->trigger();
     okno->Bazakontrahentw1->trigger();
@@ -142,16 +146,15 @@ TEST_F(Uruchamianie, NotepadAndManualsFromTheAddOnsMenu)
     const std::string xdg = "/usr/bin/xdg-open";
     EXPECT_EQ(fake.started, (std::vector<ProcessRequest>{
                                 {"/usr/bin/gnome-text-editor", {"/usr/bin/gnome-text-editor"}, start},
-                                {xdg, {xdg, "01ts.pdf"}, start},
-                                {xdg, {xdg, "02ts.pdf"}, start},
-                                {xdg, {xdg, "03ts.pdf"}, start},
+                                {xdg, {xdg, start + "/01ts.pdf"}, start},
+                                {xdg, {xdg, start + "/02TS.PDF"}, start},
                             }));
     // Nothing installed: no start and no message.
     fake.started.clear();
     fake.missing = {"xdg-open", "gnome-text-editor", "gedit", "kwrite", "kate", "mousepad", "xed",
                     "pluma", "featherpad", "leafpad", "geany", "xedit", "lutrava"};
     okno->Notatnik1->trigger();
-    okno->Rejestrfaktur1->trigger();
+    okno->Bazaklientw1->trigger();
     okno->BitBtn7->click();
     EXPECT_TRUE(fake.started.empty());
     EXPECT_TRUE(boxes.shown().empty());

@@ -79,3 +79,21 @@ TEST_F(Komendy, CommandTextsAsBuilt)
     EXPECT_EQ(komendaKontrahentow("", ""), "vorneta.exe  ");
     EXPECT_EQ(komendaPoczty("  "), "meldar.exe   ");
 }
+
+TEST_F(Komendy, ManualFromTheCurrentDirectoryElseBesideThePrograms)
+{
+    const std::string programy = dir.path() + "/bin";
+    dir.mkdirs({"bin", "dane", "dane/03ts.pdf"});
+    testing_support::writeBytes(programy + "/01ts.pdf", "%PDF");
+    testing_support::writeBytes(programy + "/03ts.pdf", "%PDF");
+    platform::setCurrentDir("dane");
+    testing_support::writeBytes("02Ts.pdf", "%PDF");
+    const std::string dane = dir.path() + "/dane";
+
+    EXPECT_EQ(plikInstrukcji("01ts.pdf", programy), programy + "/01ts.pdf");
+    EXPECT_EQ(plikInstrukcji("02ts.pdf", programy), dane + "/02Ts.pdf");
+    // A folder of that name is no manual.
+    EXPECT_EQ(plikInstrukcji("03ts.pdf", programy), programy + "/03ts.pdf");
+    EXPECT_EQ(plikInstrukcji("01ts.pdf", ""), std::nullopt);
+    EXPECT_EQ(plikInstrukcji("04ts.pdf", programy), std::nullopt);
+}
