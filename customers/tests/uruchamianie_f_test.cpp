@@ -90,6 +90,22 @@ TEST_F(Uruchamianie, RegisterButtonsStartTheSiblingsForTheCustomerShown)
     EXPECT_TRUE(boxes.shown().empty());
 }
 
+TEST_F(Uruchamianie, WithTheFilterPanelOpenTheButtonsHandOverEmptyEdits)
+{
+    okno->show();
+    okno->SpeedButton10->click();
+    okno->BitBtn5->click(); // "Szukaj": the edits are emptied
+    ASSERT_TRUE(okno->Panel12->isVisible());
+    for (QPushButton* b : {okno->BitBtn7, okno->BitBtn8}) {
+        EXPECT_TRUE(b->isEnabled());
+        EXPECT_EQ(okno->klient->childAt(b->geometry().center()), b) << "not covered by a panel";
+        b->click();
+    }
+    EXPECT_EQ(fake.started, (std::vector<ProcessRequest>{{"/suite/lutrava", {"/suite/lutrava"}, start},
+                                                          {"/suite/vorneta", {"/suite/vorneta"}, start}}));
+    EXPECT_TRUE(boxes.shown().empty());
+}
+
 TEST_F(Uruchamianie, EmailIconsMoveIntoTheEnvelopeFolderAndLaterStartsFollow)
 {
     const std::string koperty = dir.path() + "/Koperty";
@@ -184,7 +200,8 @@ TEST_F(Uruchamianie, StartPanelDisablesAllButTheAddOnsMenu)
         stan(false);
     }
     // "&Koniec" while the filter panel is open: it is still open after "Dalej".
-    okno->Panel12->setVisible(true);
+    okno->BitBtn5->click();
+    ASSERT_TRUE(okno->Panel12->isVisible());
     pokaz("5", "Alfa");
     okno->Panel3->setGeometry(0, 0, 10, 10);
     okno->BitBtn6->click();
