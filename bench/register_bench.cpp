@@ -9,6 +9,7 @@
 #include "platform/record_file.h"
 #include "register/adresowy.h"
 #include "register/rejestr.h"
+#include "register/sortowanie.h"
 
 #include <benchmark/benchmark.h>
 
@@ -98,6 +99,21 @@ void zapiszWMiejscu(benchmark::State& state, const std::string& katalog)
 void BM_save_in_place_large(benchmark::State& state) { zapiszWMiejscu(state, opcje.tree); }
 void BM_save_in_place_small(benchmark::State& state) { zapiszWMiejscu(state, opcje.small_tree); }
 
+// The physical sort by the first name, the whole of it: the data file read
+// once for the keys, the records written to the scratch file in key order
+// and put back from it. Ascending and descending alternate, so every run
+// really moves the records. The tree keeps the order of the last run; no
+// other benchmark depends on it.
+void BM_sortujDane(benchmark::State& state)
+{
+    auto r = rejestrKlientow(opcje.tree);
+    bool malejaco = false;
+    for (auto _ : state) {
+        rejestr::sortujDane(r, malejaco);
+        malejaco = !malejaco;
+    }
+}
+
 std::string plikFaktur() { return opcje.tree + "\\DANE\\1_lis.dat"; }
 
 // The summary reads the list file and writes nothing: its floor is the read.
@@ -140,6 +156,7 @@ int main(int argc, char** argv)
     ms(benchmark::RegisterBenchmark("BudujListe/filtered", BM_budujListe_filtered));
     benchmark::RegisterBenchmark("save_in_place/large", BM_save_in_place_large)->Unit(benchmark::kMicrosecond)->UseRealTime()->Repetitions(3);
     benchmark::RegisterBenchmark("save_in_place/small", BM_save_in_place_small)->Unit(benchmark::kMicrosecond)->UseRealTime()->Repetitions(3);
+    ms(benchmark::RegisterBenchmark("sortujDane/nazwa1", BM_sortujDane));
     ms(benchmark::RegisterBenchmark("floor/invoice_list", BM_floor_invoice_list));
     ms(benchmark::RegisterBenchmark("wyliczRoznice", BM_wyliczRoznice));
 
@@ -150,10 +167,10 @@ int main(int argc, char** argv)
             {"filtered build, text criterion on every field (" + duzy + ")", "BudujListe/filtered", "floor/data_file", 3.0},
             {"save one entry in place (" + duzy + " customers)", "save_in_place/large", "", 1.0, true},
             {"save one entry in place (" + maly + " customers)", "save_in_place/small", "", 1.0, true},
+            {"physical sort by name (" + duzy + ")", "sortujDane/nazwa1", "floor/data_file", 3.0},
             {"summary over " + faktury + " invoices of one customer", "wyliczRoznice", "floor/invoice_list", 2.0},
         },
         {
-            {"physical sort by name (" + duzy + ")", "<= 3.0"},
             {"delete one entry, the whole rewrite (" + duzy + ")", "<= 2.0"},
         });
     std::remove(podloga().c_str());

@@ -101,6 +101,7 @@ OknoRejestru::OknoRejestru(const RodzajRejestru& rodzaj, QSize rozmiar, const Na
         if (!zaznaczanie_)
             listaClick();
     });
+    polaczSortowanie();
     lista->naEnter = [this] { listaKeyPress(13); };
     lista->naMouseDown = [this] { listaMouseDown(); };
     lista->naMouseUp = [this] { listaMouseUp(); };

@@ -186,6 +186,17 @@ public:
     // there even if another entry was loaded meanwhile. None while closed.
     const std::optional<std::string>& plikOpisu() const { return plik_opisu_; }
 
+    // Physical sort of the data file (okno_sort.cpp).
+    void s1Click();
+    void s2Click();
+    void s3Click();
+    void s4Click();
+    void sort1Click();
+    void sort2Click();
+    void polaczSortowanie();
+    void wybierzPoleSortowania(int pole, QAction* pozycja);
+    void sortuj(bool malejaco);
+
     // Start-up steps every register shares (okno_start.cpp).
     // The list font from font_dane (colour, face, size, style).
     void czcionkaListyZFontDane();

@@ -2,6 +2,7 @@
 // The window tests' register: three entries in a data tree with the contract
 // icons, and the address window over them, driven directly offscreen.
 #include "register/okno_adresowe.h"
+#include "register/tests/rejestr_testowy.h"
 
 #include "platform/record_file.h"
 #include "platform/testing/temp_dir.h"
@@ -17,16 +18,9 @@ using namespace rejestr;
 
 namespace {
 
-class RejestrTestowy : public RejestrAdresowy {
-public:
-    NazwyPlikow nazwyPlikow(std::string_view) const override
-    {
-        return {"d.dat", "l.dat", "id.dat", "k.dat", "op", "f.dat"};
-    }
-};
-const RejestrTestowy rodzaj;
+const testy::RejestrTestowy rodzaj;
 
-void klawisz(QWidget* w, int key)
+[[maybe_unused]] void klawisz(QWidget* w, int key)
 {
     QKeyEvent wcisniecie(QEvent::KeyPress, key, Qt::NoModifier);
     QApplication::sendEvent(w, &wcisniecie);

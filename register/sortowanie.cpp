@@ -1,0 +1,120 @@
+#include "register/sortowanie.h"
+
+#include "platform/collation.h"
+#include "platform/cp1250.h"
+#include "platform/files.h"
+#include "register/przepisanie.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace rejestr {
+
+namespace {
+
+// The position is written from column 80: 79 columns for the field's text
+// and the blanks after it.
+constexpr std::size_t kKolumnaPozycji = 80;
+
+// Records per block of the sequential read: about 1 MiB.
+std::size_t rekordyWBloku(std::size_t rozmiar)
+{
+    return std::max<std::size_t>(1, (1u << 20) / rozmiar);
+}
+
+} // namespace
+
+void wybierzPoleSortowania(Rejestr& r, int pole)
+{
+    static const char* const nazwy[] = {"Nazwa I", "Nazwa II", "Data", "Kod"};
+    if (pole < 1 || pole > 4)
+        pole = 1;
+    r.pole_sortowania = pole;
+    r.nazwa_pola_sortowania = nazwy[pole - 1];
+}
+
+std::string pytanieSortowania(const Rejestr& r)
+{
+    return "Sortować dane w/g pola " + r.nazwa_pola_sortowania + " ?";
+}
+
+std::string tekstPolaSortowania(const std::byte* rekord, int pole)
+{
+    NaglowekRekordu n = naglowek(rekord);
+    switch (pole) {
+    case 2:
+        return n.nazwa2.get();
+    case 3:
+        return n.data.get();
+    case 4:
+        return n.numer.get();
+    default:
+        return n.nazwa1.get();
+    }
+}
+
+std::string liniaSortowania(std::string_view tekst, std::uint64_t pozycja)
+{
+    // The head's fields hold at most 60 characters, so the text never
+    // reaches the position's column.
+    std::string linia(tekst);
+    std::size_t dlugosc = platform::utf8Length(tekst);
+    if (dlugosc < kKolumnaPozycji - 1)
+        linia.append(kKolumnaPozycji - 1 - dlugosc, ' ');
+    linia += std::to_string(pozycja);
+    return linia;
+}
+
+std::vector<std::uint32_t> kolejnoscSortowania(const Rejestr& r, int pole)
+{
+    const std::size_t rozmiar = r.rozmiar();
+    platform::InputFile dane(r.sciezkaDanych());
+    const std::uint64_t liczba = dane.size() / rozmiar;
+
+    // One collation key per record, side by side in one block of bytes.
+    struct Klucz {
+        std::size_t od;
+        std::uint32_t dlugosc;
+        std::uint32_t pozycja;
+    };
+    std::vector<Klucz> klucze;
+    klucze.reserve(static_cast<std::size_t>(liczba));
+    std::string bajty;
+
+    const std::size_t blok = rekordyWBloku(rozmiar);
+    std::vector<std::byte> bufor(blok * rozmiar);
+    for (std::uint64_t poczatek = 0; poczatek < liczba; poczatek += blok) {
+        std::size_t ile = static_cast<std::size_t>(std::min<std::uint64_t>(blok, liczba - poczatek));
+        dane.readAt(poczatek * rozmiar, bufor.data(), ile * rozmiar);
+        for (std::size_t i = 0; i < ile; ++i) {
+            const std::uint64_t pozycja = poczatek + i;
+            std::string klucz = platform::collationKey(
+                liniaSortowania(tekstPolaSortowania(bufor.data() + i * rozmiar, pole), pozycja + 1));
+            klucze.push_back({bajty.size(), static_cast<std::uint32_t>(klucz.size()),
+                              static_cast<std::uint32_t>(pozycja)});
+            bajty += klucz;
+        }
+    }
+
+    // Every key ends in a different position, so no two keys are equal.
+    std::sort(klucze.begin(), klucze.end(), [&bajty](const Klucz& a, const Klucz& b) {
+        std::string_view ka(bajty.data() + a.od, a.dlugosc);
+        std::string_view kb(bajty.data() + b.od, b.dlugosc);
+        return ka < kb;
+    });
+
+    std::vector<std::uint32_t> kolejnosc;
+    kolejnosc.reserve(klucze.size());
+    for (const Klucz& k : klucze)
+        kolejnosc.push_back(k.pozycja);
+    return kolejnosc;
+}
+
+void sortujDane(const Rejestr& r, bool malejaco)
+{
+    BlokadaDanych blokada(r.katalog);
+    std::vector<std::uint32_t> kolejnosc = kolejnoscSortowania(r, r.pole_sortowania);
+    przepiszPrzezKopie(r, blokada, kolejnosc, malejaco);
+}
+
+} // namespace rejestr

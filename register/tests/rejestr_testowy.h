@@ -1,0 +1,15 @@
+#pragma once
+// An address register with short fixed file names, for the template's tests.
+#include "register/adresowy.h"
+
+namespace rejestr::testy {
+
+class RejestrTestowy : public RejestrAdresowy {
+public:
+    NazwyPlikow nazwyPlikow(std::string_view) const override
+    {
+        return {"d.dat", "l.dat", "id.dat", "k.dat", "op", "f.dat"};
+    }
+};
+
+} // namespace rejestr::testy

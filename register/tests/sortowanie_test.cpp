@@ -1,0 +1,175 @@
+#include "register/sortowanie.h"
+#include "register/tests/rejestr_testowy.h"
+
+#include "platform/collation.h"
+#include "platform/io_error.h"
+#include "platform/testing/temp_dir.h"
+#include "register/adresowy.h"
+
+#include <algorithm>
+#include <cstring>
+#include <gtest/gtest.h>
+
+using namespace rejestr;
+using testing_support::fileBytes;
+using testing_support::writeBytes;
+
+namespace {
+
+const testy::RejestrTestowy rodzaj;
+
+// An address record whose every byte is first filled from its number, so
+// `rezerwa`, the flags and the text tails differ from record to record; then
+// the sort field (1 nazwa1, 2 nazwa2, 3 data, 4 numer) gets `tekst` and the
+// other head fields a text of their own.
+std::string rekord(std::size_t nr, int pole, const std::string& tekst)
+{
+    Tkontrahent_rec rek;
+    auto* b = reinterpret_cast<unsigned char*>(&rek);
+    for (std::size_t i = 0; i < sizeof rek; ++i)
+        b[i] = static_cast<unsigned char>(nr * 31 + i * 7 + 1);
+    rek.id.set(std::to_string(nr + 1));
+    platform::ShortString<60>* nazwy[] = {&rek.nazwa1, &rek.nazwa2};
+    for (int p = 1; p <= 2; ++p)
+        nazwy[p - 1]->set(p == pole ? tekst : "inna " + std::to_string(nr));
+    rek.data.set(pole == 3 ? tekst : "x" + std::to_string(nr));
+    rek.numer.set(pole == 4 ? tekst : "y" + std::to_string(nr));
+    return std::string(reinterpret_cast<const char*>(&rek), sizeof rek);
+}
+
+// The IDs of a file's records in order: a readable account of a sequence.
+std::vector<std::string> idy(const std::string& bajty)
+{
+    std::vector<std::string> wynik;
+    for (std::size_t od = 0; od + sizeof(Tkontrahent_rec) <= bajty.size(); od += sizeof(Tkontrahent_rec))
+        wynik.push_back(naglowek(reinterpret_cast<const std::byte*>(bajty.data() + od)).id.get());
+    return wynik;
+}
+
+// The file holds exactly `oczekiwane`; on a difference the IDs tell which.
+void takieSame(const std::string& plik, const std::string& oczekiwane)
+{
+    std::string bajty = fileBytes(plik);
+    EXPECT_EQ(idy(bajty), idy(oczekiwane)) << plik;
+    EXPECT_TRUE(bajty == oczekiwane) << plik << ": the records are not whole";
+}
+
+class Sortowanie : public testing_support::TempDirTest {
+protected:
+    Sortowanie() : r(rodzaj)
+    {
+        dir.mkdirs({"DANE"});
+        r.katalog = dir.path();
+        r.ustawNazwy(rodzaj.nazwyPlikow(""));
+    }
+    Rejestr r;
+};
+
+} // namespace
+
+TEST(LiniaSortowania, TextFromColumnOneAndPositionFromColumnEighty)
+{
+    EXPECT_EQ(liniaSortowania("Alfa", 9), "Alfa" + std::string(75, ' ') + "9");
+    EXPECT_EQ(liniaSortowania("", 123456), std::string(79, ' ') + "123456");
+    // Columns count characters, not UTF-8 bytes.
+    EXPECT_EQ(liniaSortowania("Łódź", 10), "Łódź" + std::string(75, ' ') + "10");
+}
+
+TEST(LiniaSortowania, FieldNamesAndQuestion)
+{
+    Rejestr r(rodzaj);
+    EXPECT_EQ(pytanieSortowania(r), "Sortować dane w/g pola Nazwa ?");
+    const char* nazwy[] = {"Nazwa I", "Nazwa II", "Data", "Kod"};
+    for (int pole = 4; pole >= 1; --pole) {
+        wybierzPoleSortowania(r, pole);
+        EXPECT_EQ(r.pole_sortowania, pole);
+        EXPECT_EQ(r.nazwa_pola_sortowania, nazwy[pole - 1]);
+    }
+    EXPECT_EQ(pytanieSortowania(r), "Sortować dane w/g pola Nazwa I ?");
+}
+
+TEST_F(Sortowanie, OrderOfEveryFieldBothWaysAndTheRecordsWhole)
+{
+    struct Case {
+        const char* opis;
+        int pole;
+        std::vector<std::string> teksty;   // the sort field in file order
+        std::vector<std::size_t> rosnaco;  // old 0-based positions, ascending
+    };
+    std::vector<std::string> rowne(11, "Nowak");
+    const Case cases[] = {
+        {"letter case does not decide", 1, {"beta", "Alfa", "alfa2"}, {1, 2, 0}},
+        {"Polish letters after their base letters", 1,
+         {"żaba", "Źródło", "zebra", "łoś", "Lis", "ćma", "Cyk", "ów", "oz", "ąb", "az"},
+         {10, 9, 6, 5, 4, 3, 8, 7, 2, 1, 0}},
+        {"blanks before letters and digits, a text before its longer forms", 2,
+         {"Kowalski Jan", "Kowal", "Kowal Jan", "", "Kowalska", " Zet", "Kowal1"},
+         {3, 5, 1, 2, 6, 4, 0}},
+        {"equal names: positions compared as text", 1, rowne, {0, 9, 10, 1, 2, 3, 4, 5, 6, 7, 8}},
+        {"equal but for case or accent: the position decides", 1,
+         {"x", "Café", "cafe", "CAFE", "x", "x", "x", "x", "Nowak", "nowak", "x"},
+         {1, 2, 3, 9, 8, 0, 10, 4, 5, 6, 7}},
+        {"dates as text, the empty one first", 3, {"2023-05-01", "", "2022-12-31", "2023-01-15"}, {1, 2, 3, 0}},
+        {"codes as text, not numbers", 4, {"10", "9", "100", "011"}, {3, 0, 2, 1}},
+        {"one entry", 1, {"Jedyny"}, {0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.opis);
+        std::vector<std::string> stare;
+        std::string plik;
+        for (std::size_t i = 0; i < c.teksty.size(); ++i) {
+            stare.push_back(rekord(i, c.pole, c.teksty[i]));
+            plik += stare.back();
+        }
+        std::string rosnaco, malejaco;
+        for (std::size_t i : c.rosnaco)
+            rosnaco += stare[i];
+        for (auto it = c.rosnaco.rbegin(); it != c.rosnaco.rend(); ++it)
+            malejaco += stare[*it];
+
+        wybierzPoleSortowania(r, c.pole);
+        writeBytes("DANE/d.dat", plik);
+        sortujDane(r, false);
+        takieSame("DANE/d.dat", rosnaco);
+        takieSame("DANE/spis.bak", rosnaco);
+
+        writeBytes("DANE/d.dat", plik);
+        sortujDane(r, true);
+        takieSame("DANE/d.dat", malejaco);
+        takieSame("DANE/spis.bak", rosnaco); // the scratch file keeps the ascending order
+    }
+}
+
+TEST_F(Sortowanie, ManyBlocksInTheOrderOfTheWholeKeys)
+{
+    // More records than one read block, names repeating so that ties on the
+    // position text span blocks.
+    const char* imiona[] = {"Zofia", "adam", "Ądam", "Ewa", "ewa", "Łucja", "Lucjan", "Ola"};
+    const std::size_t liczba = 1500;
+    std::string plik;
+    std::vector<std::string> stare;
+    for (std::size_t i = 0; i < liczba; ++i) {
+        stare.push_back(rekord(i, 1, std::string(imiona[(i * 5) % 8]) + (i % 3 ? "" : " Nowak")));
+        plik += stare.back();
+    }
+    writeBytes("DANE/d.dat", plik);
+
+    std::vector<std::uint32_t> kolejnosc = kolejnoscSortowania(r, 1);
+    ASSERT_EQ(kolejnosc.size(), liczba);
+    auto klucz = [&](std::uint32_t p) {
+        return liniaSortowania(naglowek(reinterpret_cast<const std::byte*>(stare[p].data())).nazwa1.get(), p + 1);
+    };
+    for (std::size_t k = 1; k < liczba; ++k)
+        ASSERT_LT(platform::collate(klucz(kolejnosc[k - 1]), klucz(kolejnosc[k])), 0) << k;
+    std::vector<std::uint32_t> posortowane = kolejnosc;
+    std::sort(posortowane.begin(), posortowane.end());
+    for (std::uint32_t p = 0; p < liczba; ++p)
+        ASSERT_EQ(posortowane[p], p);
+}
+
+TEST_F(Sortowanie, MissingDataFileFailsAndWritesNothing)
+{
+    EXPECT_THROW(sortujDane(r, false), platform::IoError);
+    EXPECT_EQ(fileBytes("DANE/spis.bak"), "");
+    EXPECT_EQ(fileBytes("DANE/d.dat"), "");
+}
