@@ -1,6 +1,7 @@
 #include "register/okno_adresowe.h"
 
 #include "platform/cp1250.h"
+#include "ui/guard.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -14,6 +15,7 @@ OknoAdresowe::OknoAdresowe(const RodzajRejestru& rodzaj, QSize klient_, const Na
     : OknoRejestru(rodzaj, klient_, nazwy)
 {
     wpis = std::make_unique<PanelAdresowy>(Panel2, id);
+    ui::connectGuarded(wpis->Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     budujPanelFiltra();
     budujListeWojewodztw();
 }

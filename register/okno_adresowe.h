@@ -52,6 +52,10 @@ public:
     void listawDblClick();
     void SpeedButton8Click();
 
+    // Saving (okno_zapis.cpp): the date stamp and the date button "?".
+    void ustawDateModyfikacji(const std::string& tekst) override;
+    void Button1Click();
+
 protected:
     std::unique_ptr<FiltrRekordow> filtrRekordow() override;
     void podpisyKategoriiWpisu(const std::array<std::string, LICZBA_FLAG>& kategorie,

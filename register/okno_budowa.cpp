@@ -102,6 +102,7 @@ OknoRejestru::OknoRejestru(const RodzajRejestru& rodzaj, QSize rozmiar, const Na
             listaClick();
     });
     polaczSortowanie();
+    polaczZapis();
     lista->naEnter = [this] { listaKeyPress(13); };
     lista->naMouseDown = [this] { listaMouseDown(); };
     lista->naMouseUp = [this] { listaMouseUp(); };

@@ -61,6 +61,9 @@ void OknoRejestru::listaKeyPress(int klawisz)
 
 void OknoRejestru::wybierzWidok(int widok, QAction* pozycja)
 {
+    // A new entry being typed would otherwise be saved over the entry the
+    // rebuilt list loads.
+    zakonczDodawanie();
     stan.widok_listy = static_cast<std::uint8_t>(widok);
     BudujListe();
     for (QAction* a : {l1, l2, l3, l4, l5})

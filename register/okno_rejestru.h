@@ -12,8 +12,8 @@
 //   okno_stan.cpp    timer, clock modes, list font, category window, exit
 //   okno_uruchamianie.cpp  programs started from the window
 //   okno_filtr.cpp   the filter panel's handlers and the list search
-//   (save/add/delete and sort go into files of their own
-//   beside these.)
+//   okno_zapis.cpp   save, add and abandon, delete, remember and insert
+//   (sort goes into a file of its own beside these.)
 #include "register/filtr.h"
 #include "register/model_listy.h"
 #include "register/rejestr.h"
@@ -197,6 +197,21 @@ public:
     void wybierzPoleSortowania(int pole, QAction* pozycja);
     void sortuj(bool malejaco);
 
+    // Saving, adding and deleting (okno_zapis.cpp).
+    void BitBtn2Click(); // "&Zapisz"
+    void BitBtn3Click(); // "Dodaj &pozycję" / "Zaniechaj"
+    void BitBtn4Click(); // "Usuń z listy"
+    void e1Click();      // "Zapamiętaj wpis"
+    void e2Click();      // "Wstaw wpis"
+    // The record routine that stamps the modification date into `stan.rekord`.
+    virtual void ustawDateModyfikacji(const std::string& tekst) = 0;
+    // Today as stored in `datamodyfikacji` on saving, and as the date button
+    // puts it into the date edit: the system's short date format here; the
+    // contractor register uses year-month-day for both, the invoice register
+    // for the date button.
+    virtual std::string tekstDatyModyfikacji() const;
+    virtual std::string tekstDatyPrzycisku() const;
+
     // Start-up steps every register shares (okno_start.cpp).
     // The list font from font_dane (colour, face, size, style).
     void czcionkaListyZFontDane();
@@ -286,6 +301,8 @@ private:
     void wybierzWidok(int widok, QAction* pozycja);
     void nawiguj(int wiersz);
     void polaczStan(); // connects the window-state handlers (okno_stan.cpp)
+    void polaczZapis(); // connects the save/add/delete handlers (okno_zapis.cpp)
+    void pokazListePoZmianie(const QString& tekst);
 
     bool zaznaczanie_ = false; // a selection made by code is under way
 

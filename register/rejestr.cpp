@@ -117,6 +117,9 @@ void Rejestr::budujListe(LinieListy& linie, const FiltrRekordow* filtr)
         if (!wyjscie.empty())
             platform::appendTo(lista, wyjscie.data(), wyjscie.size());
     }
+    // A build that listed nothing leaves no entry to save or delete.
+    if (licznik_wpisow == 0)
+        wpis_wczytany = false;
 }
 
 void Rejestr::wczytajWpis(std::int64_t pozycja)
@@ -126,6 +129,8 @@ void Rejestr::wczytajWpis(std::int64_t pozycja)
         throw platform::IoError("Read beyond end of file");
     platform::readAt(sciezkaDanych(), static_cast<std::uint64_t>(pozycja) * rozmiar_, bufor.data(), rozmiar_);
     rekord = std::move(bufor);
+    wpis_wczytany = true;
+    id_wczytanego = naglowek(rekord.data()).id.get();
     biezacy_indeks = static_cast<std::int32_t>(pozycja);
     wybrany_indeks = biezacy_indeks;
 }

@@ -85,6 +85,17 @@ public:
     std::uint8_t panel_wydruku = 0;
     std::uint8_t panel_wyboru = 0;
 
+    // Saving, adding and deleting (zapis.h). The file of the register's own
+    // "Zapamiętaj wpis" / "Wstaw wpis" in "\KOSZ\" (the contractor register
+    // keeps "wpis_pr.dat", the invoice register "wpis_fa.dat"). Whether an
+    // entry is loaded: false until the first load and after a build that
+    // listed nothing, when save, delete and the description are disabled.
+    // The ID of the entry as it was loaded, checked in the data file before
+    // the entry is written back or deleted.
+    std::string plik_wpisu = "wpis.dat";
+    bool wpis_wczytany = false;
+    std::string id_wczytanego;
+
     // The loaded entry, in a buffer of its own: list builds, sorts, filters
     // and printouts read into local buffers, so a save writes back exactly
     // this entry's bytes.
@@ -109,6 +120,10 @@ public:
     std::string sciezkaListy() const { return katalog + "\\DANE\\" + plik_listy; }
     std::string sciezkaLicznika() const { return katalog + "\\ADMINI\\" + plik_licznika; }
     std::string sciezkaKopii() const { return katalog + "\\DANE\\spis.bak"; }
+    // The register's own remembered entry, and the copy of every new entry
+    // that all three registers write.
+    std::string sciezkaWpisu() const { return katalog + "\\KOSZ\\" + plik_wpisu; }
+    std::string sciezkaNowegoWpisu() const { return katalog + "\\KOSZ\\wpis.dat"; }
     // "\OPISY\" + prefix + "_" + ID + ".dat"; none for an ID that is not
     // empty-or-digits, so no other text ever becomes part of a file name.
     std::optional<std::string> sciezkaOpisu(std::string_view id) const;
@@ -132,7 +147,7 @@ public:
     // Loads the entry at 0-based position `pozycja` of the data file into
     // `rekord`; biezacy_indeks and wybrany_indeks become `pozycja`. A
     // position outside the file fails with "Read beyond end of file" and
-    // changes nothing.
+    // changes nothing. The entry counts as loaded afterwards.
     void wczytajWpis(std::int64_t pozycja);
 
     // Loads the entry of a list line (its position from column 101).

@@ -11,8 +11,10 @@ StanKontrolek stanKontrolek(const Rejestr& stan)
     k.zegar_czas = stan.tryb_zegara != 1;
     const bool wszystkie = stan.wszystkie_wpisy == 1;
     k.sortowanie = wszystkie;
-    if (stan.panel_wydruku == 0 && stan.panel_wyboru == 0)
+    if (stan.panel_wydruku == 0 && stan.panel_wyboru == 0) {
         k.dodawanie = wszystkie;
+        k.przyciski = przyciskiWpisu(stan);
+    }
     k.tytul_listy = wszystkie ? "wszystkie wpisy" : "wybrana kategoria lub grupa";
     return k;
 }

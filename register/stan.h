@@ -9,6 +9,7 @@
 // containers around the list, never the list itself, which the timer
 // enables again on every tick.
 #include "register/rejestr.h"
+#include "register/zapis.h"
 
 #include <optional>
 #include <string>
@@ -21,12 +22,15 @@ struct StanKontrolek {
     // The add button; nullopt while a panel owning it is open (the tick
     // leaves it as it is).
     std::optional<bool> dodawanie;
+    // The entry's save, delete and description buttons (zapis.h); nullopt
+    // while a panel owning them is open.
+    std::optional<PrzyciskiWpisu> przyciski;
     std::string tytul_listy; // UTF-8
     bool zegar_czas = true;  // the main clock shows the time, else the date
 };
 
 // The controls' state from `tryb_dodawania`, `wszystkie_wpisy`,
-// `tryb_zegara`, `panel_wydruku` and `panel_wyboru`.
+// `tryb_zegara`, `panel_wydruku`, `panel_wyboru` and `wpis_wczytany`.
 StanKontrolek stanKontrolek(const Rejestr& stan);
 
 // The main clock's text by `tryb_zegara`: 1 today's date in the system's

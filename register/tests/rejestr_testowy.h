@@ -12,4 +12,7 @@ public:
     }
 };
 
+// The counter file's bytes holding `v`.
+inline std::string licznik(std::int32_t v) { return std::string(reinterpret_cast<const char*>(&v), 4); }
+
 } // namespace rejestr::testy

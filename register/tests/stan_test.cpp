@@ -56,6 +56,8 @@ TEST(StanKontrolek, FollowsTheStateVariables)
         EXPECT_EQ(k.lista, w.lista);
         EXPECT_EQ(k.sortowanie, w.sortowanie);
         EXPECT_EQ(k.dodawanie, w.dodawanie);
+        // The entry's buttons are left to the same panels as the add button.
+        EXPECT_EQ(k.przyciski.has_value(), w.dodawanie.has_value());
         EXPECT_EQ(k.tytul_listy, w.tytul);
         EXPECT_EQ(k.zegar_czas, w.zegar_czas);
     }

@@ -1,0 +1,140 @@
+// Saving, adding and abandoning, deleting, and the remembered entry.
+#include "register/okno_adresowe.h"
+#include "register/zapis.h"
+
+#include "platform/clock.h"
+#include "ui/guard.h"
+#include "ui/messages.h"
+
+namespace rejestr {
+
+namespace {
+
+const QString ZMIENIONY_ZAPIS =
+    "Wpis został w międzyczasie zmieniony lub usunięty w innym oknie programu. "
+    "Zmiany nie zostały zapisane, lista zostanie zbudowana od nowa.";
+const QString ZMIENIONY_USUWANIE =
+    "Wpis został w międzyczasie zmieniony lub usunięty w innym oknie programu. "
+    "Nic nie usunięto, lista zostanie zbudowana od nowa.";
+const QString OBCY_WPIS = "Zapamiętany wpis pochodzi z innego rejestru i nie może zostać wstawiony.";
+
+} // namespace
+
+void OknoRejestru::polaczZapis()
+{
+    ui::connectGuarded(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
+    ui::connectGuarded(BitBtn3, &QPushButton::clicked, this, [this] { BitBtn3Click(); });
+    ui::connectGuarded(BitBtn4, &QPushButton::clicked, this, [this] { BitBtn4Click(); });
+    ui::connectGuarded(e1, &QAction::triggered, this, [this] { e1Click(); });
+    ui::connectGuarded(e2, &QAction::triggered, this, [this] { e2Click(); });
+}
+
+std::string OknoRejestru::tekstDatyModyfikacji() const { return platform::shortDateText(); }
+std::string OknoRejestru::tekstDatyPrzycisku() const { return platform::shortDateText(); }
+
+// Another instance moved or removed the entry: nothing was written; the
+// list is built again and its first entry shown.
+void OknoRejestru::pokazListePoZmianie(const QString& tekst)
+{
+    ui::messages().information(tekst);
+    zakonczDodawanie();
+    CzyscPola();
+    BudujListe();
+    listaClick();
+}
+
+void OknoRejestru::BitBtn2Click()
+{
+    const bool dodawanie = stan.tryb_dodawania == 1;
+    if (ui::messages().question(dodawanie ? "Zapisać nowe dane ?" : "Zapisać zmiany w danych ?")) {
+        PodstawDoPliku();
+        ustawDateModyfikacji(tekstDatyModyfikacji());
+        int wiersz = stan.wybrany_indeks;
+        if (dodawanie) {
+            wiersz = static_cast<int>(zapiszNowyWpis(stan));
+            // The ID another instance took meanwhile is not shown for it.
+            id->setText(QString::fromStdString(naglowek(stan.rekord.data()).id.get()));
+        } else if (!zapiszZmienionyWpis(stan)) {
+            pokazListePoZmianie(ZMIENIONY_ZAPIS);
+            return;
+        }
+        Wyswietl();
+        BudujListe();
+        // The rebuilt list holds every entry in file order: line n is
+        // position n, the saved entry's line.
+        if (!linie.empty())
+            zaznaczLinie(std::min(wiersz, static_cast<int>(linie.size()) - 1));
+    }
+    listaClick();
+    zakonczDodawanie();
+}
+
+void OknoRejestru::BitBtn3Click()
+{
+    if (stan.tryb_dodawania != 1) {
+        CzyscPola();
+        stan.tryb_dodawania = 1;
+        BitBtn3->setText("Zaniechaj");
+        czytajLicznik(stan);
+        id->setText(QString::number(stan.licznik_id));
+    } else {
+        listaClick();
+        zakonczDodawanie();
+    }
+}
+
+void OknoRejestru::BitBtn4Click()
+{
+    if (stan.licznik_wpisow <= 1) {
+        ui::messages().information("Nie można skasować ostatniego wpisu.");
+        return;
+    }
+    zakonczDodawanie();
+    if (ui::messages().question("Usunąć wpis ?")) {
+        if (!usunWpis(stan)) {
+            pokazListePoZmianie(ZMIENIONY_USUWANIE);
+            return;
+        }
+        ui::messages().information("Wpis został usunięty.");
+    }
+    CzyscPola();
+    BudujListe();
+    listaClick();
+}
+
+void OknoRejestru::e1Click()
+{
+    PodstawDoPliku();
+    zapamietajWpis(stan);
+}
+
+void OknoRejestru::e2Click()
+{
+    if (!wstawWpis(stan)) {
+        ui::messages().information(OBCY_WPIS);
+        return;
+    }
+    // The ID edit keeps the ID it showed, even when showing the entry fails
+    // half-way (a save would otherwise store the remembered entry's ID).
+    const QString pokazane = id->text();
+    try {
+        PodstawDoFormatki();
+        Wyswietl();
+    } catch (...) {
+        id->setText(pokazane);
+        throw;
+    }
+    id->setText(pokazane);
+}
+
+void OknoAdresowe::ustawDateModyfikacji(const std::string& tekst)
+{
+    stan.rekordJako<Tkontrahent_rec>().datamodyfikacji.set(tekst);
+}
+
+void OknoAdresowe::Button1Click()
+{
+    wpis->data->setText(QString::fromStdString(tekstDatyPrzycisku()));
+}
+
+} // namespace rejestr

@@ -1,0 +1,434 @@
+// Saving, adding, deleting and the remembered entry, driven through the
+// window's handlers offscreen with scripted answers.
+#include "register/okno_adresowe.h"
+#include "register/tests/rejestr_testowy.h"
+
+#include "platform/clock.h"
+#include "platform/record_file.h"
+#include "platform/testing/temp_dir.h"
+#include "ui/guard.h"
+#include "ui/testing/scripted_messages.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include <cstring>
+#include <filesystem>
+
+using namespace rejestr;
+using testing_support::fileBytes;
+using testing_support::writeBytes;
+using ui::MessageKind;
+using ui::ShownMessage;
+
+using testy::licznik;
+
+namespace {
+
+const testy::RejestrTestowy rodzaj;
+
+Tkontrahent_rec wpis(const std::string& id, const std::string& nazwa)
+{
+    Tkontrahent_rec rek{};
+    rek.id.set(id);
+    rek.nazwa1.set(nazwa);
+    rek.miejscowosc.set("Miasto " + nazwa);
+    std::memset(rek.rezerwa, 0x5A, sizeof rek.rezerwa);
+    return rek;
+}
+
+class Okno : public OknoAdresowe {
+public:
+    Okno() : OknoAdresowe(rodzaj, {994, 647}) {}
+};
+
+const std::string PYTANIE_ZMIANY = "Zapisać zmiany w danych ?";
+const std::string PYTANIE_NOWEGO = "Zapisać nowe dane ?";
+
+class OknoZapisTest : public testing_support::TempDirTest {
+protected:
+    void SetUp() override
+    {
+        testing_support::makeDataTree(dir.path());
+        QImage obraz(2, 2, QImage::Format_ARGB32);
+        obraz.fill(Qt::red);
+        for (const char* nazwa : {"/OBRAZKI/pr1.ico", "/OBRAZKI/pr0.ico"})
+            ASSERT_TRUE(obraz.save(QString::fromStdString(dir.path() + nazwa), "ICO"));
+        dane().create({wpis("1", "Alfa"), wpis("2", "Beta"), wpis("3", "Gamma")});
+        writeBytes("ADMINI/id.dat", licznik(4));
+        platform::setFixedNow(platform::DateTime{2024, 3, 5, 10, 20, 30});
+        platform::setFixedFormats("yyyy-MM-dd (dd)", "HH:mm:ss");
+        otworz(okno);
+    }
+    void TearDown() override
+    {
+        platform::setFixedNow(std::nullopt);
+        platform::setFixedFormats(std::nullopt, std::nullopt);
+    }
+    void otworz(Okno& o)
+    {
+        o.stan.katalog = dir.path();
+        o.stan.ustawNazwy(rodzaj.nazwyPlikow({}));
+        o.BudujListe();
+        o.listaClick();
+    }
+    platform::RecordFile<Tkontrahent_rec> dane() const
+    {
+        return platform::RecordFile<Tkontrahent_rec>(dir.path() + "/DANE/d.dat");
+    }
+    Tkontrahent_rec rekord(std::size_t i) const { return dane().read(i); }
+    std::string pokazaneId(const Okno& o) const { return o.id->text().toStdString(); }
+    std::string nazwa(const Okno& o) const { return o.wpis->nazwa1->text().toStdString(); }
+    void wybierz(Okno& o, int wiersz)
+    {
+        o.zaznaczLinie(wiersz);
+        o.listaClick();
+    }
+
+    Okno okno;
+    ui::ScriptedMessages boxes;
+};
+
+} // namespace
+
+TEST_F(OknoZapisTest, SavingAChangedEntryWritesItInPlace)
+{
+    wybierz(okno, 1);
+    okno.wpis->nazwa1->setText("Beta bis");
+    okno.wpis->datamodyfikacji->setText("whatever");
+    boxes.answer(true);
+    okno.BitBtn2Click();
+    EXPECT_EQ(boxes.shown(), (std::vector<ShownMessage>{{MessageKind::Question, PYTANIE_ZMIANY}}));
+    Tkontrahent_rec r = rekord(1);
+    EXPECT_EQ(r.nazwa1.get(), "Beta bis");
+    EXPECT_EQ(r.datamodyfikacji.get(), "2024-03-05 (") << "today, cut to 12 characters";
+    EXPECT_EQ(r.rezerwa[0], 0x5A) << "bytes the window does not show are kept";
+    EXPECT_EQ(r.rezerwa[619], 0x5A);
+    EXPECT_EQ(rekord(0).nazwa1.get(), "Alfa");
+    EXPECT_EQ(rekord(2).nazwa1.get(), "Gamma");
+    EXPECT_EQ(dane().count(), 3u);
+    EXPECT_EQ(okno.wybranaLinia(), 1);
+    EXPECT_EQ(nazwa(okno), "Beta bis");
+    EXPECT_EQ(okno.BitBtn3->text().toStdString(), "Dodaj wpis");
+    EXPECT_EQ(fileBytes("KOSZ/wpis.dat"), "");
+}
+
+TEST_F(OknoZapisTest, AnsweringNoDropsWhatWasTyped)
+{
+    const std::string przed = fileBytes("DANE/d.dat");
+    wybierz(okno, 2);
+    okno.wpis->nazwa1->setText("typed");
+    boxes.answer(false);
+    okno.BitBtn2Click();
+    EXPECT_EQ(fileBytes("DANE/d.dat"), przed);
+    EXPECT_EQ(nazwa(okno), "Gamma");
+
+    okno.BitBtn3Click();
+    okno.wpis->nazwa1->setText("new");
+    boxes.answer(false);
+    okno.BitBtn2Click();
+    EXPECT_EQ(boxes.texts(MessageKind::Question), (std::vector<std::string>{PYTANIE_ZMIANY, PYTANIE_NOWEGO}));
+    EXPECT_EQ(fileBytes("DANE/d.dat"), przed);
+    EXPECT_EQ(fileBytes("ADMINI/id.dat"), licznik(4));
+    EXPECT_EQ(okno.stan.tryb_dodawania, 0);
+    EXPECT_EQ(okno.BitBtn3->text().toStdString(), "Dodaj wpis");
+    EXPECT_EQ(nazwa(okno), "Gamma");
+    EXPECT_EQ(pokazaneId(okno), "3");
+}
+
+TEST_F(OknoZapisTest, AddingAndSavingANewEntry)
+{
+    EXPECT_EQ(okno.BitBtn3->text().toStdString(), "Dodaj &pozycję");
+    okno.BitBtn3Click();
+    EXPECT_EQ(okno.stan.tryb_dodawania, 1);
+    EXPECT_EQ(okno.BitBtn3->text().toStdString(), "Zaniechaj");
+    EXPECT_EQ(pokazaneId(okno), "4");
+    EXPECT_EQ(nazwa(okno), "") << "the window is emptied";
+    okno.wpis->nazwa1->setText("Delta");
+    okno.wpis->k[2]->setChecked(true);
+    boxes.answer(true);
+    okno.BitBtn2Click();
+    EXPECT_EQ(boxes.texts(MessageKind::Question), std::vector<std::string>{PYTANIE_NOWEGO});
+
+    ASSERT_EQ(dane().count(), 4u);
+    Tkontrahent_rec r = rekord(3);
+    EXPECT_EQ(r.id.get(), "4");
+    EXPECT_EQ(r.nazwa1.get(), "Delta");
+    EXPECT_EQ(r.k[2], 1);
+    EXPECT_EQ(r.datamodyfikacji.get(), "2024-03-05 (");
+    EXPECT_EQ(r.rezerwa[0], 0);
+    EXPECT_EQ(r.rezerwa[619], 0) << "a new entry starts from zero bytes";
+    EXPECT_EQ(fileBytes("ADMINI/id.dat"), licznik(5));
+    EXPECT_EQ(fileBytes("KOSZ/wpis.dat"), std::string(reinterpret_cast<const char*>(&r), sizeof r));
+    EXPECT_EQ(okno.wybranaLinia(), 3);
+    EXPECT_EQ(pokazaneId(okno), "4");
+    EXPECT_EQ(okno.stan.tryb_dodawania, 0);
+    EXPECT_EQ(okno.BitBtn3->text().toStdString(), "Dodaj wpis");
+}
+
+TEST_F(OknoZapisTest, PressingAddAgainAbandonsTheNewEntry)
+{
+    wybierz(okno, 1);
+    okno.BitBtn3Click();
+    okno.wpis->nazwa1->setText("abandoned");
+    okno.BitBtn3Click();
+    EXPECT_EQ(okno.stan.tryb_dodawania, 0);
+    EXPECT_EQ(okno.BitBtn3->text().toStdString(), "Dodaj wpis");
+    EXPECT_EQ(nazwa(okno), "Beta");
+    EXPECT_EQ(pokazaneId(okno), "2");
+    EXPECT_EQ(fileBytes("ADMINI/id.dat"), licznik(4));
+    EXPECT_EQ(dane().count(), 3u);
+    EXPECT_TRUE(boxes.shown().empty());
+}
+
+TEST_F(OknoZapisTest, AddingWithoutACounterFailsInAddMode)
+{
+    std::filesystem::remove("ADMINI/id.dat");
+    EXPECT_FALSE(ui::guarded([&] { okno.BitBtn3Click(); }));
+    EXPECT_EQ(boxes.texts(MessageKind::Error), std::vector<std::string>{"File not found"});
+    EXPECT_EQ(okno.stan.tryb_dodawania, 1);
+    EXPECT_EQ(okno.BitBtn3->text().toStdString(), "Zaniechaj");
+    EXPECT_EQ(nazwa(okno), "");
+    // Without a counter no ID can be handed out: the save writes nothing.
+    boxes.clear();
+    boxes.answer(true);
+    EXPECT_FALSE(ui::guarded([&] { okno.BitBtn2Click(); }));
+    EXPECT_EQ(boxes.texts(MessageKind::Error), std::vector<std::string>{"File not found"});
+    EXPECT_EQ(dane().count(), 3u);
+    EXPECT_EQ(fileBytes("KOSZ/wpis.dat"), "");
+    EXPECT_EQ(okno.stan.tryb_dodawania, 1);
+}
+
+TEST_F(OknoZapisTest, AFailedAppendKeepsAddModeAndTheAdvancedCounter)
+{
+    okno.BitBtn3Click();
+    okno.wpis->nazwa1->setText("Delta");
+    std::filesystem::remove("DANE/d.dat");
+    std::filesystem::create_directory("DANE/d.dat");
+    boxes.answer(true);
+    EXPECT_FALSE(ui::guarded([&] { okno.BitBtn2Click(); }));
+    EXPECT_EQ(boxes.texts(MessageKind::Error), std::vector<std::string>{"File access denied"});
+    EXPECT_EQ(fileBytes("ADMINI/id.dat"), licznik(5));
+    EXPECT_EQ(platform::RecordFile<Tkontrahent_rec>(dir.path() + "/KOSZ/wpis.dat").read(0).nazwa1.get(), "Delta");
+    EXPECT_EQ(okno.stan.tryb_dodawania, 1);
+}
+
+TEST_F(OknoZapisTest, ChoosingAViewEndsAddMode)
+{
+    okno.BitBtn3Click();
+    okno.wpis->nazwa1->setText("typed");
+    okno.l4Click();
+    EXPECT_EQ(okno.stan.tryb_dodawania, 0);
+    EXPECT_EQ(okno.BitBtn3->text().toStdString(), "Dodaj wpis");
+    EXPECT_EQ(pokazaneId(okno), "1");
+    // A save now is a save of the shown entry, with its own ID.
+    boxes.answer(true);
+    okno.BitBtn2Click();
+    EXPECT_EQ(boxes.texts(MessageKind::Question), std::vector<std::string>{PYTANIE_ZMIANY});
+    EXPECT_EQ(dane().count(), 3u);
+    EXPECT_EQ(rekord(0).id.get(), "1");
+}
+
+TEST_F(OknoZapisTest, DeletingTheShownEntry)
+{
+    wybierz(okno, 1);
+    boxes.answer(true);
+    okno.BitBtn4Click();
+    EXPECT_EQ(boxes.shown(), (std::vector<ShownMessage>{{MessageKind::Question, "Usunąć wpis ?"},
+                                                       {MessageKind::Information, "Wpis został usunięty."}}));
+    ASSERT_EQ(dane().count(), 2u);
+    EXPECT_EQ(rekord(0).nazwa1.get(), "Alfa");
+    EXPECT_EQ(rekord(1).nazwa1.get(), "Gamma");
+    EXPECT_EQ(fileBytes("DANE/spis.bak"), fileBytes("DANE/d.dat"));
+    EXPECT_EQ(okno.model->rowCount(), 2);
+    EXPECT_EQ(okno.wybranaLinia(), 0);
+    EXPECT_EQ(nazwa(okno), "Alfa");
+    EXPECT_EQ(okno.BitBtn3->text().toStdString(), "Dodaj wpis");
+}
+
+TEST_F(OknoZapisTest, DeleteAnsweredNoRebuildsAndShowsTheFirstEntry)
+{
+    wybierz(okno, 2);
+    okno.wpis->nazwa1->setText("typed");
+    const std::string przed = fileBytes("DANE/d.dat");
+    boxes.answer(false);
+    okno.BitBtn4Click();
+    EXPECT_EQ(fileBytes("DANE/d.dat"), przed);
+    EXPECT_EQ(fileBytes("DANE/spis.bak"), "");
+    EXPECT_EQ(okno.wybranaLinia(), 0);
+    EXPECT_EQ(nazwa(okno), "Alfa");
+}
+
+TEST_F(OknoZapisTest, TheLastListedEntryIsNotDeleted)
+{
+    // Even a one-line filtered list over a larger file.
+    struct Tylko : FiltrRekordow {
+        bool przepuszcza(const std::byte* r) const override { return naglowek(r).id.get() == "2"; }
+    } tylko;
+    okno.stan.filtr_aktywny = 1;
+    okno.stan.budujListe(okno.linie, &tylko);
+    okno.stan.filtr_aktywny = 0;
+    ASSERT_EQ(okno.stan.licznik_wpisow, 1);
+    const std::string przed = fileBytes("DANE/d.dat");
+    okno.BitBtn4Click();
+    EXPECT_EQ(boxes.shown(),
+              (std::vector<ShownMessage>{{MessageKind::Information, "Nie można skasować ostatniego wpisu."}}));
+    EXPECT_EQ(fileBytes("DANE/d.dat"), przed);
+}
+
+TEST_F(OknoZapisTest, RememberAndInsert)
+{
+    wybierz(okno, 2);
+    okno.wpis->telefon->setText("555");
+    okno.e1Click();
+    EXPECT_TRUE(boxes.shown().empty());
+    Tkontrahent_rec zapamietany = platform::RecordFile<Tkontrahent_rec>(dir.path() + "/KOSZ/wpis.dat").read(0);
+    EXPECT_EQ(zapamietany.nazwa1.get(), "Gamma");
+    EXPECT_EQ(zapamietany.telefon.get(), "555");
+    EXPECT_EQ(rekord(2).telefon.get(), "") << "the data file is not touched";
+
+    // Into an entry being edited: its own ID stays; nothing is stored yet.
+    wybierz(okno, 0);
+    okno.e2Click();
+    EXPECT_EQ(nazwa(okno), "Gamma");
+    EXPECT_EQ(okno.wpis->telefon->text().toStdString(), "555");
+    EXPECT_EQ(pokazaneId(okno), "1");
+    EXPECT_EQ(rekord(0).nazwa1.get(), "Alfa");
+    boxes.answer(true);
+    okno.BitBtn2Click();
+    EXPECT_EQ(rekord(0).id.get(), "1");
+    EXPECT_EQ(rekord(0).nazwa1.get(), "Gamma");
+
+    // Into a new entry: saved with the new ID.
+    okno.BitBtn3Click();
+    okno.e2Click();
+    EXPECT_EQ(pokazaneId(okno), "4");
+    boxes.answer(true);
+    okno.BitBtn2Click();
+    ASSERT_EQ(dane().count(), 4u);
+    EXPECT_EQ(rekord(3).id.get(), "4");
+    EXPECT_EQ(rekord(3).telefon.get(), "555");
+}
+
+TEST_F(OknoZapisTest, InsertRefusesAnotherRegistersRecord)
+{
+    wybierz(okno, 1);
+    Tkontrahent_rec obcy = wpis("77", "Faktura");
+    std::string bajty(reinterpret_cast<const char*>(&obcy), sizeof obcy);
+    writeBytes("KOSZ/wpis.dat", bajty + std::string(22663 - 1678, '\x01'));
+    okno.e2Click();
+    EXPECT_EQ(boxes.texts(MessageKind::Information),
+              std::vector<std::string>{"Zapamiętany wpis pochodzi z innego rejestru i nie może zostać wstawiony."});
+    EXPECT_EQ(nazwa(okno), "Beta");
+
+    boxes.clear();
+    std::filesystem::remove("KOSZ/wpis.dat");
+    EXPECT_FALSE(ui::guarded([&] { okno.e2Click(); }));
+    EXPECT_EQ(boxes.texts(MessageKind::Error), std::vector<std::string>{"File not found"});
+    EXPECT_EQ(nazwa(okno), "Beta");
+}
+
+TEST_F(OknoZapisTest, DateButtonPutsToday)
+{
+    okno.wpis->Button1->click();
+    EXPECT_EQ(okno.wpis->data->text().toStdString(), "2024-03-05 (05)");
+}
+
+TEST_F(OknoZapisTest, TwoWindowsAddingAtOnceGetDistinctIds)
+{
+    Okno drugie;
+    otworz(drugie);
+    okno.BitBtn3Click();
+    drugie.BitBtn3Click();
+    EXPECT_EQ(pokazaneId(okno), "4");
+    EXPECT_EQ(pokazaneId(drugie), "4");
+    okno.wpis->nazwa1->setText("z pierwszego");
+    drugie.wpis->nazwa1->setText("z drugiego");
+    boxes.answer(true);
+    boxes.answer(true);
+    okno.BitBtn2Click();
+    drugie.BitBtn2Click();
+    ASSERT_EQ(dane().count(), 5u);
+    EXPECT_EQ(rekord(3).id.get(), "4");
+    EXPECT_EQ(rekord(4).id.get(), "5");
+    EXPECT_EQ(rekord(4).nazwa1.get(), "z drugiego");
+    EXPECT_EQ(pokazaneId(drugie), "5");
+    EXPECT_EQ(nazwa(drugie), "z drugiego");
+    EXPECT_EQ(fileBytes("ADMINI/id.dat"), licznik(6));
+}
+
+TEST_F(OknoZapisTest, SaveOrDeleteAfterTheOtherWindowDeletedWritesNothing)
+{
+    Okno drugie;
+    otworz(drugie);
+    wybierz(okno, 1);
+    wybierz(drugie, 1);
+    boxes.answer(true);
+    drugie.BitBtn4Click();
+    const std::string po = fileBytes("DANE/d.dat");
+    boxes.clear();
+
+    okno.wpis->nazwa1->setText("Beta bis");
+    boxes.answer(true);
+    okno.BitBtn2Click();
+    const std::string tekst = "Wpis został w międzyczasie zmieniony lub usunięty w innym oknie programu. "
+                              "Zmiany nie zostały zapisane, lista zostanie zbudowana od nowa.";
+    EXPECT_EQ(boxes.shown(), (std::vector<ShownMessage>{{MessageKind::Question, PYTANIE_ZMIANY},
+                                                       {MessageKind::Information, tekst}}));
+    EXPECT_EQ(fileBytes("DANE/d.dat"), po);
+    EXPECT_EQ(okno.model->rowCount(), 2);
+    EXPECT_EQ(nazwa(okno), "Alfa");
+
+    // The other window deletes the shown entry again: its own position now
+    // holds Gamma, so nothing is deleted.
+    wybierz(okno, 1);
+    wybierz(drugie, 1);
+    boxes.answer(true);
+    drugie.BitBtn4Click(); // Gamma goes; one entry remains
+    boxes.clear();
+    const std::string jeden = fileBytes("DANE/d.dat");
+    boxes.answer(true);
+    okno.BitBtn4Click();
+    EXPECT_EQ(boxes.texts(MessageKind::Information),
+              std::vector<std::string>{"Wpis został w międzyczasie zmieniony lub usunięty w innym oknie programu. "
+                                       "Nic nie usunięto, lista zostanie zbudowana od nowa."});
+    EXPECT_EQ(fileBytes("DANE/d.dat"), jeden);
+}
+
+TEST_F(OknoZapisTest, TheTickEnablesTheEntryButtonsByState)
+{
+    auto przyciski = [&] {
+        okno.Timer1Timer();
+        return std::vector<bool>{okno.BitBtn2->isEnabled(), okno.BitBtn4->isEnabled(), okno.BitBtn1->isEnabled()};
+    };
+    using W = std::vector<bool>;
+    EXPECT_EQ(przyciski(), (W{true, true, true}));
+
+    // A filtered build that lists nothing: no entry to save, delete or describe.
+    struct Nic : FiltrRekordow {
+        bool przepuszcza(const std::byte*) const override { return false; }
+    } nic;
+    okno.stan.filtr_aktywny = 1;
+    okno.stan.budujListe(okno.linie, &nic);
+    okno.stan.filtr_aktywny = 0;
+    EXPECT_EQ(przyciski(), (W{false, false, false}));
+    okno.stan.budujListe(okno.linie, nullptr);
+    okno.zaznaczLinie(0);
+    okno.listaClick();
+    EXPECT_EQ(przyciski(), (W{true, true, true}));
+
+    // Add mode: a new entry can be saved, no entry deleted.
+    okno.BitBtn3Click();
+    EXPECT_EQ(przyciski(), (W{true, false, true}));
+    okno.BitBtn3Click();
+    EXPECT_EQ(przyciski(), (W{true, true, true}));
+
+    // A panel that took the window over keeps the buttons as it set them.
+    okno.Panel1->setEnabled(false);
+    okno.BitBtn2->setEnabled(false);
+    EXPECT_EQ(przyciski(), (W{false, true, true}));
+    okno.Panel1->setEnabled(true);
+    okno.stan.panel_wydruku = 1;
+    EXPECT_EQ(przyciski(), (W{false, true, true}));
+}

@@ -1,0 +1,371 @@
+#include "register/tests/rejestr_testowy.h"
+#include "register/zapis.h"
+
+#include "platform/io_error.h"
+#include "platform/testing/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <set>
+#include <thread>
+
+using namespace rejestr;
+using testing_support::fileBytes;
+using testing_support::writeBytes;
+
+using testy::licznik;
+
+namespace {
+
+const testy::RejestrTestowy rodzaj;
+
+Tkontrahent_rec wpis(const std::string& id, const std::string& nazwa)
+{
+    Tkontrahent_rec rek{};
+    rek.id.set(id);
+    rek.nazwa1.set(nazwa);
+    rek.rezerwa[619] = static_cast<std::uint8_t>(nazwa.size());
+    return rek;
+}
+
+std::string bajty(const Tkontrahent_rec& rek) { return {reinterpret_cast<const char*>(&rek), sizeof rek}; }
+std::string bajty(const std::vector<std::byte>& rek) { return {reinterpret_cast<const char*>(rek.data()), rek.size()}; }
+
+std::string plik(std::initializer_list<const char*> nazwy)
+{
+    std::string b;
+    int id = 1;
+    for (const char* n : nazwy)
+        b += bajty(wpis(std::to_string(id++), n));
+    return b;
+}
+
+std::string idRekordu(const std::string& dane, std::size_t pozycja)
+{
+    Tkontrahent_rec rek;
+    std::memcpy(&rek, dane.data() + pozycja * sizeof rek, sizeof rek);
+    return rek.id.get();
+}
+
+void mkdir(const std::string& sciezka) { std::filesystem::create_directories(sciezka); }
+
+class ZapisTest : public testing_support::TempDirTest {
+protected:
+    ZapisTest()
+    {
+        testing_support::makeDataTree(dir.path());
+        writeBytes("DANE/d.dat", plik({"Alfa", "Beta", "Gamma"}));
+        writeBytes("ADMINI/id.dat", licznik(4));
+        r = nowy();
+    }
+    std::unique_ptr<Rejestr> nowy() const
+    {
+        auto n = std::make_unique<Rejestr>(rodzaj);
+        n->katalog = dir.path();
+        n->ustawNazwy(rodzaj.nazwyPlikow({}));
+        return n;
+    }
+    // "Dodaj pozycję" and a typed entry: the window zero-fills the record first.
+    static void dodaj(Rejestr& x, const std::string& nazwa)
+    {
+        czytajLicznik(x);
+        x.tryb_dodawania = 1;
+        x.rekordJako<Tkontrahent_rec>() = wpis(std::to_string(x.licznik_id), nazwa);
+    }
+    std::unique_ptr<Rejestr> r;
+};
+
+} // namespace
+
+TEST_F(ZapisTest, NewEntryTakesTheCounterThenTheCopyThenTheEnd)
+{
+    dodaj(*r, "Delta");
+    EXPECT_EQ(r->licznik_id, 4);
+    EXPECT_EQ(zapiszNowyWpis(*r), 3);
+    const std::string nowy = bajty(wpis("4", "Delta"));
+    EXPECT_EQ(fileBytes("ADMINI/id.dat"), licznik(5));
+    EXPECT_EQ(fileBytes("KOSZ/wpis.dat"), nowy);
+    EXPECT_EQ(fileBytes("DANE/d.dat"), plik({"Alfa", "Beta", "Gamma"}) + nowy);
+    EXPECT_EQ(r->licznik_id, 5);
+    EXPECT_EQ(r->biezacy_indeks, 3);
+    EXPECT_EQ(r->wybrany_indeks, 3);
+    // The entry just saved can be changed in place at once.
+    r->rekordJako<Tkontrahent_rec>().nazwa2.set("x");
+    EXPECT_TRUE(zapiszZmienionyWpis(*r));
+}
+
+TEST_F(ZapisTest, NewEntryOverwritesAPartialTail)
+{
+    writeBytes("DANE/d.dat", plik({"Alfa"}) + "xyz");
+    dodaj(*r, "Beta");
+    EXPECT_EQ(zapiszNowyWpis(*r), 1);
+    EXPECT_EQ(fileBytes("DANE/d.dat"), plik({"Alfa"}) + bajty(wpis("4", "Beta")));
+}
+
+TEST_F(ZapisTest, NewEntryFailuresStopAtTheirStep)
+{
+    const std::string dane = plik({"Alfa", "Beta", "Gamma"});
+    const std::string kopia = bajty(wpis("4", "Delta"));
+    struct Case {
+        const char* opis;
+        std::function<void()> psuj;
+        const char* blad;
+        std::string licznik, kopia, dane;
+    };
+    const Case cases[] = {
+        {"counter missing", [] { std::filesystem::remove("ADMINI/id.dat"); }, "File not found", "", "", dane},
+        {"counter cut short", [] { writeBytes("ADMINI/id.dat", "\x04"); }, "Read beyond end of file", "\x04", "",
+         dane},
+        {"copy cannot be written", [] { mkdir("KOSZ/wpis.dat/x"); }, nullptr, licznik(5), "", dane},
+        {"data file cannot be written", [] { std::filesystem::remove("DANE/d.dat"); mkdir("DANE/d.dat"); },
+         "File access denied", licznik(5), kopia, ""},
+        {"no data folder", [] { std::filesystem::remove_all("DANE"); }, "Path not found", licznik(4), "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.opis);
+        std::filesystem::remove_all("DANE");
+        std::filesystem::remove_all("KOSZ");
+        mkdir("DANE");
+        mkdir("KOSZ");
+        writeBytes("DANE/d.dat", dane);
+        writeBytes("ADMINI/id.dat", licznik(4));
+        auto x = nowy();
+        dodaj(*x, "Delta");
+        c.psuj();
+        try {
+            zapiszNowyWpis(*x);
+            ADD_FAILURE() << "saved";
+        } catch (const platform::IoError& e) {
+            if (c.blad) {
+                EXPECT_STREQ(e.what(), c.blad);
+            }
+        }
+        EXPECT_EQ(fileBytes("ADMINI/id.dat"), c.licznik);
+        EXPECT_EQ(fileBytes("KOSZ/wpis.dat"), c.kopia);
+        EXPECT_EQ(fileBytes("DANE/d.dat"), c.dane);
+    }
+}
+
+TEST_F(ZapisTest, AnIdTakenByAnotherInstanceIsNotGivenTwice)
+{
+    auto b = nowy();
+    dodaj(*r, "A");
+    dodaj(*b, "B");
+    EXPECT_EQ(r->licznik_id, 4);
+    EXPECT_EQ(b->licznik_id, 4);
+    zapiszNowyWpis(*r);
+    zapiszNowyWpis(*b);
+    const std::string d = fileBytes("DANE/d.dat");
+    EXPECT_EQ(idRekordu(d, 3), "4");
+    EXPECT_EQ(idRekordu(d, 4), "5");
+    EXPECT_EQ(naglowek(b->rekord.data()).id.get(), "5");
+    EXPECT_EQ(fileBytes("ADMINI/id.dat"), licznik(6));
+    EXPECT_EQ(b->licznik_id, 6);
+    EXPECT_EQ(fileBytes("KOSZ/wpis.dat"), bajty(b->rekord));
+
+    // A counter set back below the shown ID does not hand that ID out again.
+    dodaj(*r, "C");
+    writeBytes("ADMINI/id.dat", licznik(2));
+    zapiszNowyWpis(*r);
+    EXPECT_EQ(idRekordu(fileBytes("DANE/d.dat"), 5), "6");
+    EXPECT_EQ(fileBytes("ADMINI/id.dat"), licznik(7));
+}
+
+TEST_F(ZapisTest, InstancesAddingAtOnceGiveDistinctIds)
+{
+    constexpr int watki = 4, kazdy = 25;
+    std::vector<std::thread> w;
+    for (int t = 0; t < watki; ++t)
+        w.emplace_back([this, t] {
+            auto x = nowy();
+            for (int i = 0; i < kazdy; ++i) {
+                dodaj(*x, "w" + std::to_string(t));
+                zapiszNowyWpis(*x);
+            }
+        });
+    for (auto& t : w)
+        t.join();
+    const std::string d = fileBytes("DANE/d.dat");
+    ASSERT_EQ(d.size(), (3 + watki * kazdy) * sizeof(Tkontrahent_rec));
+    std::set<std::string> id;
+    for (std::size_t i = 0; i < d.size() / sizeof(Tkontrahent_rec); ++i)
+        id.insert(idRekordu(d, i));
+    EXPECT_EQ(id.size(), 3u + watki * kazdy);
+    EXPECT_EQ(fileBytes("ADMINI/id.dat"), licznik(4 + watki * kazdy));
+}
+
+TEST_F(ZapisTest, ChangedEntryIsWrittenOverItselfOnly)
+{
+    r->wczytajWpis(1);
+    auto& rek = r->rekordJako<Tkontrahent_rec>();
+    rek.nazwa1.set("Beta bis");
+    ASSERT_TRUE(zapiszZmienionyWpis(*r));
+    std::string d = plik({"Alfa", "Beta", "Gamma"});
+    std::memcpy(d.data() + sizeof rek, &rek, sizeof rek);
+    EXPECT_EQ(fileBytes("DANE/d.dat"), d);
+    EXPECT_EQ(fileBytes("KOSZ/wpis.dat"), "") << "only new entries are copied";
+}
+
+TEST_F(ZapisTest, NothingIsWrittenWhereTheEntryNoLongerStands)
+{
+    struct Case {
+        const char* opis;
+        std::int64_t wczytany;
+        std::string potem; // the data file as another instance left it
+    };
+    const Case cases[] = {
+        {"deleted by the other", 1, [] {
+             std::string d = plik({"Alfa", "Beta", "Gamma"});
+             return d.substr(0, 1678) + d.substr(2 * 1678);
+         }()},
+        {"file shorter", 2, plik({"Alfa", "Beta"})},
+        {"file emptied", 0, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.opis);
+        writeBytes("DANE/d.dat", plik({"Alfa", "Beta", "Gamma"}));
+        auto x = nowy();
+        x->wczytajWpis(c.wczytany);
+        writeBytes("DANE/d.dat", c.potem);
+        x->rekordJako<Tkontrahent_rec>().nazwa2.set("changed");
+        EXPECT_FALSE(zapiszZmienionyWpis(*x));
+        EXPECT_FALSE(usunWpis(*x));
+        EXPECT_EQ(fileBytes("DANE/d.dat"), c.potem);
+        EXPECT_EQ(fileBytes("DANE/spis.bak"), "");
+    }
+    // Nothing loaded yet: nothing to write back.
+    writeBytes("DANE/d.dat", plik({"Alfa", "Beta", "Gamma"}));
+    auto x = nowy();
+    EXPECT_FALSE(zapiszZmienionyWpis(*x));
+    EXPECT_EQ(fileBytes("DANE/d.dat"), plik({"Alfa", "Beta", "Gamma"}));
+}
+
+TEST_F(ZapisTest, SaveAfterTheOtherInstanceDeletedWritesNothing)
+{
+    auto b = nowy();
+    r->wczytajWpis(2);
+    b->wczytajWpis(1);
+    ASSERT_TRUE(usunWpis(*b));
+    EXPECT_FALSE(b->wpis_wczytany);
+    const std::string po = fileBytes("DANE/d.dat");
+    r->rekordJako<Tkontrahent_rec>().nazwa1.set("Gamma bis");
+    EXPECT_FALSE(zapiszZmienionyWpis(*r)) << "position 2 lies outside the shortened file";
+    EXPECT_EQ(fileBytes("DANE/d.dat"), po);
+}
+
+TEST_F(ZapisTest, DeleteRewritesThroughTheScratchFile)
+{
+    struct Case {
+        std::int64_t pozycja;
+        std::string wynik;
+    };
+    const Case cases[] = {{0, "23"}, {1, "13"}, {2, "12"}};
+    for (const Case& c : cases) {
+        writeBytes("DANE/d.dat", plik({"Alfa", "Beta", "Gamma"}));
+        auto x = nowy();
+        x->wczytajWpis(c.pozycja);
+        ASSERT_TRUE(usunWpis(*x));
+        std::string d = fileBytes("DANE/d.dat");
+        ASSERT_EQ(d.size(), 2 * 1678u);
+        EXPECT_EQ(idRekordu(d, 0) + idRekordu(d, 1), c.wynik);
+        EXPECT_EQ(fileBytes("DANE/spis.bak"), d) << "the scratch file stays";
+    }
+}
+
+TEST_F(ZapisTest, AFailedDeleteLeavesTheDataFileWhole)
+{
+    mkdir("DANE/spis.bak/x");
+    r->wczytajWpis(1);
+    EXPECT_THROW(usunWpis(*r), platform::IoError);
+    EXPECT_EQ(fileBytes("DANE/d.dat"), plik({"Alfa", "Beta", "Gamma"}));
+}
+
+TEST_F(ZapisTest, RememberedEntryGoesToTheRegistersOwnFile)
+{
+    r->wczytajWpis(1);
+    zapamietajWpis(*r);
+    EXPECT_EQ(fileBytes("KOSZ/wpis.dat"), bajty(wpis("2", "Beta")));
+    r->plik_wpisu = "wpis_pr.dat";
+    r->wczytajWpis(2);
+    zapamietajWpis(*r);
+    EXPECT_EQ(fileBytes("KOSZ/wpis_pr.dat"), bajty(wpis("3", "Gamma")));
+    EXPECT_EQ(fileBytes("KOSZ/wpis.dat"), bajty(wpis("2", "Beta")));
+}
+
+TEST_F(ZapisTest, InsertTakesOnlyOneRecordOfTheRegistersSize)
+{
+    r->wczytajWpis(0);
+    const std::string przed = bajty(r->rekord);
+    const std::string obcy = bajty(wpis("9", "Obcy"));
+    struct Case {
+        std::string zawartosc;
+        bool wstawia;
+    };
+    const Case cases[] = {
+        {obcy, true},
+        {obcy + std::string(22663 - 1678, 'f'), false}, // an invoice record
+        {obcy + obcy, false},
+        {obcy.substr(0, 1677), false},
+        {"", false},
+    };
+    for (const Case& c : cases) {
+        r->rekord.assign(reinterpret_cast<const std::byte*>(przed.data()),
+                         reinterpret_cast<const std::byte*>(przed.data()) + przed.size());
+        writeBytes("KOSZ/wpis.dat", c.zawartosc);
+        EXPECT_EQ(wstawWpis(*r), c.wstawia) << c.zawartosc.size();
+        EXPECT_EQ(bajty(r->rekord), c.wstawia ? obcy : przed);
+    }
+    std::filesystem::remove("KOSZ/wpis.dat");
+    try {
+        wstawWpis(*r);
+        ADD_FAILURE();
+    } catch (const platform::IoError& e) {
+        EXPECT_STREQ(e.what(), "File not found");
+    }
+    EXPECT_EQ(bajty(r->rekord), przed);
+}
+
+TEST_F(ZapisTest, LoadedStateFollowsLoadsAndEmptyBuilds)
+{
+    EXPECT_FALSE(r->wpis_wczytany);
+    r->wczytajWpis(1);
+    EXPECT_TRUE(r->wpis_wczytany);
+    EXPECT_EQ(r->id_wczytanego, "2");
+
+    struct Nic : FiltrRekordow {
+        bool przepuszcza(const std::byte*) const override { return false; }
+    } nic;
+    LinieListy linie;
+    r->filtr_aktywny = 1;
+    r->budujListe(linie, &nic);
+    EXPECT_FALSE(r->wpis_wczytany);
+    r->filtr_aktywny = 0;
+    r->budujListe(linie, nullptr);
+    EXPECT_FALSE(r->wpis_wczytany) << "a build loads nothing";
+}
+
+TEST_F(ZapisTest, EntryButtonsByState)
+{
+    struct Case {
+        bool wczytany;
+        std::uint8_t dodawanie;
+        bool zapisz, usun, opis;
+    };
+    const Case cases[] = {
+        {true, 0, true, true, true},
+        {true, 1, true, false, true},
+        {false, 0, false, false, false},
+        {false, 1, true, false, true},
+    };
+    for (const Case& c : cases) {
+        r->wpis_wczytany = c.wczytany;
+        r->tryb_dodawania = c.dodawanie;
+        auto p = przyciskiWpisu(*r);
+        EXPECT_EQ(p.zapisz, c.zapisz);
+        EXPECT_EQ(p.usun, c.usun);
+        EXPECT_EQ(p.opis, c.opis);
+    }
+}

@@ -1,0 +1,145 @@
+#include "register/zapis.h"
+
+#include "register/przepisanie.h"
+
+#include "platform/files.h"
+
+#include <cstring>
+#include <limits>
+#include <stdexcept>
+#include <string_view>
+
+namespace rejestr {
+
+namespace {
+
+std::string bajtyLicznika(std::int32_t wartosc)
+{
+    std::string b(4, '\0');
+    for (int i = 0; i < 4; ++i)
+        b[static_cast<std::size_t>(i)] = static_cast<char>((static_cast<std::uint32_t>(wartosc) >> (8 * i)) & 0xFF);
+    return b;
+}
+
+std::string_view bajty(const std::vector<std::byte>& rekord)
+{
+    return {reinterpret_cast<const char*>(rekord.data()), rekord.size()};
+}
+
+// The `id` of a record held as bytes (the head's first field).
+void ustawId(std::vector<std::byte>& rekord, std::int32_t id)
+{
+    NaglowekRekordu n = naglowek(rekord.data());
+    n.id.set(std::to_string(id));
+    std::memcpy(rekord.data(), &n.id, sizeof n.id);
+}
+
+std::int64_t liczbaRekordow(const Rejestr& r)
+{
+    return static_cast<std::int64_t>(platform::fileSize(r.sciezkaDanych()) / r.rozmiar());
+}
+
+} // namespace
+
+std::int32_t wartoscLicznika(const Rejestr& r)
+{
+    unsigned char b[4];
+    platform::readAt(r.sciezkaLicznika(), 0, b, sizeof b);
+    std::uint32_t v = 0;
+    for (int i = 3; i >= 0; --i)
+        v = (v << 8) | b[i];
+    return static_cast<std::int32_t>(v);
+}
+
+void czytajLicznik(Rejestr& r)
+{
+    r.licznik_id = wartoscLicznika(r);
+}
+
+std::int64_t zapiszNowyWpis(Rejestr& r)
+{
+    BlokadaDanych blokada(r.katalog);
+
+    // 1. The counter, read again under the lock: an ID that another instance
+    // handed out since "Dodaj pozycję" is not given a second time.
+    const std::int32_t licznik = wartoscLicznika(r);
+    std::int32_t id = std::max(r.licznik_id, licznik);
+    if (id == std::numeric_limits<std::int32_t>::max())
+        throw std::overflow_error("The ID counter is exhausted");
+    platform::replaceFile(r.sciezkaLicznika(), bajtyLicznika(id + 1));
+    r.licznik_id = id + 1;
+    ustawId(r.rekord, id);
+
+    // 2. The copy of the new entry that every register keeps.
+    platform::replaceFile(r.sciezkaNowegoWpisu(), bajty(r.rekord));
+
+    // 3. Appended after the last whole record.
+    const std::int64_t pozycja = liczbaRekordow(r);
+    platform::writeAt(r.sciezkaDanych(), static_cast<std::uint64_t>(pozycja) * r.rozmiar(), r.rekord.data(),
+                      r.rozmiar());
+    r.biezacy_indeks = static_cast<std::int32_t>(pozycja);
+    r.wybrany_indeks = r.biezacy_indeks;
+    r.id_wczytanego = std::to_string(id);
+    r.wpis_wczytany = true;
+    return pozycja;
+}
+
+bool wpisNaMiejscu(const Rejestr& r, std::int64_t pozycja)
+{
+    if (!r.wpis_wczytany || pozycja < 0 || pozycja >= liczbaRekordow(r))
+        return false;
+    NaglowekRekordu n;
+    platform::readAt(r.sciezkaDanych(), static_cast<std::uint64_t>(pozycja) * r.rozmiar(), &n, sizeof n);
+    return n.id.get() == r.id_wczytanego;
+}
+
+bool zapiszZmienionyWpis(Rejestr& r)
+{
+    BlokadaDanych blokada(r.katalog);
+    if (!wpisNaMiejscu(r, r.biezacy_indeks))
+        return false;
+    platform::writeAt(r.sciezkaDanych(), static_cast<std::uint64_t>(r.biezacy_indeks) * r.rozmiar(),
+                      r.rekord.data(), r.rozmiar());
+    return true;
+}
+
+bool usunWpis(Rejestr& r)
+{
+    BlokadaDanych blokada(r.katalog);
+    if (!wpisNaMiejscu(r, r.biezacy_indeks))
+        return false;
+    const std::int64_t liczba = liczbaRekordow(r);
+    std::vector<std::uint32_t> kolejnosc;
+    kolejnosc.reserve(static_cast<std::size_t>(liczba));
+    for (std::int64_t i = 0; i < liczba; ++i)
+        if (i != r.biezacy_indeks)
+            kolejnosc.push_back(static_cast<std::uint32_t>(i));
+    przepiszPrzezKopie(r, blokada, kolejnosc, false);
+    r.wpis_wczytany = false;
+    return true;
+}
+
+void zapamietajWpis(const Rejestr& r)
+{
+    platform::replaceFile(r.sciezkaWpisu(), bajty(r.rekord));
+}
+
+bool wstawWpis(Rejestr& r)
+{
+    platform::InputFile plik(r.sciezkaWpisu());
+    if (plik.size() != r.rozmiar())
+        return false;
+    std::vector<std::byte> bufor(r.rozmiar());
+    plik.readAt(0, bufor.data(), bufor.size());
+    r.rekord = std::move(bufor);
+    return true;
+}
+
+PrzyciskiWpisu przyciskiWpisu(const Rejestr& r)
+{
+    const bool dodawanie = r.tryb_dodawania == 1;
+    const bool wpis = r.wpis_wczytany || dodawanie;
+    return {wpis, r.wpis_wczytany && !dodawanie, wpis};
+}
+
+} // namespace rejestr
