@@ -58,6 +58,14 @@ void PodstawDoFormatki(const Tfaktura_rec& rekord, FormularzFaktury& f)
     }
 }
 
+void Wyswietl(const Tfaktura_rec& rekord, FormularzFaktury& f)
+{
+    for (int i = 0; i < liczbaFlag; ++i) {
+        f.k[static_cast<std::size_t>(i)] = rekord.k[i] == 1;
+        f.z[static_cast<std::size_t>(i)] = rekord.z[i] == 1;
+    }
+}
+
 void PodstawDoPliku(const FormularzFaktury& f, Tfaktura_rec& rekord, bool trybDodawania)
 {
     if (trybDodawania)

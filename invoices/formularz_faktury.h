@@ -57,6 +57,10 @@ void CzyscPola(FormularzFaktury& f);
 // boxes whose flag is 1 are ticked, the others are left as they are.
 void PodstawDoFormatki(const Tfaktura_rec& rekord, FormularzFaktury& f);
 
+// All 40 boxes exactly as the record's flags say (1 ticks, anything else
+// unticks).
+void Wyswietl(const Tfaktura_rec& rekord, FormularzFaktury& f);
+
 // The form into the record, each text cut to its field's capacity. In add
 // mode the record is zero-filled first; otherwise the bytes behind each
 // text and `rezerwa` stay as they were read.

@@ -7,7 +7,7 @@ namespace common {
 
 Tpoczta_f* poczta_f = nullptr;
 
-Tpoczta_f::Tpoczta_f(QWidget* parent) : ui::ToolWindow(parent)
+Tpoczta_f::Tpoczta_f(RegulaFolderu regula, QWidget* parent) : ui::ToolWindow(parent), regula_(regula)
 {
     setWindowTitle("Poczta");
     ui::guarded([this] { FormCreate(); });
@@ -15,7 +15,7 @@ Tpoczta_f::Tpoczta_f(QWidget* parent) : ui::ToolWindow(parent)
 
 void Tpoczta_f::FormCreate()
 {
-    folder = FolderDanych();
+    folder = FolderDanych(regula_);
 }
 
 } // namespace common

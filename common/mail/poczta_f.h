@@ -1,6 +1,8 @@
 #pragma once
 // The e-mail window. Its creation handler resolves the window's data folder
-// through the network setting (creating "\Admini\siec.dat" when missing).
+// through the network setting (creating "\Admini\siec.dat" when missing),
+// or, in the invoice register, takes the current directory.
+#include "common/network/siec.h"
 #include "ui/tool_window.h"
 
 #include <string>
@@ -9,10 +11,13 @@ namespace common {
 
 class Tpoczta_f : public ui::ToolWindow {
 public:
-    explicit Tpoczta_f(QWidget* parent = nullptr);
+    explicit Tpoczta_f(RegulaFolderu regula = RegulaFolderu::siec, QWidget* parent = nullptr);
 
     // The data folder the network rule gave.
     std::string folder;
+
+private:
+    RegulaFolderu regula_;
 
     void FormCreate();
 };

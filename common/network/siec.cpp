@@ -45,6 +45,11 @@ std::string FolderDanych()
     return FolderDanych(CzytajSiec(folder), folder);
 }
 
+std::string FolderDanych(RegulaFolderu regula)
+{
+    return regula == RegulaFolderu::biezacy ? platform::currentDir() : FolderDanych();
+}
+
 void PrzelaczNaTrybLokalny(std::string_view folder, Tsiec_rec siec)
 {
     siec.tryb_sieci = TRYB_LOKALNY;

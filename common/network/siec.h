@@ -45,6 +45,11 @@ std::string FolderDanych(const Tsiec_rec& siec, std::string_view folder);
 // A tool window's data folder: the current directory, its network setting
 // created when missing and read, and the rule above.
 std::string FolderDanych();
+// Which folder a tool window takes: by the network rule above, or the
+// current directory without reading or creating the setting (the invoice
+// register's notepad and e-mail window).
+enum class RegulaFolderu { siec, biezacy };
+std::string FolderDanych(RegulaFolderu regula);
 
 // Rewrites the setting under `folder` in local mode, both folders as `siec`
 // holds them (after an unreachable server, when the user agrees).

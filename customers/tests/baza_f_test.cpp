@@ -25,16 +25,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Every file of the tree with its bytes.
-std::map<std::string, std::string> pliki(const std::string& korzen)
-{
-    std::map<std::string, std::string> wynik;
-    for (const auto& e : fs::recursive_directory_iterator(korzen))
-        if (e.is_regular_file())
-            wynik[fs::relative(e.path(), korzen).string()] = fileBytes(e.path().string());
-    return wynik;
-}
-
 template <class T>
 std::string bajty(const T& rek)
 {
@@ -78,11 +68,11 @@ std::string pierwszyRekord()
 TEST_F(StartTest, FirstStartCreatesEveryFile)
 {
     drzewo(dir.path());
-    auto przed = pliki(dir.path());
+    auto przed = testing_support::treeFiles(dir.path());
     uruchom();
     EXPECT_TRUE(boxes.shown().empty());
 
-    auto po = pliki(dir.path());
+    auto po = testing_support::treeFiles(dir.path());
     std::string nieznana;
     for (int i = 0; i < 40; ++i)
         nieznana += std::string("\x08nieznana", 9) + std::string(7, '\0');
@@ -127,11 +117,11 @@ TEST_F(StartTest, SecondStartChangesOnlyTheListAndTheFolderList)
     testing_support::writeBytes(dir.path() + "/ADMINI/id_ko.dat", std::string("\x09\0\0\0", 4));
     testing_support::writeBytes(dir.path() + "/DANE/sp_ko.dat", "stale");
     testing_support::writeBytes(dir.path() + "/zoltrin_config.dat", "stale");
-    auto przed = pliki(dir.path());
+    auto przed = testing_support::treeFiles(dir.path());
 
     uruchom();
     EXPECT_TRUE(boxes.shown().empty());
-    auto po = pliki(dir.path());
+    auto po = testing_support::treeFiles(dir.path());
     auto oczekiwane = przed;
     oczekiwane["DANE/sp_ko.dat"] = pierwszyRekord();
     oczekiwane["zoltrin_config.dat"] = bajty(listaFolderow(dir.path()));

@@ -3,6 +3,7 @@
 // because the programs build every file name from the current directory.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -29,6 +30,10 @@ void makeDataTree(const std::string& root);
 // Bytes of a file under the current directory ("" when missing).
 std::string fileBytes(const std::string& linuxPath);
 void writeBytes(const std::string& linuxPath, std::string_view bytes);
+
+// Every regular file under `root` with its bytes, by path relative to it
+// ("DANE/12_dan.dat"), so a test can compare a whole tree before and after.
+std::map<std::string, std::string> treeFiles(const std::string& root);
 
 class TempDirTest : public ::testing::Test {
 protected:

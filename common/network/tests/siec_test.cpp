@@ -134,3 +134,13 @@ TEST_F(Siec, Failures)
     expectIoError([] { FolderDanych(); }, "Read beyond end of file");
     EXPECT_EQ(fileBytes("Admini/siec.dat").size(), 402u);
 }
+
+TEST_F(Siec, CurrentDirectoryRuleNeitherReadsNorCreatesTheSetting)
+{
+    dir.mkdirs({"ADMINI"});
+    EXPECT_EQ(FolderDanych(RegulaFolderu::biezacy), platform::currentDir());
+    EXPECT_FALSE(platform::entryExists("ADMINI/siec.dat"));
+    writeBytes("ADMINI/siec.dat", bajty(sieciowy()));
+    EXPECT_EQ(FolderDanych(RegulaFolderu::biezacy), platform::currentDir());
+    EXPECT_EQ(FolderDanych(RegulaFolderu::siec), "/serwer");
+}

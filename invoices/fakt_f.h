@@ -1,0 +1,110 @@
+#pragma once
+// The main window of lutrava, the invoice register: the register window
+// template run on the invoice record, with every register file named after
+// the customer ID of the command line. The payment panel (Panel5) and the
+// difference summary (Panel9) are hidden panels of this window.
+#include "invoices/formularz_faktury.h"
+#include "invoices/rejestr_faktur.h"
+#include "register/okno_rejestru.h"
+
+#include <QTableWidget>
+#include <QTabWidget>
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace invoices {
+
+class Tfakt_f : public rejestr::OknoRejestru {
+public:
+    // Builds the window and runs its creation handler for this command line;
+    // a start-up failure shows the error box and the window opens in the
+    // state reached.
+    explicit Tfakt_f(const WierszPolecen& wiersz);
+    ~Tfakt_f() override;
+
+    // Set once at start and kept until the program ends.
+    WierszPolecen wiersz_polecen;
+    std::string id_klienta;
+    std::string dzisiaj;
+    // 1 while the buyer list or the difference summary is open.
+    std::uint8_t panel_wyboru = 0;
+
+    // The invoice's controls on the entry panel Panel2.
+    QLineEdit *numer = nullptr, *data = nullptr, *nazwa1 = nullptr, *nazwa2 = nullptr, *nazwa3 = nullptr,
+              *datamodyfikacji = nullptr, *kwota_wal = nullptr, *kurs = nullptr, *kwota_pln = nullptr,
+              *pozostalo = nullptr;
+    QPushButton* Button1 = nullptr;        // "?" beside "Z dnia"
+    QPushButton* BitBtn7 = nullptr;        // "Wstaw": buyer from the contractor register
+    QPushButton* BitBtn8 = nullptr;        // "Zapłata": the payment panel
+    QToolButton* SpeedButton6 = nullptr;   // beside `kurs`: the PLN amount
+    QToolButton* SpeedButton7 = nullptr;   // beside `kwota_pln`: the rate
+    QLabel *Label14 = nullptr, *Label16 = nullptr, *Label17 = nullptr; // last payment: date, amount, count
+    QTabWidget* flagi = nullptr;
+    std::array<QCheckBox*, liczbaFlag> k{}; // "Kategoria faktur"
+    std::array<QCheckBox*, liczbaFlag> z{}; // "Grupa faktur"; z20 is never shown
+
+    // Controls under the list and the entry panel.
+    QPushButton* BitBtn6 = nullptr;  // "&Koniec"
+    QPushButton* BitBtn13 = nullptr; // "Kontrahenci"
+    QLabel* Panel3 = nullptr;        // count of the listed invoices
+
+    // The filter panel's own controls.
+    QLineEdit *kod_s = nullptr, *nazwa1_s = nullptr, *nazwa2_s = nullptr, *nazwa3_s = nullptr;
+    QPushButton* Button4 = nullptr; // "?" beside "Od"
+    QPushButton* Button9 = nullptr; // "?" beside "Do"
+
+    // The payment panel: the grid (its header row is the grid's header), the
+    // four column sums and "Powrót".
+    QFrame* Panel5 = nullptr;
+    QTableWidget* tabela = nullptr;
+    QLineEdit *suma_wal = nullptr, *suma_pln = nullptr, *suma_min = nullptr, *suma_plu = nullptr;
+    QPushButton* BitBtn12 = nullptr;
+    // The difference summary panel.
+    QFrame* Panel9 = nullptr;
+
+    // Menu items of this register.
+    QAction* Wydrukszczegowylisty1 = nullptr;
+    QAction* Wydrukdefiniowalny1 = nullptr;
+    QAction* Podliczeniernic1 = nullptr;
+    QAction* Notatnik1 = nullptr;
+
+    // The invoice's controls as a form, and setting them from one.
+    FormularzFaktury formularz() const;
+    void ustaw(const FormularzFaktury& f);
+
+    void PodstawDoFormatki() override;
+    void PodstawDoPliku() override;
+    void CzyscPola() override;
+    void Wyswietl() override;
+
+    std::vector<QLineEdit*> kryteria() const override;
+
+    void FormCreate();
+    void Button1Click();
+    void Button4Click();
+    void Button9Click();
+
+protected:
+    std::unique_ptr<rejestr::FiltrRekordow> filtrRekordow() override;
+    void poBudowieListy() override;
+    void poczatekInicjacji() override;
+    std::pair<int, QAction*> widokStartowy() const override { return {2, l4}; }
+    void podpisyKategoriiWpisu(const std::array<std::string, rejestr::LICZBA_FLAG>& kategorie,
+                               const std::array<std::string, rejestr::LICZBA_FLAG>& grupy) override;
+    void menuPoInicjacji() override;
+
+private:
+    void rozmiescKontrolki();
+    void budujPanelFaktury();
+    void budujPanelFiltraFaktur();
+    void budujPanelWplat();
+    void budujMenuFaktur();
+};
+
+// The program's main window, created first at start.
+extern Tfakt_f* fakt_f;
+
+} // namespace invoices

@@ -1,0 +1,84 @@
+#include "invoices/rejestr_faktur.h"
+
+#include "register/adresowy.h"
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+namespace invoices {
+
+rejestr::NazwyPlikow RejestrFaktur::nazwyPlikow(std::string_view id_klienta) const
+{
+    const std::string id(id_klienta);
+    return {id + "_dan.dat", id + "_lis.dat", id + "_id.dat", id + "_def.dat", id + "_" + "opis_ko", id + "_fon.dat"};
+}
+
+std::string tekstWidokuFaktury(const rejestr::NaglowekRekordu& n, int widok)
+{
+    switch (widok) {
+    case 4: return std::string(n.numer.raw());
+    case 5: return std::string(n.numer.raw()) + " " + std::string(n.data.raw());
+    default: return rejestr::tekstWidokuWspolnego(n, widok);
+    }
+}
+
+std::string RejestrFaktur::tekstWidoku(const std::byte* rekord, int widok) const
+{
+    return tekstWidokuFaktury(rejestr::naglowek(rekord), widok);
+}
+
+bool FiltrFaktur::przepuszcza(const std::byte* rekord) const
+{
+    // One buffer for the build's records: an invoice is 22663 bytes.
+    thread_local const auto rek = std::make_unique<Tfaktura_rec>();
+    std::memcpy(static_cast<void*>(rek.get()), rekord, sizeof(Tfaktura_rec));
+    return przepuszcza(*rek);
+}
+
+bool FiltrFaktur::przepuszcza(const Tfaktura_rec& rek) const
+{
+    return testyDatIFlag(rek.data.raw(), rek.k, rek.z) && SprKlucz(rek);
+}
+
+bool FiltrFaktur::SprKlucz(const Tfaktura_rec& rek) const
+{
+    const std::string_view pola[4] = {rek.numer.raw(), rek.nazwa1.raw(), rek.nazwa2.raw(), rek.nazwa3.raw()};
+    bool wynik = true;
+    for (std::size_t i = 0; i < teksty.size(); ++i)
+        if (!teksty[i].empty() && pola[i].find(teksty[i]) == std::string_view::npos)
+            wynik = false;
+    return wynik;
+}
+
+std::optional<WierszPolecen> czytajArgumenty(const std::vector<std::string>& argumenty)
+{
+    auto argument = [&](std::size_t i) { return i < argumenty.size() ? argumenty[i] : std::string(); };
+    WierszPolecen w;
+    w.id_klienta = argument(1);
+    if (!rejestr::czyIdKlienta(w.id_klienta))
+        return std::nullopt;
+    for (std::size_t i = 0; i < w.slowa.size(); ++i)
+        w.slowa[i] = argument(i + 2);
+    return w;
+}
+
+std::string komunikatOdmowy(std::string_view argument)
+{
+    return "Identyfikator klienta \"" + std::string(argument)
+        + "\" jest nieprawidłowy.\rIdentyfikator może składać się tylko z cyfr.\rProgram zostanie zamknięty.";
+}
+
+std::string tytulOkna(const SlowaNazwy& slowa)
+{
+    return "Rejestr faktur klienta " + nazwaDoTytulu(slowa);
+}
+
+std::string tekstDzisiaj(const platform::DateTime& t)
+{
+    char bufor[32];
+    std::snprintf(bufor, sizeof bufor, "%d-%02d-%02d", t.year, t.month, t.day);
+    return bufor;
+}
+
+} // namespace invoices

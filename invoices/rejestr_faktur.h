@@ -1,0 +1,72 @@
+#pragma once
+// The invoice register's values at the template's variation points that
+// need no window: its record and file names, its list views 4 and 5, the
+// record tests of its filtered build, its command line, title and dates.
+#include "invoices/faktura_rec.h"
+#include "invoices/wydruki_wspolne.h"
+#include "register/filtr.h"
+#include "register/rejestr.h"
+
+#include "platform/clock.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace invoices {
+
+class RejestrFaktur : public rejestr::RodzajRejestru {
+public:
+    std::size_t rozmiarRekordu() const override { return sizeof(Tfaktura_rec); }
+    // "<ID>_dan.dat", "<ID>_lis.dat", "<ID>_id.dat", "<ID>_def.dat",
+    // "<ID>_opis_ko", "<ID>_fon.dat".
+    rejestr::NazwyPlikow nazwyPlikow(std::string_view id_klienta) const override;
+    std::string tekstWidoku(const std::byte* rekord, int widok) const override;
+};
+
+// Views 1 to 3 as in every register; 4: the number alone; 5: the number,
+// one blank, the invoice date. Only the record's head is needed.
+std::string tekstWidokuFaktury(const rejestr::NaglowekRekordu& n, int widok);
+
+// The record tests of a filtered build: dates, categories and groups as in
+// every register, then the four text criteria; there is no contract test.
+struct FiltrFaktur : rejestr::FiltrDatIFlag {
+    // kod_s, nazwa1_s, nazwa2_s, nazwa3_s on numer, nazwa1, nazwa2, nazwa3
+    // (Windows-1250 bytes): each passes when empty or found whole, exact case.
+    std::array<std::string, 4> teksty;
+
+    bool przepuszcza(const std::byte* rekord) const override;
+    bool przepuszcza(const Tfaktura_rec& rek) const;
+    bool SprKlucz(const Tfaktura_rec& rek) const;
+};
+
+// The command line as the program takes it: argument 1 the customer ID,
+// arguments 2 to 6 the words of the customer's name (a missing one empty).
+struct WierszPolecen {
+    std::string id_klienta;
+    SlowaNazwy slowa;
+};
+
+// `argumenty` as the program got them (argument 0 is the program). None
+// when argument 1 is neither empty nor decimal digits: such a text never
+// becomes part of a file name.
+std::optional<WierszPolecen> czytajArgumenty(const std::vector<std::string>& argumenty);
+
+// What the user is told when argument 1 is refused.
+std::string komunikatOdmowy(std::string_view argument);
+
+// "Rejestr faktur klienta " and the five name words, one blank between each.
+std::string tytulOkna(const SlowaNazwy& slowa);
+
+// The date text `dzisiaj`: the year without leading zeros, "-", the month
+// and the day in two digits each.
+std::string tekstDzisiaj(const platform::DateTime& t);
+
+// The remembered invoice of "Zapamiętaj wpis" / "Wstaw wpis"; it carries no
+// customer ID, so an invoice remembered for one customer can be inserted for
+// another.
+inline constexpr const char* PLIK_ZAPAMIETANEJ_FAKTURY = "\\KOSZ\\wpis_fa.dat";
+
+} // namespace invoices

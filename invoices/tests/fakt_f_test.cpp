@@ -1,0 +1,336 @@
+// lutrava's start-up and its main window, offscreen.
+#include "invoices/fakt_f.h"
+#include "invoices/lutrava.h"
+
+#include "common/categories/kat_f.h"
+#include "common/categories/kategorie.h"
+#include "common/company/firma_f.h"
+#include "common/fonts/font_f.h"
+#include "common/fonts/fonty.h"
+#include "common/mail/poczta_f.h"
+#include "common/notepad/logowania_f.h"
+
+#include "platform/clock.h"
+#include "platform/record_file.h"
+#include "platform/testing/temp_dir.h"
+#include "ui/testing/scripted_messages.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+
+namespace invoices {
+namespace {
+
+using testing_support::fileBytes;
+namespace fs = std::filesystem;
+
+std::string pierwszaFaktura()
+{
+    std::string r(22663, '\0');
+    r[0] = 1;
+    r[1] = '1';
+    return r;
+}
+
+std::string nieznane()
+{
+    std::string wynik;
+    for (int i = 0; i < 40; ++i)
+        wynik += std::string("\x08nieznana", 9) + std::string(7, '\0');
+    return wynik;
+}
+
+// The tree after the first start for customer 12 in it: exactly these files
+// created, nothing else touched (no network setting either).
+std::map<std::string, std::string> poPierwszymStarcie12(std::map<std::string, std::string> drzewo)
+{
+    drzewo["ADMINI/firma.dat"] = std::string(306, '\0');
+    drzewo["ADMINI/12_id.dat"] = std::string("\x02\0\0\0", 4);
+    drzewo["ADMINI/12_def.dat"] = nieznane();
+    drzewo["DANE/12_dan.dat"] = pierwszaFaktura();
+    drzewo["DANE/12_lis.dat"] = pierwszaFaktura();
+    return drzewo;
+}
+
+std::unique_ptr<Tfaktura_rec> faktura(const std::string& id, const std::string& numer, const std::string& data,
+                                      const std::string& nazwa1)
+{
+    auto r = std::make_unique<Tfaktura_rec>();
+    r->id.set(id);
+    r->numer.set(numer);
+    r->data.set(data);
+    r->nazwa1.set(nazwa1);
+    return r;
+}
+
+std::vector<std::string> liniePokazane(const Tfakt_f& okno)
+{
+    std::vector<std::string> wynik;
+    for (int i = 0; i < okno.model->rowCount(); ++i) {
+        std::string l = okno.model->index(i).data().toString().toStdString();
+        wynik.push_back(l.substr(0, l.find_last_not_of(' ', 99) + 1));
+    }
+    return wynik;
+}
+
+class FaktTest : public testing_support::TempDirTest {
+protected:
+    void SetUp() override
+    {
+        common::resetKategorie();
+        common::resetFonty();
+        testing_support::makeDataTree(dir.path());
+        platform::setFixedNow(platform::DateTime{2026, 3, 5, 10, 0, 0});
+        platform::setFixedFormats("dd.MM.yyyy", "HH:mm:ss");
+    }
+    void TearDown() override
+    {
+        platform::setFixedNow(std::nullopt);
+        platform::setFixedFormats(std::nullopt, std::nullopt);
+    }
+    // The data file of customer 12: three invoices.
+    void trzyFaktury()
+    {
+        auto a = faktura("1", "FV/1/2026", "2026-01-10", "Alfa");
+        auto b = faktura("2", "FV/2/2026", "2026-02-20", "Beta");
+        auto c = faktura("3", "FV/3/2026", "2026-03-05", "Gamma");
+        c->k[2] = 1;
+        c->z[19] = 1;
+        c->nazwa3.set("ul. Długa 1, Gdańsk");
+        c->kwota_wal.set("1000.00");
+        c->kurs.set("4.2000");
+        c->komorka(kolData, 1).set("2026-03-10");
+        c->komorka(kolWplataWal, 1).set("400.00");
+        c->komorka(kolData, 2).set("2026-04-10");
+        c->komorka(kolWplataWal, 2).set("600.00");
+        c->komorka(kolRoznicaPlus, 2).set("12.50");
+        c->rezerwa[7] = 0x5A;
+        platform::RecordFile<Tfaktura_rec>(dir.path() + "/DANE/12_dan.dat").create({*a, *b, *c});
+    }
+    std::unique_ptr<Tfakt_f> otworz(const std::string& id, SlowaNazwy slowa = {})
+    {
+        return std::make_unique<Tfakt_f>(WierszPolecen{id, std::move(slowa)});
+    }
+    ui::ScriptedMessages boxes;
+};
+
+TEST_F(FaktTest, FirstStartForCustomer12CreatesExactlyItsFiles)
+{
+    auto przed = testing_support::treeFiles(dir.path());
+    auto okno = otworz("12", {"Jan", "Kowalski", "", "", ""});
+    EXPECT_TRUE(boxes.shown().empty());
+
+    EXPECT_EQ(testing_support::treeFiles(dir.path()), poPierwszymStarcie12(przed));
+
+    EXPECT_EQ(okno->windowTitle().toStdString(), "Rejestr faktur klienta Jan Kowalski   ");
+    EXPECT_EQ(okno->klient->size(), QSize(785, 505));
+    EXPECT_EQ(okno->dzisiaj, "2026-03-05");
+    EXPECT_EQ(okno->model->rowCount(), 1);
+    EXPECT_EQ(okno->id->text().toStdString(), "1");
+    EXPECT_EQ(okno->Panel3->text().toStdString(), " 1 poz");
+    EXPECT_EQ(okno->Label8->text().toStdString(), "Wszystkie wpisy");
+    EXPECT_EQ(okno->stan.licznik_id, 2);
+    // The view built at start is the one ticked: "Nazwa i numer".
+    EXPECT_EQ(okno->stan.widok_listy, 2);
+    for (QAction* a : {okno->l1, okno->l2, okno->l3, okno->l4, okno->l5})
+        EXPECT_EQ(a->isChecked(), a == okno->l4) << a->objectName().toStdString();
+    for (QMenu* m : {okno->m1, okno->m2, okno->m3, okno->m4, okno->m5})
+        EXPECT_TRUE(m->menuAction()->isEnabled()) << m->objectName().toStdString();
+    for (int c = 0; c < kolumnTabeli; ++c)
+        EXPECT_FALSE(okno->tabela->horizontalHeaderItem(c)->text().isEmpty());
+    EXPECT_EQ(okno->tabela->horizontalHeaderItem(0)->text().toStdString(), "Data");
+    EXPECT_EQ(okno->tabela->horizontalHeaderItem(5)->text().toStdString(), "Różnica +");
+    EXPECT_EQ(okno->tabela->horizontalHeaderItem(6)->text().toStdString(), "Uwagi");
+    EXPECT_EQ(okno->Label17->text().toStdString(), "0");
+    EXPECT_EQ(okno->suma_wal->text().toStdString(), "        0.00");
+    EXPECT_EQ(okno->k[0]->text().toStdString(), "nieznana");
+    EXPECT_EQ(okno->kat[19]->text().toStdString(), "nieznana");
+    EXPECT_EQ(okno->zaw[18]->text().toStdString(), "nieznana");
+    EXPECT_FALSE(okno->z[19]->isVisibleTo(okno.get()));
+    EXPECT_FALSE(okno->Panel5->isVisibleTo(okno.get()));
+    EXPECT_FALSE(okno->Panel9->isVisibleTo(okno.get()));
+    EXPECT_FALSE(okno->Panel12->isVisibleTo(okno.get()));
+    EXPECT_EQ(common::kat_plik, "12_def.dat");
+}
+
+TEST_F(FaktTest, StartWithoutArgumentsUsesNamesWithoutAPrefix)
+{
+    auto okno = otworz("");
+    EXPECT_TRUE(boxes.shown().empty());
+    EXPECT_EQ(okno->windowTitle().toStdString(), "Rejestr faktur klienta     ");
+    EXPECT_EQ(fileBytes(dir.path() + "/DANE/_dan.dat"), pierwszaFaktura());
+    EXPECT_EQ(fileBytes(dir.path() + "/ADMINI/_id.dat"), std::string("\x02\0\0\0", 4));
+    EXPECT_EQ(fileBytes(dir.path() + "/ADMINI/_def.dat"), nieznane());
+    EXPECT_EQ(okno->stan.sciezkaOpisu("3"), dir.path() + "\\OPISY\\_opis_ko_3.dat");
+}
+
+TEST_F(FaktTest, SecondStartChangesOnlyTheListFile)
+{
+    trzyFaktury();
+    otworz("12");
+    testing_support::writeBytes(dir.path() + "/DANE/12_lis.dat", "stale");
+    auto przed = testing_support::treeFiles(dir.path());
+    auto okno = otworz("12");
+    auto po = testing_support::treeFiles(dir.path());
+    EXPECT_NE(po["DANE/12_lis.dat"], "stale");
+    po["DANE/12_lis.dat"] = "stale";
+    EXPECT_EQ(po, przed);
+    EXPECT_EQ(okno->stan.licznik_id, 0);
+    EXPECT_EQ(liniePokazane(*okno), (std::vector<std::string>{"Alfa FV/1/2026", "Beta FV/2/2026", "Gamma FV/3/2026"}));
+    EXPECT_EQ(okno->Panel3->text().toStdString(), " 3 poz");
+}
+
+TEST_F(FaktTest, StartFailureLeavesTheMenusDisabled)
+{
+    fs::remove_all(dir.path() + "/DANE");
+    auto okno = otworz("12");
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_EQ(boxes.shown()[0].kind, ui::MessageKind::Error);
+    for (QMenu* m : {okno->m1, okno->m2, okno->m3, okno->m4, okno->m5})
+        EXPECT_FALSE(m->menuAction()->isEnabled());
+}
+
+TEST_F(FaktTest, ViewsFourAndFive)
+{
+    trzyFaktury();
+    auto okno = otworz("12");
+    okno->l3Click();
+    EXPECT_EQ(okno->stan.widok_listy, 4);
+    EXPECT_EQ(liniePokazane(*okno), (std::vector<std::string>{"FV/1/2026", "FV/2/2026", "FV/3/2026"}));
+    okno->l5Click();
+    EXPECT_EQ(okno->stan.widok_listy, 5);
+    EXPECT_EQ(liniePokazane(*okno),
+              (std::vector<std::string>{"FV/1/2026 2026-01-10", "FV/2/2026 2026-02-20", "FV/3/2026 2026-03-05"}));
+    for (QAction* a : {okno->l1, okno->l2, okno->l3, okno->l4, okno->l5})
+        EXPECT_EQ(a->isChecked(), a == okno->l5);
+    EXPECT_EQ(okno->numer->text().toStdString(), "FV/1/2026");
+    // Column 101 carries the position in the data file.
+    EXPECT_EQ(okno->linie.linia(2).substr(100, 2), "3 ");
+}
+
+TEST_F(FaktTest, SelectingAnInvoiceShowsItsPaymentsAndBoxesAndSavesItBackUnchanged)
+{
+    trzyFaktury();
+    auto okno = otworz("12");
+    okno->k[0]->setChecked(true); // left over from typing: Wyswietl sets the boxes exactly
+    okno->zaznaczLinie(2);
+    okno->listaClick();
+    EXPECT_EQ(okno->nazwa1->text().toStdString(), "Gamma");
+    EXPECT_EQ(okno->nazwa3->text().toStdString(), "ul. Długa 1, Gdańsk");
+    EXPECT_EQ(okno->tabela->item(0, kolWplataWal)->text().toStdString(), "400.00");
+    EXPECT_EQ(okno->Label14->text().toStdString(), "2026-04-10");
+    EXPECT_EQ(okno->Label16->text().toStdString(), "600.00");
+    EXPECT_EQ(okno->Label17->text().toStdString(), "2");
+    EXPECT_EQ(okno->suma_wal->text().toStdString(), "     1000.00");
+    EXPECT_EQ(okno->suma_plu->text().toStdString(), "       12.50");
+    EXPECT_FALSE(okno->k[0]->isChecked());
+    EXPECT_TRUE(okno->k[2]->isChecked());
+    EXPECT_TRUE(okno->z[19]->isChecked());
+
+    const std::string zapisany = fileBytes(dir.path() + "/DANE/12_dan.dat").substr(2 * 22663);
+    okno->PodstawDoPliku();
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(okno->stan.rekord.data()), 22663), zapisany);
+
+    // Another invoice empties the grid rows the first one filled.
+    okno->zaznaczLinie(0);
+    okno->listaClick();
+    EXPECT_EQ(okno->tabela->item(0, kolWplataWal)->text().toStdString(), "");
+    EXPECT_EQ(okno->Label17->text().toStdString(), "0");
+}
+
+TEST_F(FaktTest, FilteredBuildWithTheDateButtonsAndTheTextCriteria)
+{
+    trzyFaktury();
+    auto okno = otworz("12");
+    // The date buttons give the start-up date, even past midnight.
+    platform::setFixedNow(platform::DateTime{2026, 3, 6, 0, 0, 1});
+    okno->Button4Click();
+    okno->Button9Click();
+    EXPECT_EQ(okno->oddaty->text().toStdString(), "2026-03-05");
+    EXPECT_EQ(okno->dodaty->text().toStdString(), "2026-03-05");
+    okno->Button1Click();
+    EXPECT_EQ(okno->data->text().toStdString(), "2026-03-05");
+
+    okno->da2->setChecked(true);
+    okno->stan.filtr_aktywny = 1;
+    okno->BudujListe();
+    EXPECT_EQ(liniePokazane(*okno), (std::vector<std::string>{"Gamma FV/3/2026"}));
+    EXPECT_EQ(okno->Panel3->text().toStdString(), " 1 poz");
+
+    okno->oddaty->setText("2026-01-01");
+    okno->nazwa3_s->setText("Gdańsk");
+    okno->BudujListe();
+    EXPECT_EQ(liniePokazane(*okno), (std::vector<std::string>{"Gamma FV/3/2026"}));
+    okno->nazwa3_s->setText("gdańsk");
+    okno->BudujListe();
+    EXPECT_TRUE(liniePokazane(*okno).empty());
+    EXPECT_EQ(okno->Panel3->text().toStdString(), " 0 poz");
+
+    okno->nazwa3_s->clear();
+    okno->da1->setChecked(true);
+    okno->kod_s->setText("FV/2");
+    okno->BudujListe();
+    EXPECT_EQ(liniePokazane(*okno), (std::vector<std::string>{"Beta FV/2/2026"}));
+    okno->kod_s->clear();
+    okno->kat[2]->setChecked(true);
+    okno->BudujListe();
+    EXPECT_EQ(liniePokazane(*okno), (std::vector<std::string>{"Gamma FV/3/2026"}));
+}
+
+class ProgramTest : public FaktTest {
+protected:
+    void TearDown() override
+    {
+        delete common::font_f;
+        delete common::logowania_f;
+        delete common::firma_f;
+        delete common::poczta_f;
+        delete common::kat_f;
+        delete fakt_f;
+        common::font_f = nullptr;
+        common::logowania_f = nullptr;
+        common::firma_f = nullptr;
+        common::poczta_f = nullptr;
+        common::kat_f = nullptr;
+        FaktTest::TearDown();
+    }
+};
+
+TEST_F(ProgramTest, RefusedArgumentOpensNoFile)
+{
+    auto przed = testing_support::treeFiles(dir.path());
+    for (const char* zly : {"12a", "../12", "-reverse", " 1"}) {
+        boxes.clear();
+        EXPECT_EQ(uruchom({"lutrava", zly, "Jan"}), KOD_ODMOWY);
+        ASSERT_EQ(boxes.shown().size(), 1u);
+        EXPECT_EQ(boxes.shown()[0].kind, ui::MessageKind::Information);
+        EXPECT_NE(boxes.texts(ui::MessageKind::Information)[0].find(std::string("\"") + zly + "\""), std::string::npos);
+        EXPECT_EQ(fakt_f, nullptr);
+    }
+    EXPECT_EQ(testing_support::treeFiles(dir.path()), przed);
+}
+
+TEST_F(ProgramTest, StartCreatesEveryWindowAndNoNetworkSetting)
+{
+    auto przed = testing_support::treeFiles(dir.path());
+    EXPECT_EQ(uruchom({"lutrava", "12", "Jan", "Kowalski"}), std::nullopt);
+    EXPECT_TRUE(boxes.shown().empty());
+    ASSERT_NE(fakt_f, nullptr);
+    EXPECT_TRUE(fakt_f->isVisible());
+    for (QWidget* w : std::initializer_list<QWidget*>{common::kat_f, common::poczta_f, common::firma_f,
+                                                      common::logowania_f, common::font_f}) {
+        ASSERT_NE(w, nullptr);
+        EXPECT_FALSE(w->isVisible());
+    }
+    EXPECT_EQ(common::poczta_f->folder, dir.path());
+    EXPECT_EQ(common::logowania_f->folder, dir.path());
+    // The company window of this program has the single "&Koniec".
+    EXPECT_EQ(common::firma_f->SpeedButton1, nullptr);
+    EXPECT_EQ(common::firma_f->SpeedButton2->text().toStdString(), "&Koniec");
+    EXPECT_EQ(testing_support::treeFiles(dir.path()), poPierwszymStarcie12(przed));
+}
+
+} // namespace
+} // namespace invoices
