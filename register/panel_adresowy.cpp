@@ -5,6 +5,7 @@
 #include "platform/paths.h"
 
 #include <QFile>
+#include <QFont>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -173,8 +174,16 @@ PanelAdresowy::PanelAdresowy(QFrame* panel, QLineEdit* id_listy)
     // Bottom: categories and groups, side by side.
     auto pudelka = [&](const char* tytul, std::array<QCheckBox*, LICZBA_FLAG>& boxy, const char* przedrostek) {
         auto [box, g] = ramka(panel, tytul);
+        // Twenty names of up to 15 characters share a narrow box: a smaller
+        // face and tight spacing keep most of each name readable, and the
+        // tooltip shows it whole.
+        QFont maly = box->font();
+        maly.setPointSizeF(maly.pointSizeF() * 0.85);
+        g->setHorizontalSpacing(2);
+        g->setVerticalSpacing(0);
         for (std::size_t i = 0; i < LICZBA_FLAG; ++i) {
             boxy[i] = nazwany(new QCheckBox(box), QString("%1%2").arg(przedrostek).arg(i + 1));
+            boxy[i]->setFont(maly);
             g->addWidget(boxy[i], static_cast<int>(i % 5), static_cast<int>(i / 5));
         }
         return box;
@@ -243,10 +252,14 @@ void PanelAdresowy::Wyswietl(const Tkontrahent_rec& rek)
 void PanelAdresowy::podpisyKategorii(const std::array<std::string, LICZBA_FLAG>& kategorie,
                                      const std::array<std::string, LICZBA_FLAG>& grupy)
 {
-    for (std::size_t i = 0; i < LICZBA_FLAG; ++i)
+    for (std::size_t i = 0; i < LICZBA_FLAG; ++i) {
         k[i]->setText(QString::fromStdString(kategorie[i]));
-    for (std::size_t i = 0; i + 1 < LICZBA_FLAG; ++i)
+        k[i]->setToolTip(k[i]->text());
+    }
+    for (std::size_t i = 0; i + 1 < LICZBA_FLAG; ++i) {
         z[i]->setText(QString::fromStdString(grupy[i]));
+        z[i]->setToolTip(z[i]->text());
+    }
 }
 
 void wczytajObrazek(QLabel* obrazek, const std::string& nazwa)
