@@ -416,6 +416,11 @@ void Tfakt_f::CzyscPola()
     ustaw(*f);
 }
 
+void Tfakt_f::ustawDateModyfikacji(const std::string& tekst)
+{
+    stan.rekordJako<Tfaktura_rec>().datamodyfikacji.set(tekst);
+}
+
 void Tfakt_f::Wyswietl()
 {
     auto f = std::make_unique<FormularzFaktury>(formularz());

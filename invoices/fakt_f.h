@@ -79,6 +79,7 @@ public:
     void PodstawDoPliku() override;
     void CzyscPola() override;
     void Wyswietl() override;
+    void ustawDateModyfikacji(const std::string& tekst) override;
 
     std::vector<QLineEdit*> kryteria() const override;
 
