@@ -487,6 +487,7 @@ void Tfakt_f::FormCreate()
     setWindowTitle(QString::fromStdString(tytulOkna(wiersz_polecen.slowa)));
     common::UtworzFirmeJesliBrak(stan.katalog);
     stan.ustawNazwy(stan.rodzaj().nazwyPlikow(id_klienta));
+    stan.plik_wpisu = PLIK_ZAPAMIETANEJ_FAKTURY;
     common::kat_plik = stan.kat_plik;
     coszukac->clear();
     Panel3->clear();
@@ -499,7 +500,7 @@ void Tfakt_f::FormCreate()
 
 void Tfakt_f::Button1Click()
 {
-    data->setText(QString::fromStdString(dzisiaj));
+    data->setText(QString::fromStdString(tekstDatyPrzycisku()));
 }
 
 void Tfakt_f::Button4Click()

@@ -82,6 +82,8 @@ public:
     void ustawDateModyfikacji(const std::string& tekst) override;
 
     std::vector<QLineEdit*> kryteria() const override;
+    // The date button puts in the start-up date `dzisiaj`.
+    std::string tekstDatyPrzycisku() const override { return dzisiaj; }
 
     void FormCreate();
     void Button1Click();

@@ -64,9 +64,9 @@ std::string tytulOkna(const SlowaNazwy& slowa);
 // and the day in two digits each.
 std::string tekstDzisiaj(const platform::DateTime& t);
 
-// The remembered invoice of "Zapamiętaj wpis" / "Wstaw wpis"; it carries no
-// customer ID, so an invoice remembered for one customer can be inserted for
-// another.
-inline constexpr const char* PLIK_ZAPAMIETANEJ_FAKTURY = "\\KOSZ\\wpis_fa.dat";
+// The remembered invoice of "Zapamiętaj wpis" / "Wstaw wpis", in "\KOSZ\";
+// it carries no customer ID, so an invoice remembered for one customer can
+// be inserted for another.
+inline constexpr const char* PLIK_ZAPAMIETANEJ_FAKTURY = "wpis_fa.dat";
 
 } // namespace invoices
