@@ -31,6 +31,7 @@ rejestr::NazwyKontrolek nazwyKontrolek()
 {
     rejestr::NazwyKontrolek n;
     n.widoki = {"Nazwa", "Nazwa i numer", "Numer i nazwa", "Numer", "Numer i data"};
+    n.opis_tytul = "Opis faktury";
     return n;
 }
 
@@ -61,17 +62,19 @@ const char* const naglowkiTabeli[kolumnTabeli] = {"Data",      "Wpłata[waluta]"
 
 } // namespace
 
-Tfakt_f::Tfakt_f(const WierszPolecen& wiersz)
-    : OknoRejestru(rejestr_faktur, KLIENT, nazwyKontrolek()), wiersz_polecen(wiersz)
+Tfakt_f::Tfakt_f(const rejestr::ArgumentyKlienta& argumenty_)
+    : OknoRejestru(rejestr_faktur, KLIENT, nazwyKontrolek()), argumenty(argumenty_)
 {
     setObjectName("fakt_f");
     BitBtn1->setText("Opis faktury");
+    miejsce_opisu = QRect(8, 8, 773, 489);
     budujPanelFaktury();
     budujPanelFiltraFaktur();
     budujPanelWplat();
     budujMenuFaktur();
     rozmiescKontrolki();
 
+    ui::connectGuarded(BitBtn6, &QPushButton::clicked, this, [this] { BitBtn6Click(); });
     ui::connectGuarded(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     ui::connectGuarded(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
     ui::connectGuarded(Button9, &QPushButton::clicked, this, [this] { Button9Click(); });
@@ -323,8 +326,6 @@ void Tfakt_f::budujMenuFaktur()
     Wydrukdefiniowalny1 = pozycja(m4, "Wydrukdefiniowalny1", "Wydruk definiowalny");
     m4->addSeparator();
     Podliczeniernic1 = pozycja(m4, "Podliczeniernic1", "Podliczenie różnic kursowych");
-    m5->addSeparator();
-    Notatnik1 = pozycja(m5, "Notatnik1", "&Notatnik");
 }
 
 FormularzFaktury Tfakt_f::formularz() const
@@ -479,12 +480,12 @@ void Tfakt_f::FormCreate()
 {
     // Only an ID of digits (or none) ever becomes part of a file name; the
     // program refuses any other before it creates this window.
-    if (!rejestr::czyIdKlienta(wiersz_polecen.id_klienta))
+    if (argumenty.id_odrzucony || !rejestr::czyIdKlienta(argumenty.id_klienta))
         throw std::logic_error("customer ID refused");
-    id_klienta = wiersz_polecen.id_klienta;
+    id_klienta = argumenty.id_klienta;
     stan.katalog = platform::currentDir();
     dzisiaj = tekstDzisiaj(platform::now());
-    setWindowTitle(QString::fromStdString(tytulOkna(wiersz_polecen.slowa)));
+    setWindowTitle(QString::fromStdString(tytulOkna(argumenty.nazwa)));
     common::UtworzFirmeJesliBrak(stan.katalog);
     stan.ustawNazwy(stan.rodzaj().nazwyPlikow(id_klienta));
     stan.plik_wpisu = PLIK_ZAPAMIETANEJ_FAKTURY;
@@ -496,6 +497,24 @@ void Tfakt_f::FormCreate()
     CzyscPola();
     wyczyscListe();
     Inicjacja();
+}
+
+void Tfakt_f::przyOtwarciuFiltra()
+{
+    oddaty->clear();
+    dodaty->clear();
+}
+
+std::vector<QWidget*> Tfakt_f::kontrolkiGlowne() const
+{
+    auto kontrolki = OknoRejestru::kontrolkiGlowne();
+    kontrolki.push_back(BitBtn13);
+    return kontrolki;
+}
+
+void Tfakt_f::BitBtn6Click()
+{
+    KoniecPracy();
 }
 
 void Tfakt_f::Button1Click()

@@ -22,15 +22,13 @@ public:
     // Builds the window and runs its creation handler for this command line;
     // a start-up failure shows the error box and the window opens in the
     // state reached.
-    explicit Tfakt_f(const WierszPolecen& wiersz);
+    explicit Tfakt_f(const rejestr::ArgumentyKlienta& argumenty);
     ~Tfakt_f() override;
 
     // Set once at start and kept until the program ends.
-    WierszPolecen wiersz_polecen;
+    rejestr::ArgumentyKlienta argumenty;
     std::string id_klienta;
     std::string dzisiaj;
-    // 1 while the buyer list or the difference summary is open.
-    std::uint8_t panel_wyboru = 0;
 
     // The invoice's controls on the entry panel Panel2.
     QLineEdit *numer = nullptr, *data = nullptr, *nazwa1 = nullptr, *nazwa2 = nullptr, *nazwa3 = nullptr,
@@ -69,7 +67,6 @@ public:
     QAction* Wydrukszczegowylisty1 = nullptr;
     QAction* Wydrukdefiniowalny1 = nullptr;
     QAction* Podliczeniernic1 = nullptr;
-    QAction* Notatnik1 = nullptr;
 
     // The invoice's controls as a form, and setting them from one.
     FormularzFaktury formularz() const;
@@ -86,6 +83,7 @@ public:
     std::string tekstDatyPrzycisku() const override { return dzisiaj; }
 
     void FormCreate();
+    void BitBtn6Click(); // "&Koniec": the program ends after its question
     void Button1Click();
     void Button4Click();
     void Button9Click();
@@ -98,6 +96,11 @@ protected:
     void podpisyKategoriiWpisu(const std::array<std::string, rejestr::LICZBA_FLAG>& kategorie,
                                const std::array<std::string, rejestr::LICZBA_FLAG>& grupy) override;
     void menuPoInicjacji() override;
+    // "Szukaj" empties the filter's dates first, places the panel at its own
+    // place and also disables "Kontrahenci".
+    void przyOtwarciuFiltra() override;
+    QRect miejscePaneluFiltra() const override { return {60, 8, 655, 489}; }
+    std::vector<QWidget*> kontrolkiGlowne() const override;
 
 private:
     void rozmiescKontrolki();

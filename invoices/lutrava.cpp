@@ -13,12 +13,12 @@ namespace invoices {
 
 std::optional<int> uruchom(const std::vector<std::string>& argumenty)
 {
-    auto wiersz = czytajArgumenty(argumenty);
-    if (!wiersz) {
-        ui::messages().information(QString::fromStdString(komunikatOdmowy(argumenty.at(1))));
+    const rejestr::ArgumentyKlienta wiersz = rejestr::czytajArgumentyKlienta(argumenty);
+    if (wiersz.id_odrzucony) {
+        ui::messages().information(QString::fromStdString(komunikatOdmowy(wiersz.argument1)));
         return KOD_ODMOWY;
     }
-    fakt_f = new Tfakt_f(*wiersz);
+    fakt_f = new Tfakt_f(wiersz);
     common::kat_f = new common::Tkat_f;
     // This program never opens its e-mail window or notepad: they keep their
     // files in the current directory and never read the network setting.

@@ -9,8 +9,7 @@ namespace invoices {
 // The exit code of a refused start.
 inline constexpr int KOD_ODMOWY = 2;
 
-// `argumenty` as the program got them, copied before the application took
-// its own options out of them. Argument 1 that is neither empty nor digits
+// `argumenty` as the application took them, argument 1 first. Argument 1 that is neither empty nor digits
 // is named in an "Informacja" message and the start ends with KOD_ODMOWY,
 // no file opened. Otherwise every window is created once, in start-up order
 // (the main window, categories, e-mail, company data, notepad, font), and

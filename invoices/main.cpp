@@ -6,11 +6,8 @@
 
 int main(int argc, char** argv)
 {
-    // Copied before the application object takes the options it knows
-    // (-reverse, -style ...) out of argv: they are the customer's name words.
-    const std::vector<std::string> argumenty(argv, argv + argc);
     ui::Application app(argc, argv, "lutrava");
-    if (auto kod = invoices::uruchom(argumenty))
+    if (auto kod = invoices::uruchom(ui::commandArguments()))
         return *kod;
     return app.exec();
 }

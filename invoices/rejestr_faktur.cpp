@@ -51,18 +51,6 @@ bool FiltrFaktur::SprKlucz(const Tfaktura_rec& rek) const
     return wynik;
 }
 
-std::optional<WierszPolecen> czytajArgumenty(const std::vector<std::string>& argumenty)
-{
-    auto argument = [&](std::size_t i) { return i < argumenty.size() ? argumenty[i] : std::string(); };
-    WierszPolecen w;
-    w.id_klienta = argument(1);
-    if (!rejestr::czyIdKlienta(w.id_klienta))
-        return std::nullopt;
-    for (std::size_t i = 0; i < w.slowa.size(); ++i)
-        w.slowa[i] = argument(i + 2);
-    return w;
-}
-
 std::string komunikatOdmowy(std::string_view argument)
 {
     return "Identyfikator klienta \"" + std::string(argument)

@@ -4,6 +4,7 @@
 // record tests of its filtered build, its command line, title and dates.
 #include "invoices/faktura_rec.h"
 #include "invoices/wydruki_wspolne.h"
+#include "register/argumenty.h"
 #include "register/filtr.h"
 #include "register/rejestr.h"
 
@@ -41,18 +42,6 @@ struct FiltrFaktur : rejestr::FiltrDatIFlag {
     bool przepuszcza(const Tfaktura_rec& rek) const;
     bool SprKlucz(const Tfaktura_rec& rek) const;
 };
-
-// The command line as the program takes it: argument 1 the customer ID,
-// arguments 2 to 6 the words of the customer's name (a missing one empty).
-struct WierszPolecen {
-    std::string id_klienta;
-    SlowaNazwy slowa;
-};
-
-// `argumenty` as the program got them (argument 0 is the program). None
-// when argument 1 is neither empty nor decimal digits: such a text never
-// becomes part of a file name.
-std::optional<WierszPolecen> czytajArgumenty(const std::vector<std::string>& argumenty);
 
 // What the user is told when argument 1 is refused.
 std::string komunikatOdmowy(std::string_view argument);

@@ -11,6 +11,7 @@
 #include "common/notepad/logowania_f.h"
 
 #include "platform/clock.h"
+#include "platform/cp1250.h"
 #include "platform/record_file.h"
 #include "platform/testing/temp_dir.h"
 #include "ui/testing/scripted_messages.h"
@@ -111,7 +112,10 @@ protected:
     }
     std::unique_ptr<Tfakt_f> otworz(const std::string& id, SlowaNazwy slowa = {})
     {
-        return std::make_unique<Tfakt_f>(WierszPolecen{id, std::move(slowa)});
+        rejestr::ArgumentyKlienta a;
+        a.argument1 = a.id_klienta = id;
+        a.nazwa = std::move(slowa);
+        return std::make_unique<Tfakt_f>(a);
     }
     ui::ScriptedMessages boxes;
 };
@@ -279,6 +283,103 @@ TEST_F(FaktTest, FilteredBuildWithTheDateButtonsAndTheTextCriteria)
     EXPECT_EQ(liniePokazane(*okno), (std::vector<std::string>{"Gamma FV/3/2026"}));
 }
 
+TEST_F(FaktTest, SzukajEmptiesTheDatesAndDisablesKontrahenciUntilABuild)
+{
+    trzyFaktury();
+    auto okno = otworz("12");
+    okno->oddaty->setText("2026-01-01");
+    okno->dodaty->setText("2026-12-31");
+    okno->kod_s->setText("FV/2");
+    okno->BitBtn3Click(); // add mode ends with "Szukaj"
+    okno->BitBtn5Click();
+    EXPECT_EQ(okno->oddaty->text().toStdString(), "");
+    EXPECT_EQ(okno->dodaty->text().toStdString(), "");
+    EXPECT_EQ(okno->kod_s->text().toStdString(), "FV/2"); // the criteria stay
+    EXPECT_EQ(okno->Panel12->geometry(), QRect(60, 8, 655, 489));
+    EXPECT_TRUE(okno->Panel12->isVisibleTo(okno.get()));
+    EXPECT_FALSE(okno->BitBtn13->isEnabled());
+    EXPECT_FALSE(okno->Panel1->isEnabled());
+    EXPECT_EQ(okno->stan.tryb_dodawania, 0);
+    EXPECT_EQ(okno->BitBtn3->text().toStdString(), "Dodaj wpis");
+    okno->BitBtn10Click();
+    EXPECT_TRUE(okno->BitBtn13->isEnabled());
+    EXPECT_EQ(liniePokazane(*okno), (std::vector<std::string>{"Beta FV/2/2026"}));
+    EXPECT_EQ(okno->Panel3->text().toStdString(), " 1 poz");
+    EXPECT_EQ(okno->numer->text().toStdString(), "FV/2/2026");
+    okno->BitBtn5Click();
+    okno->BitBtn11Click();
+    EXPECT_EQ(okno->Panel3->text().toStdString(), " 3 poz");
+}
+
+TEST_F(FaktTest, InvoiceDescriptionsHaveTheirOwnFiles)
+{
+    trzyFaktury();
+    testing_support::writeBytes(dir.path() + "/OPISY/12_opis_ko_3.dat",
+                                 platform::utf8ToCp1250("Zapłata przelewem.\r\n"));
+    testing_support::writeBytes(dir.path() + "/OPISY/opis_ko_3.dat", "klient 3\r\n");
+    auto okno = otworz("12");
+    okno->zaznaczLinie(2);
+    okno->listaClick();
+    okno->BitBtn1Click();
+    EXPECT_EQ(okno->Panel11->geometry(), QRect(8, 8, 773, 489));
+    EXPECT_EQ(okno->Label23->text().toStdString(), "Opis faktury");
+    EXPECT_EQ(okno->Label33->text().toStdString(), "Gamma");
+    EXPECT_EQ(okno->Label34->text().toStdString(), "FV/3/2026");
+    EXPECT_EQ(okno->Memo1->toPlainText().toStdString(), "Zapłata przelewem.");
+}
+
+TEST_F(FaktTest, RememberedInvoiceGoesToItsOwnFileAndComesBack)
+{
+    trzyFaktury();
+    auto okno = otworz("12");
+    okno->zaznaczLinie(2);
+    okno->listaClick();
+    okno->e1Click();
+    const std::string zapamietana = fileBytes(dir.path() + "/KOSZ/wpis_fa.dat");
+    EXPECT_EQ(zapamietana, fileBytes(dir.path() + "/DANE/12_dan.dat").substr(2 * 22663));
+    EXPECT_FALSE(fs::exists(dir.path() + "/KOSZ/wpis.dat"));
+
+    okno->zaznaczLinie(0);
+    okno->listaClick();
+    okno->e2Click();
+    EXPECT_EQ(okno->nazwa1->text().toStdString(), "Gamma");
+    EXPECT_EQ(okno->id->text().toStdString(), "1"); // the ID edit keeps what it showed
+    EXPECT_TRUE(okno->k[2]->isChecked());
+    EXPECT_EQ(okno->Label17->text().toStdString(), "2");
+}
+
+TEST_F(FaktTest, SavingStampsTheShortDateAndKeepsTheRest)
+{
+    trzyFaktury();
+    auto okno = otworz("12");
+    okno->zaznaczLinie(2);
+    okno->listaClick();
+    okno->nazwa2->setText("oddział Gdańsk");
+    boxes.answer(true);
+    okno->BitBtn2Click();
+    auto zapisana = platform::RecordFile<Tfaktura_rec>(dir.path() + "/DANE/12_dan.dat").read(2);
+    EXPECT_EQ(zapisana.nazwa2.get(), "oddział Gdańsk");
+    EXPECT_EQ(zapisana.datamodyfikacji.get(), "05.03.2026");
+    EXPECT_EQ(zapisana.rezerwa[7], 0x5A);
+    EXPECT_EQ(zapisana.komorka(kolRoznicaPlus, 2).get(), "12.50");
+    EXPECT_EQ(okno->datamodyfikacji->text().toStdString(), "05.03.2026");
+}
+
+TEST_F(FaktTest, TickShowsTheClockInPanel4)
+{
+    auto okno = otworz("12");
+    okno->Timer1Timer();
+    EXPECT_EQ(okno->Panel4->text().toStdString(), "10:00:00");
+    okno->d1Click();
+    okno->Timer1Timer();
+    EXPECT_EQ(okno->Panel4->text().toStdString(), "05.03.2026");
+    EXPECT_TRUE(okno->BitBtn3->isEnabled());
+    okno->stan.panel_wyboru = 1;
+    okno->BitBtn3->setEnabled(false);
+    okno->Timer1Timer();
+    EXPECT_FALSE(okno->BitBtn3->isEnabled()); // left alone while a choice panel is open
+}
+
 class ProgramTest : public FaktTest {
 protected:
     void TearDown() override
@@ -303,7 +404,7 @@ TEST_F(ProgramTest, RefusedArgumentOpensNoFile)
     auto przed = testing_support::treeFiles(dir.path());
     for (const char* zly : {"12a", "../12", "-reverse", " 1"}) {
         boxes.clear();
-        EXPECT_EQ(uruchom({"lutrava", zly, "Jan"}), KOD_ODMOWY);
+        EXPECT_EQ(uruchom({zly, "Jan"}), KOD_ODMOWY);
         ASSERT_EQ(boxes.shown().size(), 1u);
         EXPECT_EQ(boxes.shown()[0].kind, ui::MessageKind::Information);
         EXPECT_NE(boxes.texts(ui::MessageKind::Information)[0].find(std::string("\"") + zly + "\""), std::string::npos);
@@ -315,7 +416,7 @@ TEST_F(ProgramTest, RefusedArgumentOpensNoFile)
 TEST_F(ProgramTest, StartCreatesEveryWindowAndNoNetworkSetting)
 {
     auto przed = testing_support::treeFiles(dir.path());
-    EXPECT_EQ(uruchom({"lutrava", "12", "Jan", "Kowalski"}), std::nullopt);
+    EXPECT_EQ(uruchom({"12", "Jan", "Kowalski"}), std::nullopt);
     EXPECT_TRUE(boxes.shown().empty());
     ASSERT_NE(fakt_f, nullptr);
     EXPECT_TRUE(fakt_f->isVisible());

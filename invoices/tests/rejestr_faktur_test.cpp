@@ -204,34 +204,8 @@ TEST(FiltrFakturTest, RecordTests)
     EXPECT_FALSE(kategoria->przepuszcza(*dwa));
 }
 
-TEST(WierszPolecenTest, ArgumentOneIsTakenOnlyWhenEmptyOrDigits)
+TEST(WierszPolecenTest, RefusalNamesTheArgument)
 {
-    struct Przypadek {
-        std::vector<std::string> argumenty;
-        bool przyjety;
-        std::string id;
-        SlowaNazwy slowa;
-    };
-    const Przypadek przypadki[] = {
-        {{"lutrava"}, true, "", {}},
-        {{"lutrava", ""}, true, "", {}},
-        {{"lutrava", "12", "Jan", "Kowalski"}, true, "12", {"Jan", "Kowalski", "", "", ""}},
-        {{"lutrava", "007", "a", "b", "c", "d", "e", "f", "g"}, true, "007", {"a", "b", "c", "d", "e"}},
-        {{"lutrava", "12a"}, false, "", {}},
-        {{"lutrava", "-1"}, false, "", {}},
-        {{"lutrava", " 12"}, false, "", {}},
-        {{"lutrava", "../12"}, false, "", {}},
-        {{"lutrava", "-reverse"}, false, "", {}},
-        {{"lutrava", "١٢"}, false, "", {}}, // digits of another script
-    };
-    for (const auto& p : przypadki) {
-        auto w = czytajArgumenty(p.argumenty);
-        ASSERT_EQ(w.has_value(), p.przyjety) << (p.argumenty.size() > 1 ? p.argumenty[1] : "");
-        if (w) {
-            EXPECT_EQ(w->id_klienta, p.id);
-            EXPECT_EQ(w->slowa, p.slowa);
-        }
-    }
     EXPECT_NE(komunikatOdmowy("12a").find("\"12a\""), std::string::npos);
 }
 
