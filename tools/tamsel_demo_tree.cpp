@@ -1,8 +1,13 @@
 // Lays out a demo data tree: the shipped contract icons and, when the tree
-// has no customer file yet, a few sample customers with their ID counter.
+// has no customer file yet, a few sample customers with their ID counter;
+// the first two customers get a few invoices with payments in instalments,
+// typed into the invoice form and worked out by its own routines.
 //   tamsel_demo_tree <folder>     (the folders of the tree must exist)
 #include "customers/ikony.h"
 #include "customers/klienci.h"
+#include "invoices/formularz_faktury.h"
+#include "invoices/rejestr_faktur.h"
+#include "invoices/wplaty.h"
 #include "register/kontrahent.h"
 
 #include "platform/io_error.h"
@@ -11,6 +16,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -36,6 +42,88 @@ const Probka probki[] = {
     {"Ślusarstwo Kowalczyk", "Jan Kowalczyk", "SK-22", "30.09.2022", "Wrocław", "ul. Kuźnicza 3",
      "dolnośląskie", "71 344 90 90", "jan@kowalczyk.example", "896-000-99-00", 0, 0, 0},
 };
+
+struct Wplata {
+    const char *data, *kwota, *kurs;
+};
+
+struct ProbkaFaktury {
+    int klient;
+    const char *numer, *data, *nazwa1, *nazwa2, *nazwa3, *zmiana, *kwota, *kurs;
+    Wplata wplaty[3]; // rows from 1; a row without a date ends them
+    int kategoria;
+};
+
+const ProbkaFaktury faktury[] = {
+    {1, "FV/12/2024", "2024-03-04", "Hamburg Logistik GmbH", "Niederlassung Nord", "Hafenstraße 12, Hamburg",
+     "18.03.2024", "12500.00", "4.3125",
+     {{"2024-03-20", "5000.00", "4.3010"}, {"2024-04-18", "5000.00", "4.2856"}, {"2024-05-17", "2500.00", "4.3302"}},
+     1},
+    {1, "FV/19/2024", "2024-04-11", "Nordic Timber AB", "", "Storgatan 5, Göteborg", "11.04.2024", "8400.00",
+     "4.2934", {{"2024-05-10", "4200.00", "4.3150"}, {}, {}}, 2},
+    {1, "FV/27/2024", "2024-06-02", "Wiener Bau AG", "Abteilung Einkauf", "Ringstraße 40, Wien", "02.06.2024",
+     "3150.50", "4.3067", {}, 0},
+    {2, "FV/3/2024", "2024-02-14", "Textil Partner s.r.o.", "", "Náměstí 8, Brno", "29.02.2024", "6000.00", "4.3496",
+     {{"2024-02-28", "3000.00", "4.3325"}, {"2024-03-27", "3000.00", "4.3111"}, {}}, 1},
+    {2, "FV/8/2024", "2024-05-21", "Lyon Textiles SARL", "", "Rue de la République 3, Lyon", "21.05.2024", "2280.00",
+     "4.2588", {{"2024-06-20", "1000.00", "4.3093"}, {}, {}}, 0},
+};
+
+// The next free ID, a 32-bit little-endian integer.
+void zapiszLicznik(const std::string& plik, std::int32_t wartosc)
+{
+    std::string licznik(4, '\0');
+    for (int i = 0; i < 4; ++i)
+        licznik[i] = static_cast<char>((static_cast<std::uint32_t>(wartosc) >> (8 * i)) & 0xFF);
+    platform::createWith(plik, licznik);
+}
+
+// One invoice as a user types it: the amounts (Enter computes the PLN
+// amount), each payment row (Enter computes its PLN value and difference),
+// then "Powrót" on the payment panel (the sums and the amount still to pay).
+void wpiszFakture(const ProbkaFaktury& p, int id, invoices::Tfaktura_rec& rek)
+{
+    auto f = std::make_unique<invoices::FormularzFaktury>();
+    f->id = std::to_string(id);
+    f->numer = p.numer;
+    f->data = p.data;
+    f->nazwa1 = p.nazwa1;
+    f->nazwa2 = p.nazwa2;
+    f->nazwa3 = p.nazwa3;
+    f->datamodyfikacji = p.zmiana;
+    f->kwota_wal = p.kwota;
+    f->kurs = p.kurs;
+    invoices::wyliczKwotePln(*f);
+    for (int w = 1; w <= 3 && p.wplaty[w - 1].data; ++w) {
+        f->tabela(invoices::kolData, w) = p.wplaty[w - 1].data;
+        f->tabela(invoices::kolWplataWal, w) = p.wplaty[w - 1].kwota;
+        f->tabela(invoices::kolKursDnia, w) = p.wplaty[w - 1].kurs;
+        invoices::tabelaEnter(*f, w);
+    }
+    invoices::zamknijRejestrWplat(*f);
+    if (p.kategoria)
+        f->k[static_cast<std::size_t>(p.kategoria - 1)] = true;
+    invoices::PodstawDoPliku(*f, rek, true);
+}
+
+// The invoices of one customer, when the customer has no invoice file yet.
+void zapiszFaktury(const std::string& katalog, int klient)
+{
+    invoices::RejestrFaktur rodzaj;
+    rejestr::Rejestr rejestr(rodzaj);
+    rejestr.katalog = katalog;
+    rejestr.ustawNazwy(rodzaj.nazwyPlikow(std::to_string(klient)));
+    if (platform::entryExists(rejestr.sciezkaDanych()))
+        return;
+    std::vector<invoices::Tfaktura_rec> rekordy;
+    for (const ProbkaFaktury& p : faktury)
+        if (p.klient == klient) {
+            rekordy.emplace_back();
+            wpiszFakture(p, static_cast<int>(rekordy.size()), rekordy.back());
+        }
+    platform::RecordFile<invoices::Tfaktura_rec>(rejestr.sciezkaDanych()).create(rekordy);
+    zapiszLicznik(rejestr.sciezkaLicznika(), static_cast<std::int32_t>(rekordy.size()) + 1);
+}
 
 } // namespace
 
@@ -78,12 +166,10 @@ int main(int argc, char** argv)
                 wpisy.push_back(rek);
             }
             platform::RecordFile<Tkontrahent_rec>(rejestr.sciezkaDanych()).create(wpisy);
-            // The next free ID, a 32-bit little-endian integer.
-            std::string licznik(4, '\0');
-            for (int i = 0; i < 4; ++i)
-                licznik[i] = static_cast<char>((static_cast<std::uint32_t>(id) >> (8 * i)) & 0xFF);
-            platform::createWith(rejestr.sciezkaLicznika(), licznik);
+            zapiszLicznik(rejestr.sciezkaLicznika(), id);
         }
+        zapiszFaktury(katalog, 1);
+        zapiszFaktury(katalog, 2);
     } catch (const platform::IoError& e) {
         std::fprintf(stderr, "tamsel_demo_tree: %s\n", e.what());
         return 1;
