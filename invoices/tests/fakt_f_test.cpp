@@ -380,6 +380,46 @@ TEST_F(FaktTest, TickShowsTheClockInPanel4)
     EXPECT_FALSE(okno->BitBtn3->isEnabled()); // left alone while a choice panel is open
 }
 
+TEST_F(FaktTest, AddSortAndDeleteThroughTheTemplate)
+{
+    trzyFaktury();
+    auto okno = otworz("12");
+    ASSERT_TRUE(boxes.shown().empty());
+    testing_support::writeBytes(dir.path() + "/ADMINI/12_id.dat", std::string("\x04\0\0\0", 4));
+
+    okno->BitBtn3Click();
+    EXPECT_EQ(okno->id->text().toStdString(), "4");
+    okno->numer->setText("FV/0/2025");
+    okno->data->setText("2025-12-31");
+    okno->nazwa1->setText("Delta");
+    boxes.answer(true);
+    okno->BitBtn2Click();
+    EXPECT_EQ(okno->BitBtn3->text().toStdString(), "Dodaj wpis");
+    auto nowa = platform::RecordFile<Tfaktura_rec>(dir.path() + "/DANE/12_dan.dat").read(3);
+    EXPECT_EQ(nowa.id.get(), "4");
+    EXPECT_EQ(nowa.datamodyfikacji.get(), "05.03.2026");
+    // Every newly saved invoice is also copied, in its own layout, into the
+    // file the three registers share.
+    EXPECT_EQ(fileBytes(dir.path() + "/KOSZ/wpis.dat").size(), 22663u);
+    EXPECT_EQ(fileBytes(dir.path() + "/ADMINI/12_id.dat"), std::string("\x05\0\0\0", 4));
+    EXPECT_EQ(okno->Panel3->text().toStdString(), " 4 poz");
+
+    okno->s3Click(); // "Data"
+    boxes.answer(true);
+    okno->sort1Click();
+    EXPECT_EQ(liniePokazane(*okno),
+              (std::vector<std::string>{"Delta FV/0/2025", "Alfa FV/1/2026", "Beta FV/2/2026", "Gamma FV/3/2026"}));
+    EXPECT_EQ(fileBytes(dir.path() + "/DANE/12_dan.dat").size(), 4u * 22663u);
+
+    okno->zaznaczLinie(0);
+    okno->listaClick();
+    boxes.answer(true);
+    okno->BitBtn4Click();
+    EXPECT_EQ(liniePokazane(*okno), (std::vector<std::string>{"Alfa FV/1/2026", "Beta FV/2/2026", "Gamma FV/3/2026"}));
+    EXPECT_EQ(fileBytes(dir.path() + "/DANE/spis.bak").size(), 3u * 22663u);
+    EXPECT_EQ(okno->Panel3->text().toStdString(), " 3 poz");
+}
+
 class ProgramTest : public FaktTest {
 protected:
     void TearDown() override
