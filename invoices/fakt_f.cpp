@@ -150,7 +150,7 @@ void Tfakt_f::budujPanelFaktury()
     // The amounts, and the last payment beside them.
     auto* srodek = new QHBoxLayout;
     auto* kwoty = new QGridLayout;
-    kwoty->setHorizontalSpacing(4);
+    kwoty->setHorizontalSpacing(3);
     kwoty->setVerticalSpacing(3);
     kwota_wal = edycja(p, "kwota_wal", "Kwota w walucie");
     kurs = edycja(p, "kurs", "Kurs z faktury");
@@ -160,7 +160,7 @@ void Tfakt_f::budujPanelFaktury()
     datamodyfikacji->setReadOnly(true);
     for (QLineEdit* e : {kwota_wal, kurs, kwota_pln, pozostalo}) {
         e->setAlignment(Qt::AlignRight);
-        e->setFixedWidth(82);
+        e->setFixedWidth(80);
     }
     SpeedButton6 = rejestr::nazwany(new QToolButton(p), "SpeedButton6");
     SpeedButton7 = rejestr::nazwany(new QToolButton(p), "SpeedButton7");
@@ -193,10 +193,11 @@ void Tfakt_f::budujPanelFaktury()
     pln->addWidget(SpeedButton7);
     kwoty->addLayout(pln, 2, 2, Qt::AlignLeft);
     srodek->addLayout(kwoty);
-    srodek->addSpacing(4);
+    srodek->setSpacing(2);
 
     auto* ostatnia = new QGridLayout;
     ostatnia->setVerticalSpacing(3);
+    ostatnia->setHorizontalSpacing(2);
     Label14 = rejestr::nazwany(new QLabel(p), "Label14");
     Label16 = rejestr::nazwany(new QLabel(p), "Label16");
     Label17 = rejestr::nazwany(new QLabel(p), "Label17");
@@ -206,7 +207,7 @@ void Tfakt_f::budujPanelFaktury()
     for (auto [podpis, wartosc] : podsumowanie) {
         wartosc->setAccessibleName(podpis);
         wartosc->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        wartosc->setMinimumWidth(64);
+        wartosc->setMinimumWidth(62);
         ostatnia->addWidget(etykieta(p, podpis), r, 0);
         ostatnia->addWidget(wartosc, r, 1);
         ++r;
