@@ -4,14 +4,6 @@
 
 namespace invoices {
 
-std::string nazwaDoTytulu(const SlowaNazwy& slowa)
-{
-    std::string tekst = slowa[0];
-    for (std::size_t i = 1; i < slowa.size(); ++i)
-        tekst += " " + slowa[i];
-    return tekst;
-}
-
 std::string zdanieKoncowe(double dodatnie, double ujemne)
 {
     return "Na podstawie wyliczonych różnic dodatnich i ujemnych, do zaksięgowania kwota "

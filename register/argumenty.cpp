@@ -23,11 +23,11 @@ ArgumentyKlienta czytajArgumentyKlienta(const std::vector<std::string>& argument
     return a;
 }
 
-std::string ArgumentyKlienta::slowaNazwy() const
+std::string zlaczSlowa(const SlowaNazwy& slowa)
 {
-    std::string wynik = nazwa[0];
+    std::string wynik = slowa[0];
     for (std::size_t i = 1; i < SLOWA_NAZWY; ++i)
-        wynik += " " + nazwa[i];
+        wynik += " " + slowa[i];
     return wynik;
 }
 

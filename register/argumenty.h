@@ -12,6 +12,11 @@ namespace rejestr {
 
 // Words of the name that a register shows: arguments 2 to 6.
 inline constexpr std::size_t SLOWA_NAZWY = 5;
+using SlowaNazwy = std::array<std::string, SLOWA_NAZWY>;
+
+// The five name words joined by single blanks, missing ones included:
+// "Alfa" gives "Alfa    ", none gives four blanks (window and print titles).
+std::string zlaczSlowa(const SlowaNazwy& slowa);
 
 struct ArgumentyKlienta {
     // Argument 1 as given (empty when missing).
@@ -22,11 +27,9 @@ struct ArgumentyKlienta {
     // part of a file name, so no register file may be opened under it.
     bool id_odrzucony = false;
     // Arguments 2 to 6; a missing one is empty.
-    std::array<std::string, SLOWA_NAZWY> nazwa;
+    SlowaNazwy nazwa;
 
-    // The five name words joined by single blanks, missing ones included:
-    // "Alfa" gives "Alfa    ", none gives four blanks.
-    std::string slowaNazwy() const;
+    std::string slowaNazwy() const { return zlaczSlowa(nazwa); }
 };
 
 // True for an empty text and for a text of ASCII decimal digits only.
