@@ -10,10 +10,12 @@
 #include "common/fonts/font_f.h"
 #include "common/mail/poczta_f.h"
 #include "ui/app.h"
+#include "ui/printer_canvas.h"
 
 int main(int argc, char** argv)
 {
     ui::Application app(argc, argv, "sembrol");
+    ui::printerCanvas(); // the printer of every printout
 
     klienci::baza_f = new klienci::Tbaza_f;
     common::kat_f = new common::Tkat_f;

@@ -72,6 +72,7 @@ Tfakt_f::Tfakt_f(const rejestr::ArgumentyKlienta& argumenty_)
     budujPanelFiltraFaktur();
     budujPanelWplat();
     budujMenuFaktur();
+    budujPanelPodliczenia(); // the difference summary (okno_podliczenie.cpp)
     rozmiescKontrolki();
 
     ui::connectGuarded(BitBtn6, &QPushButton::clicked, this, [this] { BitBtn6Click(); });

@@ -3,7 +3,9 @@
 // template run on the invoice record, with every register file named after
 // the customer ID of the command line. The payment panel (Panel5) and the
 // difference summary (Panel9) are hidden panels of this window.
+#include "common/print/millimetre_print.h"
 #include "invoices/formularz_faktury.h"
+#include "invoices/podliczenie.h"
 #include "invoices/rejestr_faktur.h"
 #include "register/okno_rejestru.h"
 
@@ -67,6 +69,39 @@ public:
     QAction* Wydrukszczegowylisty1 = nullptr;
     QAction* Wydrukdefiniowalny1 = nullptr;
     QAction* Podliczeniernic1 = nullptr;
+
+    // --- Exchange-difference summary (okno_podliczenie.cpp) ---
+    // Panel9, opened by "Podliczenie różnic kursowych": the invoices on the
+    // list, all or those dated in a range, totalled from the list file into
+    // buffers of their own (the loaded invoice stays as it is), and printed.
+    QRadioButton* ok1 = nullptr;      // "cały okres"
+    QRadioButton* ok2 = nullptr;      // "przedział dat"
+    QLineEdit* oddatyts = nullptr;    // "Od daty"
+    QLineEdit* dodatyts = nullptr;    // "Do daty"
+    QPushButton* Button2 = nullptr;   // "?" beside "Od daty"
+    QPushButton* Button3 = nullptr;   // "?" beside "Do daty"
+    QLabel* Label32 = nullptr;        // sum of the amounts in the currency
+    QLabel* Label38 = nullptr;        // sum of the amounts in PLN
+    QLabel* Label39 = nullptr;        // sum of the negative differences
+    QLabel* Label40 = nullptr;        // sum of the positive differences
+    QLabel* Label44 = nullptr;        // number of invoices counted
+    QToolButton* SpeedButton3 = nullptr; // "Wylicz różnice kursowe"
+    QToolButton* SpeedButton4 = nullptr; // "Drukuj wyliczenie"
+    QToolButton* SpeedButton2 = nullptr; // "Powrót"
+    // This window's print metrics, kept from one of its printouts to the next.
+    common::print::Drukarka drukarka;
+    void budujPanelPodliczenia();
+    void Podliczeniernic1Click();
+    void ok1Click();
+    void ok2Click();
+    void Button2Click();
+    void Button3Click();
+    void SpeedButton3Click();
+    void SpeedButton4Click();
+    void SpeedButton2Click();
+    // The period as the panel shows it now.
+    OkresPodliczenia okresPodliczenia() const;
+    // --- end of the summary ---
 
     // The invoice's controls as a form, and setting them from one.
     FormularzFaktury formularz() const;

@@ -171,4 +171,14 @@ QtPrinterCanvas& printerCanvas()
     return *canvas;
 }
 
+bool printDialog()
+{
+    if (auto* qt = dynamic_cast<QtPrinterCanvas*>(&platform::printer()))
+        return qt->choosePrinter();
+    if (platform::printer().printing())
+        throw platform::PrinterError(platform::PrintingInProgressText);
+    QPrinter scratch(QPrinter::HighResolution);
+    return dialogs().choosePrinter(scratch);
+}
+
 } // namespace ui

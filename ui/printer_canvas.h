@@ -56,4 +56,10 @@ private:
 // platform::printer(); it lives until the QApplication ends.
 QtPrinterCanvas& printerCanvas();
 
+// The print dialog before a printout on platform::printer(): on the
+// program's Qt canvas it chooses that printer for this and later printouts;
+// on any other canvas installed in its place (a recording one in tests) only
+// the answer counts. False on Cancel.
+bool printDialog();
+
 } // namespace ui

@@ -1,6 +1,7 @@
 #include "invoices/wydruk_podliczenia.h"
 
 #include "common/fonts/fonty.h"
+#include "invoices/tests/znikajaca_lista.h"
 #include "platform/io_error.h"
 #include "platform/record_file.h"
 #include "platform/testing/temp_dir.h"
@@ -218,26 +219,12 @@ TEST_F(WydrukPodliczenia, TwentySixLinesFillAPage)
     EXPECT_EQ(s[1].back(), (Tekst{10, 21, zdanie + "        0.00 PLN"}));
 }
 
-// A printer on which the list file loses its second invoice while the
-// first line is printed.
-class ZnikajacaLista : public RecordingCanvas {
-public:
-    std::string plik;
-
-protected:
-    void deviceText(int x, int y, const std::string& utf8) override
-    {
-        RecordingCanvas::deviceText(x, y, utf8);
-        if (utf8 == "FV 1")
-            std::filesystem::resize_file(plik, sizeof(Tfaktura_rec));
-    }
-};
-
 TEST_F(WydrukPodliczenia, ReadFailureDropsTheJob)
 {
     zapiszListe({faktura(1), faktura(2), faktura(3)});
     ZnikajacaLista znikajaca;
     znikajaca.plik = dir.path() + "/DANE/12_lis.dat";
+    znikajaca.po_tekscie = "FV 1";
     common::print::Drukarka d(znikajaca);
     try {
         DrukujWyliczenie(d, plikListy(), {}, {});
