@@ -79,6 +79,7 @@ Tfakt_f::Tfakt_f(const rejestr::ArgumentyKlienta& argumenty_)
     ui::connectGuarded(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     ui::connectGuarded(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
     ui::connectGuarded(Button9, &QPushButton::clicked, this, [this] { Button9Click(); });
+    polaczWplaty();
     ui::guarded([this] { FormCreate(); });
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }

@@ -103,6 +103,20 @@ public:
     OkresPodliczenia okresPodliczenia() const;
     // --- end of the summary ---
 
+    // Payments in instalments (okno_wplaty.cpp): the payment panel, the
+    // amount edits' keys and the two computing buttons.
+    void polaczWplaty(); // connects them; from the constructor
+    void BitBtn8Click();  // "Zapłata"
+    void tabelaDblClick();
+    void tabelaKeyPress(char32_t& klawisz); // every key: may change or drop it (0)
+    void BitBtn12Click(); // "Powrót"
+    void kwota_walKeyPress(char32_t& klawisz);
+    void kursKeyPress(char32_t& klawisz);
+    void kwota_plnKeyPress(char32_t& klawisz);
+    void SpeedButton6Click();
+    void SpeedButton7Click();
+    // end of payments
+
     // The invoice's controls as a form, and setting them from one.
     FormularzFaktury formularz() const;
     void ustaw(const FormularzFaktury& f);

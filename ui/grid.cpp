@@ -15,9 +15,10 @@ void commitOpenEditor(QAbstractItemView* view)
     QAbstractItemDelegate* delegate = view->itemDelegateForIndex(index);
     // The view listens to its delegate's signals: these store the editor's
     // text and close the editor exactly as leaving the cell would.
+    // (isPersistentEditorOpen() is true for any open editor; the view's own
+    // closeEditor keeps a persistent one open.)
     emit delegate->commitData(editor);
-    if (!view->isPersistentEditorOpen(index))
-        emit delegate->closeEditor(editor, QAbstractItemDelegate::NoHint);
+    emit delegate->closeEditor(editor, QAbstractItemDelegate::NoHint);
 }
 
 } // namespace ui

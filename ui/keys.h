@@ -1,0 +1,50 @@
+#pragma once
+// Character handlers of edits and grids: a window's handler sees every
+// typed character before the control does, the way the key handlers of the
+// original windows did, and may change it or drop it.
+//
+//   ui::installKeyHandler(kurs, [this](char32_t& k) { kursKeyPress(k); });
+//
+// The handler gets Enter as 13, backspace as 8 and every printable character
+// as its code point; setting the key to 0 drops it, setting another
+// character types that one instead. Keys that type nothing (arrows, Tab,
+// Escape, shortcuts with Ctrl) reach the control untouched. The handler runs
+// through the handler guard: when it fails, the error box is shown and the
+// key is dropped.
+#include <QStyledItemDelegate>
+
+#include <functional>
+
+class QKeyEvent;
+class QWidget;
+
+namespace ui {
+
+using KeyHandler = std::function<void(char32_t& key)>;
+
+// Filters the key presses of `control` through `handler` for as long as
+// the control lives.
+void installKeyHandler(QWidget* control, KeyHandler handler);
+
+// The cell editor of a grid whose cells are free text of a fixed capacity:
+// a line edit holding at most `maxLength` characters, whose typed
+// characters go through `handler` first, like the grid's own keys.
+// Enter in the editor reaches the handler while the editor is still open;
+// it is not passed on to the editor, so a handler that commits the editor
+// (ui::commitOpenEditor) and rewrites the cells keeps its texts.
+class CellEditDelegate : public QStyledItemDelegate {
+public:
+    CellEditDelegate(int maxLength, KeyHandler handler, QObject* parent = nullptr);
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override;
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override;
+
+private:
+    int maxLength_;
+    KeyHandler handler_;
+};
+
+} // namespace ui
