@@ -105,7 +105,9 @@ public:
 
     // Payments in instalments (okno_wplaty.cpp): the payment panel, the
     // amount edits' keys and the two computing buttons.
+    QToolButton* SpeedButton5 = nullptr; // "Enter lub wylicz", no action
     void polaczWplaty(); // connects them; from the constructor
+    void dodajSpeedButton5();
     void BitBtn8Click();  // "Zapłata"
     void tabelaDblClick();
     void tabelaKeyPress(char32_t& klawisz); // every key: may change or drop it (0)

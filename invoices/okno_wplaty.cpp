@@ -11,6 +11,8 @@
 #include "ui/guard.h"
 #include "ui/keys.h"
 
+#include <QGridLayout>
+
 #include <memory>
 
 namespace invoices {
@@ -51,12 +53,35 @@ void filtrujKwote(char32_t& klawisz)
 
 } // namespace
 
+// "Enter lub wylicz" under the three edits: a flat button without an
+// action that tells the user how the amounts are worked out.
+void Tfakt_f::dodajSpeedButton5()
+{
+    SpeedButton5 = rejestr::nazwany(new QToolButton(Panel2), "SpeedButton5");
+    SpeedButton5->setText("Enter lub wylicz");
+    SpeedButton5->setAutoRaise(true);
+    SpeedButton5->setFocusPolicy(Qt::NoFocus);
+    // Into the edits' own grid, on a row of its own below them.
+    for (auto* uklad : Panel2->findChildren<QGridLayout*>()) {
+        int wiersz = 0, kolumna = 0, wierszy = 0, kolumn = 0;
+        const int i = uklad->indexOf(kwota_wal);
+        if (i < 0)
+            continue;
+        uklad->getItemPosition(i, &wiersz, &kolumna, &wierszy, &kolumn);
+        uklad->addWidget(SpeedButton5, uklad->rowCount(), kolumna, 1, 2, Qt::AlignLeft);
+        return;
+    }
+}
+
 void Tfakt_f::polaczWplaty()
 {
     for (QLineEdit* e : {kwota_wal, kurs, kwota_pln, pozostalo})
         e->setMaxLength(pojemnoscPola);
     auto klawiszTabeli = [this](char32_t& k) { tabelaKeyPress(k); };
-    tabela->setItemDelegate(new ui::CellEditDelegate(pojemnoscKomorki, klawiszTabeli, tabela));
+    auto* komorki = new ui::CellEditDelegate(pojemnoscKomorki, klawiszTabeli, tabela);
+    komorki->alignRight({kolWplataWal, kolKursDnia, kolWplataPln, kolRoznicaMinus, kolRoznicaPlus});
+    tabela->setItemDelegate(komorki);
+    dodajSpeedButton5();
     ui::installKeyHandler(tabela, klawiszTabeli);
     ui::installKeyHandler(kwota_wal, [this](char32_t& k) { kwota_walKeyPress(k); });
     ui::installKeyHandler(kurs, [this](char32_t& k) { kursKeyPress(k); });

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
+#include <algorithm>
 #include <optional>
 
 namespace ui {
@@ -91,6 +92,13 @@ QWidget* CellEditDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
     if (auto* line = qobject_cast<QLineEdit*>(editor))
         line->setMaxLength(maxLength_);
     return editor;
+}
+
+void CellEditDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const
+{
+    QStyledItemDelegate::initStyleOption(option, index);
+    if (std::find(rightColumns_.begin(), rightColumns_.end(), index.column()) != rightColumns_.end())
+        option->displayAlignment = Qt::AlignRight | Qt::AlignVCenter;
 }
 
 bool CellEditDelegate::eventFilter(QObject* object, QEvent* event)

@@ -14,6 +14,8 @@
 #include <QStyledItemDelegate>
 
 #include <functional>
+#include <initializer_list>
+#include <vector>
 
 class QKeyEvent;
 class QWidget;
@@ -39,12 +41,18 @@ public:
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override;
 
+    // Cells of these columns are drawn right-aligned (texts padded with
+    // blanks in front line up only in a fixed-width font).
+    void alignRight(std::initializer_list<int> columns) { rightColumns_ = columns; }
+
 protected:
     bool eventFilter(QObject* object, QEvent* event) override;
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
 
 private:
     int maxLength_;
     KeyHandler handler_;
+    std::vector<int> rightColumns_;
 };
 
 } // namespace ui

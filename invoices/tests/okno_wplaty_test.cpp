@@ -125,6 +125,10 @@ TEST_F(WplatyTest, TheButtonOpensThePanelOverTheInvoice)
     EXPECT_FALSE(okno->Panel5->isVisibleTo(okno.get()));
     okno->BitBtn8->click();
     EXPECT_TRUE(okno->Panel5->isVisibleTo(okno.get()));
+    // The flat hint beside the amounts is shown on the invoice and does nothing.
+    ASSERT_NE(okno->SpeedButton5, nullptr);
+    EXPECT_EQ(okno->SpeedButton5->text().toStdString(), "Enter lub wylicz");
+    EXPECT_TRUE(okno->SpeedButton5->isVisibleTo(okno->Panel2));
 }
 
 TEST_F(WplatyTest, DoubleClickPutsTheStartUpDateIntoADateCellOnly)
