@@ -2,10 +2,10 @@
 // selected in sembrol's window, lutrava started for it (the launch recorded
 // by the fake launcher, its argument vector then given to the invoice
 // window in this process, in the folder it would have started in), an
-// invoice, two instalments with their day rates, the save, the summary over
-// a range of invoice dates and the amount to be booked on the printout.
+// invoice, two instalments with their day rates in the payment panel, the
+// save, the summary over a range of invoice dates and the amount to be
+// booked on the printout.
 #include "invoices/fakt_f.h"
-#include "invoices/wplaty.h"
 
 #include "customers/baza_f.h"
 #include "customers/ikony.h"
@@ -102,18 +102,15 @@ TEST_F(Droga, FromACustomerToTheAmountToBeBooked)
     EXPECT_TRUE(faktury->windowTitle().contains("Hurtownia Zorza"));
     EXPECT_TRUE(platform::fileExists(dir.path() + "/DANE/2_dan.dat"));
 
-    // An invoice in euro: 1000 at 4.1000.
+    // An invoice in euro: 1000 at 4.1000, its PLN amount by the button beside the rate.
     faktury->BitBtn3Click();
     faktury->numer->setText("FV 7/2009");
     faktury->data->setText("2009-03-02");
     faktury->nazwa1->setText("Hurtownia Zorza");
     faktury->kwota_wal->setText("1000");
     faktury->kurs->setText("4.1000");
-    {
-        auto f = std::make_unique<FormularzFaktury>(faktury->formularz());
-        wyliczKwotePln(*f);
-        faktury->ustaw(*f);
-    }
+    faktury->SpeedButton6->click();
+    EXPECT_EQ(faktury->kwota_pln->text().trimmed().toStdString(), "4100.00");
     boxes.clear();
     boxes.answer(true);
     faktury->BitBtn2Click();
@@ -124,22 +121,31 @@ TEST_F(Droga, FromACustomerToTheAmountToBeBooked)
     faktury->listaClick();
     ASSERT_EQ(faktury->numer->text().toStdString(), "FV 7/2009");
 
-    // Two instalments of 500 with the rates of their days, each row entered
-    // as Enter in the payment grid enters it, then the grid closed. (The
-    // window's payment panel is driven by its own tests; here its core.)
-    {
-        auto f = std::make_unique<FormularzFaktury>(faktury->formularz());
-        f->tabela(kolData, 1) = "2009-03-20";
-        f->tabela(kolWplataWal, 1) = "500";
-        f->tabela(kolKursDnia, 1) = "4.3410";
-        tabelaEnter(*f, 1);
-        f->tabela(kolData, 2) = "2009-04-10";
-        f->tabela(kolWplataWal, 2) = "500";
-        f->tabela(kolKursDnia, 2) = "4.0395";
-        tabelaEnter(*f, 2);
-        zamknijRejestrWplat(*f);
-        faktury->ustaw(*f);
-    }
+    // "Zapłata": two instalments of 500 with the rates of their days, the
+    // first dated by a double click (the start-up date), each row entered
+    // with Enter; "Powrót" closes the grid.
+    faktury->BitBtn8->click();
+    ASSERT_TRUE(faktury->Panel5->isVisible());
+    auto wpisz = [&](int wiersz, int kolumna, const char* tekst) {
+        faktury->tabela->setCurrentCell(wiersz - 1, kolumna);
+        faktury->tabela->setItem(wiersz - 1, kolumna, new QTableWidgetItem(tekst));
+    };
+    auto enter = [&] {
+        char32_t klawisz = U'\r';
+        faktury->tabelaKeyPress(klawisz);
+    };
+    faktury->tabela->setCurrentCell(0, kolData);
+    faktury->tabelaDblClick();
+    wpisz(1, kolWplataWal, "500");
+    wpisz(1, kolKursDnia, "4.3410");
+    enter();
+    wpisz(2, kolData, "2009-04-10");
+    wpisz(2, kolWplataWal, "500");
+    wpisz(2, kolKursDnia, "4.0395");
+    enter();
+    faktury->BitBtn12->click();
+    EXPECT_FALSE(faktury->Panel5->isVisible());
+    EXPECT_EQ(faktury->tabela->item(0, kolData)->text().toStdString(), "2009-04-20");
     EXPECT_EQ(faktury->tabela->item(0, kolRoznicaPlus)->text().toStdString(), "      120.50");
     EXPECT_EQ(faktury->tabela->item(1, kolRoznicaMinus)->text().toStdString(), "      -30.25");
     EXPECT_EQ(faktury->pozostalo->text().trimmed().toStdString(), "0.00");
