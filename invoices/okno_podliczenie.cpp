@@ -137,11 +137,10 @@ void Tfakt_f::Podliczeniernic1Click()
     for (QLabel* l : {Label32, Label38, Label39, Label40, Label44})
         l->setText("0.00");
 
-    // The list and the invoice are out of reach while the panel is open; the
-    // menus stay usable.
+    // The list, the invoice and their buttons ("Kontrahenci" too) are out of
+    // reach while the panel is open; the menus stay usable.
     stan.panel_wyboru = 1;
     ustawKontrolkiGlowne(false);
-    BitBtn13->setEnabled(false);
 
     Panel9->setGeometry(MIEJSCE_PODLICZENIA);
     Panel9->raise();
@@ -199,7 +198,6 @@ void Tfakt_f::SpeedButton2Click()
 {
     stan.panel_wyboru = 0;
     ustawKontrolkiGlowne(true);
-    BitBtn13->setEnabled(true);
     Panel9->hide();
 }
 
