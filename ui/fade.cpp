@@ -1,7 +1,11 @@
 #include "ui/fade.h"
 
 #include <QCoreApplication>
+#include <QThread>
 #include <QWidget>
+
+#include <cstdio>
+#include <cstdlib>
 
 namespace ui {
 
@@ -12,6 +16,13 @@ void QtEnding::setAlpha(QWidget& window, int alpha)
 
 void QtEnding::endProcess(int code)
 {
+    // Before the event loop runs (a window's creation handler at start-up)
+    // there is no loop to leave, and start-up would simply go on: the
+    // process ends here, at once.
+    if (QThread::currentThread()->loopLevel() == 0) {
+        std::fflush(nullptr);
+        std::_Exit(code);
+    }
     QCoreApplication::exit(code);
 }
 

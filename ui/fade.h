@@ -20,7 +20,8 @@ public:
     virtual void setAlpha(QWidget& window, int alpha) = 0;
     // Ends the process with `code`. The real one leaves every event loop,
     // so the program returns from exec() with that code; nothing else runs
-    // in between (no close events, no questions).
+    // in between (no close events, no questions). Called before any event
+    // loop runs (during start-up), it ends the process at once.
     virtual void endProcess(int code) = 0;
 };
 

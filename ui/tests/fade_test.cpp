@@ -36,3 +36,9 @@ TEST(Fade, EndingGoesThroughTheInstalledOne)
     ui::endProcess(0);
     EXPECT_EQ(end.exitCodes(), std::vector<int>{0});
 }
+
+TEST(FadeDeathTest, EndingBeforeTheEventLoopRunsEndsTheProcessAtOnce)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(ui::QtEnding().endProcess(3), testing::ExitedWithCode(3), "");
+}

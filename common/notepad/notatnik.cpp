@@ -1,0 +1,98 @@
+#include "common/notepad/notatnik.h"
+
+#include "common/fonts/fonty.h"
+#include "common/network/siec.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace common {
+
+const UstawieniaNotatnika NOTATNIK_PRZEWODNIK{"\\POMOC\\bazaadresowa.dat", NOTATNIK_PODGLAD,
+                                              "Przewodnik po bazie adresowej."};
+const UstawieniaNotatnika NOTATNIK_TRESC_KP{"\\DOKUMENTY\\kptresc.dat", NOTATNIK_EDYCJA, "Edytor stałej treści"};
+const UstawieniaNotatnika NOTATNIK_TRESC_KW{"\\DOKUMENTY\\kwtresc.dat", NOTATNIK_EDYCJA, "Edytor stałej treści"};
+
+bool SerwerDostepny(std::string_view folder)
+{
+    const std::string sciezka = platform::resolvePath(PlikSieci(folder));
+    const int fd = ::open(sciezka.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    // A folder of that name opens on Linux, but no file could be read from it.
+    struct stat st {};
+    const bool plik = ::fstat(fd, &st) == 0 && !S_ISDIR(st.st_mode);
+    ::close(fd);
+    return plik;
+}
+
+std::string PlikNotatnika(std::string_view folder, std::string_view plik)
+{
+    return std::string(folder) + std::string(plik);
+}
+
+std::vector<std::string> CzytajNotatnik(std::string_view sciezka)
+{
+    if (!platform::fileExists(sciezka))
+        platform::createWith(sciezka, {});
+    return platform::loadLines(sciezka);
+}
+
+void ZapiszNotatnik(std::string_view sciezka, const std::vector<std::string>& linie)
+{
+    platform::saveLines(sciezka, linie);
+}
+
+std::string TekstMemo(const std::vector<std::string>& linie)
+{
+    std::string tekst;
+    for (const std::string& l : linie) {
+        tekst += l;
+        tekst += '\n';
+    }
+    return tekst;
+}
+
+std::vector<std::string> LinieMemo(std::string_view tekst)
+{
+    return platform::splitLines(tekst);
+}
+
+void DrukujNotatnik(print::Drukarka& d, const std::string& tytul, const std::vector<std::string>& linie)
+{
+    print::Wydruk wydruk(d);
+    platform::PrintCanvas& canvas = d.canvas();
+
+    CzytajFonty(PLIK_FONTU_DRUKU);
+    canvas.setFontStyle(font_dane.styl);
+    canvas.setFontColour(font_dane.kolor);
+
+    canvas.beginJob(tytul);
+    d.UstawDrukarke();
+
+    d.UstawCzcionke(font_nazwa, font_rozmiar + 5);
+    d.Pogrubienie(1);
+    d.Pisz(10, 6, tytul);
+
+    d.Pogrubienie(0);
+    canvas.setFontStyle(font_dane.styl);
+    d.UstawCzcionke(font_nazwa, font_rozmiar);
+
+    int y = 16;
+    int naStronie = 0;
+    for (const std::string& linia : linie) {
+        d.Pisz(10, y, linia);
+        y += 5;
+        if (++naStronie == LINII_NA_STRONIE) {
+            canvas.newPage();
+            y = 6;
+            naStronie = 0;
+        }
+    }
+    canvas.endJob();
+}
+
+} // namespace common
