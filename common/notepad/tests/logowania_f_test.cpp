@@ -5,7 +5,6 @@
 #include "platform/record_file.h"
 #include "platform/testing/temp_dir.h"
 #include "ui/app.h"
-#include "ui/printer_canvas.h"
 #include "ui/testing/recording_ending.h"
 #include "ui/testing/scripted_dialogs.h"
 #include "ui/testing/scripted_messages.h"
@@ -41,6 +40,7 @@ protected:
         logowania_f = nullptr;
         okno.reset();
         resetFonty();
+        platform::setPrinter(nullptr);
     }
     void utworz(RegulaFolderu regula = RegulaFolderu::siec)
     {
@@ -267,7 +267,6 @@ TEST_F(LogowaniaF, DrukujPrintsTheCaptionAndTheMemosLinesAfterThePrintDialog)
 {
     dir.mkdirs({"POMOC"});
     writeBytes("POMOC/bazaadresowa.dat", "z pliku\r\n");
-    ui::printerCanvas(); // the program's printer exists; the test prints on a recording one
     platform::RecordingCanvas papier(600, 600);
     platform::setPrinter(&papier);
     ui::ScriptedDialogs dialogs;
@@ -289,5 +288,4 @@ TEST_F(LogowaniaF, DrukujPrintsTheCaptionAndTheMemosLinesAfterThePrintDialog)
                           {144, "Przewodnik po bazie adresowej."}, {384, "z pliku"}, {504, ""}, {624, "dopisany"}}));
     EXPECT_EQ(papier.entries().back().op, platform::RecordingCanvas::Op::EndJob);
     EXPECT_EQ(fileBytes("POMOC/bazaadresowa.dat"), "z pliku\r\n") << "printing saves nothing";
-    platform::setPrinter(&ui::printerCanvas());
 }
