@@ -2,7 +2,6 @@
 
 #include "register/adresowy.h"
 
-#include <cstdio>
 #include <cstring>
 #include <memory>
 
@@ -60,13 +59,6 @@ std::string komunikatOdmowy(std::string_view argument)
 std::string tytulOkna(const SlowaNazwy& slowa)
 {
     return "Rejestr faktur klienta " + nazwaDoTytulu(slowa);
-}
-
-std::string tekstDzisiaj(const platform::DateTime& t)
-{
-    char bufor[32];
-    std::snprintf(bufor, sizeof bufor, "%d-%02d-%02d", t.year, t.month, t.day);
-    return bufor;
 }
 
 } // namespace invoices

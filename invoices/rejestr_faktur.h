@@ -49,9 +49,8 @@ std::string komunikatOdmowy(std::string_view argument);
 // "Rejestr faktur klienta " and the five name words, one blank between each.
 std::string tytulOkna(const SlowaNazwy& slowa);
 
-// The date text `dzisiaj`: the year without leading zeros, "-", the month
-// and the day in two digits each.
-std::string tekstDzisiaj(const platform::DateTime& t);
+// The date text `dzisiaj`, as in the contractor register.
+using rejestr::tekstDzisiaj;
 
 // The remembered invoice of "Zapamiętaj wpis" / "Wstaw wpis", in "\KOSZ\";
 // it carries no customer ID, so an invoice remembered for one customer can

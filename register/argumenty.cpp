@@ -1,6 +1,7 @@
 #include "register/argumenty.h"
 
 #include <algorithm>
+#include <cstdio>
 
 namespace rejestr {
 
@@ -29,6 +30,13 @@ std::string zlaczSlowa(const SlowaNazwy& slowa)
     for (std::size_t i = 1; i < SLOWA_NAZWY; ++i)
         wynik += " " + slowa[i];
     return wynik;
+}
+
+std::string tekstDzisiaj(const platform::DateTime& t)
+{
+    char bufor[32];
+    std::snprintf(bufor, sizeof bufor, "%d-%02d-%02d", t.year, t.month, t.day);
+    return bufor;
 }
 
 } // namespace rejestr

@@ -3,6 +3,8 @@
 // "lutrava 12 Hurtownia Zorza sp. z o.o." gives the customer ID "12" and the
 // name words "Hurtownia", "Zorza", "sp.", "z", "o.o.". The programs get
 // these words through ui::commandArguments(), taken before Qt sees argv.
+#include "platform/clock.h"
+
 #include <array>
 #include <string>
 #include <string_view>
@@ -37,5 +39,9 @@ bool poprawnyIdKlienta(std::string_view tekst);
 
 // Reads the arguments, argument 1 first (argv without the program name).
 ArgumentyKlienta czytajArgumentyKlienta(const std::vector<std::string>& argumenty);
+
+// `dzisiaj` of the invoice and contractor registers, made once at start: the
+// year without leading zeros, "-", the month and the day in two digits each.
+std::string tekstDzisiaj(const platform::DateTime& t);
 
 } // namespace rejestr

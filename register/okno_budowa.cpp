@@ -203,15 +203,15 @@ void OknoRejestru::budujPanelFiltra()
     ukladKryteriow = new QGridLayout;
     g->addLayout(ukladKryteriow, 1, 0);
     opcjeFiltra = new QVBoxLayout;
-    auto* daty = new QGroupBox("Uwzględnij daty", Panel12);
+    auto* daty = ramkaDat = new QGroupBox("Uwzględnij daty", Panel12);
     ukladDat = new QGridLayout(daty);
     da1 = nazwany(new QRadioButton("nie uwzględnija dat", daty), "da1");
     da2 = nazwany(new QRadioButton("wpisy z przedziału dat", daty), "da2");
     oddaty = nazwany(new QLineEdit(daty), "oddaty");
     dodaty = nazwany(new QLineEdit(daty), "dodaty");
-    auto* od = new QLabel("Od", daty);
+    auto* od = etykietaOd = new QLabel("Od", daty);
     od->setBuddy(oddaty);
-    auto* do_ = new QLabel("Do", daty);
+    auto* do_ = etykietaDo = new QLabel("Do", daty);
     do_->setBuddy(dodaty);
     ukladDat->addWidget(da1, 0, 0, 1, 2);
     ukladDat->addWidget(da2, 1, 0, 1, 2);

@@ -24,6 +24,7 @@
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QFrame>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -129,6 +130,11 @@ public:
     QGridLayout* ukladDat = nullptr; // rows: da1, da2, "Od", "Do"; column 2 free
     QRadioButton *da1 = nullptr, *da2 = nullptr;
     QLineEdit *oddaty = nullptr, *dodaty = nullptr;
+    // The date test's frame and the labels of its two edits (the contractor
+    // register gives them its own names and captions, and hides the labels
+    // with the edits while the test is off).
+    QGroupBox* ramkaDat = nullptr;
+    QLabel *etykietaOd = nullptr, *etykietaDo = nullptr;
     std::array<QCheckBox*, LICZBA_FLAG> kat{};     // kat1 to kat20
     std::array<QCheckBox*, LICZBA_FLAG - 1> zaw{}; // zaw1 to zaw19
     QPushButton* BitBtn10 = nullptr; // "Buduj listę przefiltrowaną"
@@ -282,6 +288,9 @@ protected:
     virtual void podpisyKategoriiWpisu(const std::array<std::string, LICZBA_FLAG>&,
                                        const std::array<std::string, LICZBA_FLAG>&) {}
     virtual void menuPoInicjacji();
+    // The date filter's state set by the start-up: the test off (`da1`) and
+    // both edits empty; the contractor register sets its own in FormCreate.
+    virtual void datyFiltraNaStarcie();
 
     // Filter and search (okno_filtr.cpp).
     // The first step of "Szukaj" (the invoice register empties its dates).

@@ -73,6 +73,13 @@ void OknoRejestru::menuPoInicjacji()
         m->menuAction()->setEnabled(false);
 }
 
+void OknoRejestru::datyFiltraNaStarcie()
+{
+    da1->setChecked(true);
+    oddaty->clear();
+    dodaty->clear();
+}
+
 void OknoRejestru::Inicjacja()
 {
     poczatekInicjacji();
@@ -85,9 +92,7 @@ void OknoRejestru::Inicjacja()
     stan.wszystkie_wpisy = 1;
     d2->setChecked(true);
     d1->setChecked(false);
-    da1->setChecked(true);
-    oddaty->clear();
-    dodaty->clear();
+    datyFiltraNaStarcie();
     stan.tryb_zegara = 2;
     Label8->setText("Wszystkie wpisy");
     Timer1->start();

@@ -51,6 +51,11 @@ std::int32_t wartoscLicznika(const Rejestr& r)
     return static_cast<std::int32_t>(v);
 }
 
+void zapiszWartoscLicznika(const Rejestr& r, std::int32_t wartosc)
+{
+    platform::replaceFile(r.sciezkaLicznika(), bajtyLicznika(wartosc));
+}
+
 void czytajLicznik(Rejestr& r)
 {
     r.licznik_id = wartoscLicznika(r);
@@ -66,7 +71,7 @@ std::int64_t zapiszNowyWpis(Rejestr& r)
     std::int32_t id = std::max(r.licznik_id, licznik);
     if (id == std::numeric_limits<std::int32_t>::max())
         throw std::overflow_error("The ID counter is exhausted");
-    platform::replaceFile(r.sciezkaLicznika(), bajtyLicznika(id + 1));
+    zapiszWartoscLicznika(r, id + 1);
     r.licznik_id = id + 1;
     ustawId(r.rekord, id);
 

@@ -23,6 +23,10 @@ void czytajLicznik(Rejestr& r);
 // The ID counter file's value (one 32-bit little-endian integer).
 std::int32_t wartoscLicznika(const Rejestr& r);
 
+// Replaces the counter file with `wartosc`; the caller holds the data
+// tree's lock (the contractor register's ID counter panel).
+void zapiszWartoscLicznika(const Rejestr& r, std::int32_t wartosc);
+
 // Saving a new entry held in `rekord`, under the lock, in this order:
 // 1. the counter is read again; the entry's ID is licznik_id, or the
 //    counter's value when another instance has taken licznik_id meanwhile;

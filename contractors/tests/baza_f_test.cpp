@@ -1,0 +1,536 @@
+// vorneta's start-up and its main window, offscreen.
+#include "contractors/baza_f.h"
+#include "contractors/cash/kp_f.h"
+#include "contractors/vorneta.h"
+
+#include "common/about/form3.h"
+#include "common/categories/kat_f.h"
+#include "common/categories/kategorie.h"
+#include "common/company/firma_f.h"
+#include "common/envelopes/koperta_f.h"
+#include "common/fonts/font_f.h"
+#include "common/fonts/fonty.h"
+#include "common/mail/poczta_f.h"
+#include "common/notepad/logowania_f.h"
+
+#include "platform/clock.h"
+#include "platform/cp1250.h"
+#include "platform/io_error.h"
+#include "platform/paths.h"
+#include "platform/record_file.h"
+#include "platform/testing/fake_process.h"
+#include "platform/testing/temp_dir.h"
+#include "ui/app.h"
+#include "ui/printer_canvas.h"
+#include "ui/testing/scripted_dialogs.h"
+#include "ui/testing/scripted_messages.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include <filesystem>
+#include <map>
+
+namespace kontrahenci {
+namespace {
+
+using rejestr::Tkontrahent_rec;
+using testing_support::fileBytes;
+using testing_support::writeBytes;
+namespace fs = std::filesystem;
+
+std::string pierwszyWpis()
+{
+    std::string r(1678, '\0');
+    r[0] = 1;
+    r[1] = '1';
+    return r;
+}
+
+std::string nieznane()
+{
+    std::string wynik;
+    for (int i = 0; i < 40; ++i)
+        wynik += std::string("\x08nieznana", 9) + std::string(7, '\0');
+    return wynik;
+}
+
+std::string licznik(std::uint32_t v)
+{
+    return std::string{static_cast<char>(v & 0xFF), static_cast<char>((v >> 8) & 0xFF),
+                       static_cast<char>((v >> 16) & 0xFF), static_cast<char>(v >> 24)};
+}
+
+Tkontrahent_rec kontrahent(const std::string& id, const std::string& data, const std::string& nazwa1)
+{
+    Tkontrahent_rec r{};
+    r.id.set(id);
+    r.numer.set("K" + id);
+    r.data.set(data);
+    r.nazwa1.set(nazwa1);
+    return r;
+}
+
+std::vector<std::string> liniePokazane(const Tbaza_f& okno)
+{
+    std::vector<std::string> wynik;
+    for (int i = 0; i < okno.model->rowCount(); ++i) {
+        std::string l = okno.model->index(i).data().toString().toStdString();
+        wynik.push_back(l.substr(0, l.find_last_not_of(' ', 99) + 1));
+    }
+    return wynik;
+}
+
+class BazaTest : public testing_support::TempDirTest {
+protected:
+    void SetUp() override
+    {
+        common::resetKategorie();
+        common::resetFonty();
+        testing_support::makeDataTree(dir.path());
+        // The contract icons that every data tree holds.
+        QImage obraz(2, 2, QImage::Format_ARGB32);
+        obraz.fill(Qt::red);
+        for (const char* nazwa : {"/OBRAZKI/pr1.ico", "/OBRAZKI/pr0.ico"})
+            ASSERT_TRUE(obraz.save(QString::fromStdString(dir.path() + nazwa), "ICO"));
+        platform::setFixedNow(platform::DateTime{2026, 3, 5, 10, 0, 0});
+        platform::setFixedFormats("dd.MM.yyyy", "HH:mm:ss");
+    }
+    void TearDown() override
+    {
+        platform::setFixedNow(std::nullopt);
+        platform::setFixedFormats(std::nullopt, std::nullopt);
+    }
+    // Customer 12's contractors: dates, a description each for two of them,
+    // a name with quotes and blanks; the counter at 13.
+    void czterechKontrahentow()
+    {
+        Tkontrahent_rec a = kontrahent("1", "2024-01-10", "Alfa");
+        a.nazwa2.set("Alfa Serwis");
+        a.miejscowosc.set("Gdańsk");
+        a.adres.set("ul. Długa 1");
+        a.wojewodztwo.set("pomorskie");
+        Tkontrahent_rec b = kontrahent("2", "2024-03-05", "Beta");
+        Tkontrahent_rec c = kontrahent("3", "", "Gamma");
+        Tkontrahent_rec d = kontrahent("12", "2024-06-30", "Firma \"Pod Lipą\"  s.c.");
+        d.nazwa2.set("Jan  Nowak");
+        d.miejscowosc.set("Nowy Sącz");
+        d.adres.set("Rynek 5");
+        platform::RecordFile<Tkontrahent_rec>(dir.path() + "/DANE/12_kh.dat").create({a, b, c, d});
+        writeBytes("ADMINI/12_kh_id.dat", licznik(13));
+        writeBytes("OPISY/12_kh_op_1.dat", "Kontakt od 2019\r\nUmowa serwisowa\r\n");
+        writeBytes("OPISY/12_kh_op_2.dat", "Serwis\r\n");
+    }
+    std::unique_ptr<Tbaza_f> otworz(std::vector<std::string> argumenty = {"12", "Hurtownia", "Zorza"})
+    {
+        return std::make_unique<Tbaza_f>(rejestr::czytajArgumentyKlienta(argumenty));
+    }
+    void wybierz(Tbaza_f& okno, int wiersz)
+    {
+        okno.zaznaczLinie(wiersz);
+        okno.listaClick();
+    }
+    ui::ScriptedMessages boxes;
+};
+
+TEST_F(BazaTest, FirstStartForCustomer12CreatesExactlyItsFiles)
+{
+    auto przed = testing_support::treeFiles(dir.path());
+    auto okno = otworz({"12", "Hurtownia", "Zorza", "sp.", "z", "o.o.", "Gdańsk"});
+    EXPECT_TRUE(boxes.shown().empty());
+
+    auto po = przed;
+    po["ADMINI/firma.dat"] = std::string(306, '\0');
+    po["ADMINI/12_kh_id.dat"] = licznik(2);
+    po["ADMINI/12_kh_kat.dat"] = nieznane();
+    po["DANE/12_kh.dat"] = pierwszyWpis();
+    po["DANE/12_kh_lis.dat"] = pierwszyWpis();
+    EXPECT_EQ(testing_support::treeFiles(dir.path()), po);
+
+    EXPECT_EQ(okno->windowTitle().toStdString(), "Baza kontrahentów Hurtownia Zorza sp. z o.o.");
+    EXPECT_EQ(okno->klient->size(), QSize(1000, 653));
+    EXPECT_EQ(okno->dzisiaj, "2026-03-05");
+    EXPECT_EQ(okno->stan.plik_wpisu, "wpis_pr.dat");
+    EXPECT_EQ(common::kat_plik, "12_kh_kat.dat");
+    EXPECT_EQ(okno->model->rowCount(), 1);
+    EXPECT_EQ(okno->id->text().toStdString(), "1");
+    EXPECT_EQ(okno->Label46->text().toStdString(), " 1 poz");
+    EXPECT_EQ(okno->stan.licznik_id, 2);
+    for (QMenu* m : {okno->m1, okno->m2, okno->m3, okno->m4, okno->m5})
+        EXPECT_TRUE(m->menuAction()->isEnabled()) << m->objectName().toStdString();
+    // The date test starts off: da2 ("nie uwzględniaj dat") is checked.
+    EXPECT_TRUE(okno->da2->isChecked());
+    EXPECT_FALSE(okno->da1->isChecked());
+    EXPECT_TRUE(okno->um1->isChecked());
+    // The controls under this register's names.
+    for (const char* nazwa : {"SpeedButton9", "SpeedButton12", "SpeedButton15", "SpeedButton16", "SpeedButton17",
+                              "SpeedButton18", "SpeedButton19", "SpeedButton24", "SpeedButton25", "SpeedButton20",
+                              "SpeedButton21", "SpeedButton22", "SpeedButton23"})
+        EXPECT_NO_THROW(ui::control<QPushButton>(okno.get(), nazwa)) << nazwa;
+    for (const char* nazwa : {"oddaty_k", "dodaty_k", "opis_s", "aktualny_id"})
+        EXPECT_NO_THROW(ui::control<QLineEdit>(okno.get(), nazwa)) << nazwa;
+    EXPECT_EQ(okno->SpeedButton15->text().toStdString(), "Dodaj wpis");
+}
+
+TEST_F(BazaTest, WithoutArgumentsTheFilesHaveNoPrefix)
+{
+    auto okno = otworz({});
+    EXPECT_EQ(okno->windowTitle().toStdString(), "Baza kontrahentów     ");
+    EXPECT_EQ(fileBytes("DANE/_kh.dat"), pierwszyWpis());
+    EXPECT_EQ(fileBytes("ADMINI/_kh_id.dat"), licznik(2));
+}
+
+class ProgramTest : public BazaTest {
+protected:
+    void TearDown() override
+    {
+        delete common::form3;
+        delete common::koperta_f;
+        delete common::font_f;
+        delete kasa::kp_f;
+        delete common::logowania_f;
+        delete common::firma_f;
+        delete common::poczta_f;
+        delete common::kat_f;
+        delete baza_f;
+        common::form3 = nullptr;
+        common::koperta_f = nullptr;
+        common::font_f = nullptr;
+        kasa::kp_f = nullptr;
+        common::logowania_f = nullptr;
+        common::firma_f = nullptr;
+        common::poczta_f = nullptr;
+        common::kat_f = nullptr;
+        BazaTest::TearDown();
+    }
+};
+
+TEST_F(ProgramTest, RefusedArgumentOpensNoFile)
+{
+    auto przed = testing_support::treeFiles(dir.path());
+    for (const char* zly : {"12a", "../12", "-reverse", " 1", "1 2"}) {
+        boxes.clear();
+        EXPECT_EQ(uruchom({zly, "Jan"}), KOD_ODMOWY);
+        ASSERT_EQ(boxes.shown().size(), 1u);
+        EXPECT_EQ(boxes.shown()[0].kind, ui::MessageKind::Information);
+        EXPECT_NE(boxes.texts(ui::MessageKind::Information)[0].find(std::string("\"") + zly + "\""), std::string::npos);
+        EXPECT_EQ(baza_f, nullptr);
+        EXPECT_EQ(kasa::kp_f, nullptr);
+    }
+    EXPECT_EQ(testing_support::treeFiles(dir.path()), przed);
+}
+
+TEST_F(ProgramTest, StartCreatesEveryWindowAndTheRegisterFiles)
+{
+    EXPECT_EQ(uruchom({"12", "Hurtownia", "Zorza"}), std::nullopt);
+    EXPECT_TRUE(boxes.shown().empty());
+    ASSERT_NE(baza_f, nullptr);
+    EXPECT_TRUE(baza_f->isVisible());
+    for (QWidget* w : std::initializer_list<QWidget*>{common::kat_f, common::poczta_f, common::firma_f,
+                                                      common::logowania_f, kasa::kp_f, common::font_f,
+                                                      common::koperta_f, common::form3}) {
+        ASSERT_NE(w, nullptr);
+        EXPECT_FALSE(w->isVisible());
+    }
+    for (const char* plik : {"DANE/12_kh.dat", "DANE/12_kh_lis.dat", "ADMINI/12_kh_id.dat", "ADMINI/12_kh_kat.dat",
+                             "ADMINI/firma.dat"})
+        EXPECT_TRUE(fs::is_regular_file(dir.path() + "/" + plik)) << plik;
+    // The categories window, created after the main window, has its file.
+    EXPECT_EQ(common::kat_plik, "12_kh_kat.dat");
+}
+
+TEST_F(BazaTest, FilterTestsDatesOnlyWhileDa1IsCheckedAndSearchesDescriptions)
+{
+    czterechKontrahentow();
+    auto okno = otworz();
+    ASSERT_EQ(liniePokazane(*okno).size(), 4u);
+    struct P {
+        const char* opis;
+        bool da1;
+        const char* od;
+        const char* do_;
+        const char* opis_s;
+        std::vector<std::string> linie;
+    };
+    const std::string firma = "Firma \"Pod Lipą\"  s.c.";
+    const P przypadki[] = {
+        {"da2: dates ignored", false, "2024-02-01", "2024-12-31", "", {"Alfa", "Beta", "Gamma", firma}},
+        {"da1: the range, both ends included", true, "2024-03-05", "2024-06-30", "", {"Beta", firma}},
+        {"da1 with both edits empty: empty dates only", true, "", "", "", {"Gamma"}},
+        {"da1 with an open end: nothing", true, "2024-01-01", "", "", {}},
+        {"description, exact case", false, "", "", "serwis", {"Alfa"}},
+        {"description and dates", true, "2024-02-01", "2024-12-31", "serwis", {}},
+        {"description in the first line", false, "", "", "Kontakt", {"Alfa"}},
+    };
+    for (const P& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        okno->SpeedButton19Click();
+        EXPECT_EQ(okno->Panel12->geometry(), QRect(160, 48, 655, 489));
+        EXPECT_TRUE(okno->Panel12->isVisibleTo(okno.get()));
+        okno->da1->setChecked(p.da1);
+        okno->da2->setChecked(!p.da1);
+        okno->oddaty_k->setText(p.od);
+        okno->dodaty_k->setText(p.do_);
+        okno->opis_s->setText(QString::fromUtf8(p.opis_s));
+        okno->Timer1Timer();
+        for (QWidget* w : std::initializer_list<QWidget*>{okno->Label41, okno->Label42, okno->oddaty_k, okno->dodaty_k})
+            EXPECT_EQ(w->isHidden(), !p.da1) << w->objectName().toStdString();
+        okno->BitBtn10Click();
+        EXPECT_EQ(liniePokazane(*okno), p.linie);
+        EXPECT_EQ(okno->Label46->text().toStdString(), " " + std::to_string(p.linie.size()) + " poz");
+    }
+    // The full build lists every entry again; the criteria keep their text.
+    okno->SpeedButton19Click();
+    EXPECT_EQ(okno->opis_s->text().toStdString(), "Kontakt");
+    okno->BitBtn11Click();
+    EXPECT_EQ(liniePokazane(*okno).size(), 4u);
+    EXPECT_EQ(okno->Label46->text().toStdString(), " 4 poz");
+}
+
+TEST_F(BazaTest, IdCounterPanelShowsAndSetsTheNextId)
+{
+    czterechKontrahentow();
+    auto okno = otworz();
+    okno->SprawdaktualnynumerIDklienta1Click();
+    EXPECT_TRUE(okno->Panel3->isVisibleTo(okno.get()));
+    EXPECT_EQ(okno->aktualny_id->text().toStdString(), "13");
+    // Nothing else is disabled while it is open.
+    EXPECT_TRUE(okno->Panel1->isEnabled());
+    EXPECT_TRUE(okno->SpeedButton15->isEnabled());
+
+    // At or below an ID in use: refused, the counter stays.
+    for (const char* zly : {"12", " 5", "", "abc", "-3", "99999999999"}) {
+        boxes.clear();
+        okno->aktualny_id->setText(zly);
+        okno->SpeedButton23Click();
+        EXPECT_EQ(boxes.shown().size(), 1u) << zly;
+        EXPECT_EQ(fileBytes("ADMINI/12_kh_id.dat"), licznik(13)) << zly;
+        EXPECT_TRUE(okno->Panel3->isVisibleTo(okno.get())) << zly;
+    }
+    boxes.clear();
+    okno->aktualny_id->setText(" 30x");
+    okno->SpeedButton23Click();
+    EXPECT_TRUE(boxes.shown().empty());
+    EXPECT_EQ(fileBytes("ADMINI/12_kh_id.dat"), licznik(30));
+    EXPECT_FALSE(okno->Panel3->isVisibleTo(okno.get()));
+
+    // The next new contractor gets it, and saving leaves 31.
+    okno->SpeedButton15->click();
+    EXPECT_EQ(okno->id->text().toStdString(), "30");
+    okno->wpis->nazwa1->setText("Delta");
+    boxes.answer(true);
+    okno->SpeedButton17->click();
+    EXPECT_EQ(fileBytes("ADMINI/12_kh_id.dat"), licznik(31));
+
+    // "Powrót" writes nothing.
+    okno->SprawdaktualnynumerIDklienta1Click();
+    okno->aktualny_id->setText("500");
+    okno->SpeedButton22Click();
+    EXPECT_FALSE(okno->Panel3->isVisibleTo(okno.get()));
+    EXPECT_EQ(fileBytes("ADMINI/12_kh_id.dat"), licznik(31));
+
+    // A missing counter: the panel does not open.
+    fs::remove(dir.path() + "/ADMINI/12_kh_id.dat");
+    EXPECT_THROW(okno->SprawdaktualnynumerIDklienta1Click(), platform::IoError);
+    EXPECT_FALSE(okno->Panel3->isVisibleTo(okno.get()));
+}
+
+TEST_F(BazaTest, SaveAndDateButtonUseTheStartUpDate)
+{
+    czterechKontrahentow();
+    auto okno = otworz();
+    platform::setFixedNow(platform::DateTime{2026, 3, 6, 0, 5, 0}); // past midnight
+    wybierz(*okno, 1);
+    okno->wpis->Button1->click();
+    EXPECT_EQ(okno->wpis->data->text().toStdString(), "2026-03-05");
+    boxes.answer(true);
+    okno->SpeedButton17->click();
+    auto zapisany = platform::RecordFile<Tkontrahent_rec>(dir.path() + "/DANE/12_kh.dat").read(1);
+    EXPECT_EQ(zapisany.datamodyfikacji.get(), "2026-03-05");
+    EXPECT_EQ(zapisany.data.get(), "2026-03-05");
+    // "Zapamiętaj wpis" goes to this register's own file.
+    okno->e1Click();
+    EXPECT_EQ(fileBytes("KOSZ/wpis_pr.dat").size(), 1678u);
+    EXPECT_EQ(fileBytes("KOSZ/wpis.dat"), "");
+}
+
+class RodzenstwoOknaTest : public BazaTest {
+protected:
+    std::vector<std::string> uruchomione(std::size_t i) const { return procesy.started.at(i).arguments; }
+    testing_support::FakeProcessBackend procesy;
+};
+
+TEST_F(RodzenstwoOknaTest, SiblingsGetTheLoadedContractorsIdAndNames)
+{
+    czterechKontrahentow();
+    auto okno = otworz();
+    struct P {
+        const char* opis;
+        int wiersz;
+        void (Tbaza_f::*handler)();
+        std::vector<std::string> argumenty;
+    };
+    const P przypadki[] = {
+        {"documents", 0, &Tbaza_f::Rejestrdokumentw1Click,
+         {"/suite/ruvento", "1.dos", "Rejestr dokumentów dla: Alfa "}},
+        {"tasks", 0, &Tbaza_f::Rejestrzada1Click,
+         {"/suite/selvira", "1.dos", "Alfa ", "Alfa Serwis", "Gdańsk ul. Długa 1"}},
+        {"comments", 1, &Tbaza_f::Komentarze1Click, {"/suite/tompel", "2.dos", "Komentarze dla: Beta "}},
+        {"quotes and blanks in the names", 3, &Tbaza_f::Rejestrdokumentw1Click,
+         {"/suite/ruvento", "12.dos", "Rejestr dokumentów dla: Firma Pod Lipą  s.c. "}},
+        {"quotes and blanks in the tasks", 3, &Tbaza_f::Rejestrzada1Click,
+         {"/suite/selvira", "12.dos", "Firma Pod Lipą  s.c. ", "Jan  Nowak", "Nowy Sącz Rynek 5"}},
+        {"task reader", 2, &Tbaza_f::Czytnikzada1Click, {"/suite/gandrel", "*.dos"}},
+    };
+    for (const P& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        procesy.started.clear();
+        wybierz(*okno, p.wiersz);
+        (okno.get()->*p.handler)();
+        ASSERT_EQ(procesy.started.size(), 1u);
+        EXPECT_EQ(uruchomione(0), p.argumenty);
+        EXPECT_EQ(procesy.started[0].workingDirectory, dir.path());
+    }
+    EXPECT_TRUE(boxes.shown().empty());
+}
+
+TEST_F(RodzenstwoOknaTest, NewEntryBeingTypedIsNotYetTheSiblingsContractor)
+{
+    czterechKontrahentow();
+    auto okno = otworz();
+    wybierz(*okno, 1);
+    okno->SpeedButton15->click();
+    okno->wpis->nazwa1->setText("Nowa firma");
+    okno->Komentarze1Click();
+    EXPECT_EQ(uruchomione(0), (std::vector<std::string>{"/suite/tompel", "2.dos", "Komentarze dla: Beta "}));
+}
+
+TEST_F(RodzenstwoOknaTest, AfterInsertTheSiblingsGetTheRememberedEntrysOwnId)
+{
+    czterechKontrahentow();
+    auto okno = otworz();
+    wybierz(*okno, 1);
+    okno->e1Click(); // Beta, ID 2
+    wybierz(*okno, 3);
+    okno->e2Click();
+    EXPECT_EQ(okno->id->text().toStdString(), "12");
+    EXPECT_EQ(okno->wpis->nazwa1->text().toStdString(), "Beta");
+    okno->Rejestrdokumentw1Click();
+    EXPECT_EQ(uruchomione(0), (std::vector<std::string>{"/suite/ruvento", "2.dos", "Rejestr dokumentów dla: Beta "}));
+}
+
+TEST_F(RodzenstwoOknaTest, ContractorIdThatIsNotDigitsStartsNothing)
+{
+    Tkontrahent_rec zly = kontrahent("1;x", "", "Alfa");
+    platform::RecordFile<Tkontrahent_rec>(dir.path() + "/DANE/12_kh.dat").create({zly});
+    auto okno = otworz();
+    for (auto handler : {&Tbaza_f::Rejestrdokumentw1Click, &Tbaza_f::Rejestrzada1Click, &Tbaza_f::Komentarze1Click}) {
+        boxes.clear();
+        (okno.get()->*handler)();
+        EXPECT_EQ(boxes.shown().size(), 1u);
+    }
+    EXPECT_TRUE(procesy.started.empty());
+}
+
+class WydrukiOknaTest : public ProgramTest {
+protected:
+    void SetUp() override
+    {
+        ProgramTest::SetUp();
+        czterechKontrahentow();
+        ASSERT_EQ(uruchom({"12", "Hurtownia", "Zorza"}), std::nullopt);
+        ui::printerCanvas();
+        platform::setPrinter(&canvas);
+    }
+    void TearDown() override
+    {
+        platform::setPrinter(&ui::printerCanvas());
+        ProgramTest::TearDown();
+    }
+    platform::RecordingCanvas canvas{600, 600};
+    ui::ScriptedDialogs dialogs;
+};
+
+TEST_F(WydrukiOknaTest, RecordPrintsTheEditsAsShown)
+{
+    wybierz(*baza_f, 0);
+    baza_f->wpis->nazwa1->setText("Alfa po zmianie"); // not saved
+    dialogs.answerPrinter(false);
+    baza_f->Nadrukarce1Click();
+    EXPECT_TRUE(canvas.entries().empty());
+    dialogs.answerPrinter(true);
+    baza_f->Nadrukarce1Click();
+    const auto teksty = canvas.entries(platform::RecordingCanvas::Op::Text);
+    ASSERT_EQ(teksty.size(), 30u);
+    EXPECT_EQ(teksty[0].text, "Alfa po zmianie");
+    EXPECT_EQ(teksty[2].text, "1.Adres siedziby");
+    EXPECT_EQ(teksty[3].text, "Gdańsk");
+    EXPECT_EQ(teksty[29].text, "ID 1");
+    EXPECT_EQ(teksty[29].rect.top, 205 * 24);
+}
+
+TEST_F(WydrukiOknaTest, TextFileGoesWhereTheDialogPointsAndTheCashWindowComesBack)
+{
+    fs::create_directories(dir.path() + "/eksport");
+    wybierz(*baza_f, 0);
+    dialogs.answerSave(std::nullopt);
+    baza_f->Dopliku1Click();
+    EXPECT_EQ(platform::currentDir(), dir.path());
+
+    dialogs.answerSave(QString::fromStdString(dir.path() + "/eksport/alfa.txt"));
+    baza_f->Dopliku1Click();
+    ASSERT_EQ(dialogs.requests().size(), 2u);
+    EXPECT_EQ(dialogs.requests()[1].file.filter.toStdString(), "Pliki tekstowe|*.txt");
+    EXPECT_EQ(dialogs.requests()[1].file.defaultExtension.toStdString(), "*.txt");
+    const std::string bajty = fileBytes(dir.path() + "/eksport/alfa.txt");
+    const std::string poczatek =
+        platform::utf8ToCp1250("Alfa\r\nAlfa Serwis\r\n\r\n1.Adres siedziby\r\nGdańsk\r\nul. Długa 1\r\n");
+    EXPECT_EQ(bajty.substr(0, poczatek.size()), poczatek);
+    EXPECT_EQ(bajty.substr(bajty.size() - 30), std::string("Data rejestracji 2024-01-10\r\nKod K1\r\nID 1\r\n").substr(13));
+    // The current directory stays in the export folder: a sibling inherits it.
+    EXPECT_EQ(platform::currentDir(), dir.path() + "/eksport");
+
+    // "Kp" goes back to the start folder first and fills the two parties.
+    writeBytes(dir.path() + "/ADMINI/firma.dat", std::string(306, '\0'));
+    baza_f->SpeedButton24->click();
+    EXPECT_EQ(platform::currentDir(), dir.path());
+    EXPECT_EQ(kasa::kp_tryb, 1);
+    EXPECT_TRUE(kasa::kp_f->isVisible());
+    EXPECT_EQ(kasa::kp_f->Label9->text().toStdString(), "Alfa");
+    EXPECT_EQ(kasa::kp_f->Label10->text().toStdString(), "Gdańsk");
+    EXPECT_EQ(kasa::kp_f->Label11->text().toStdString(), "ul. Długa 1");
+    EXPECT_EQ(kasa::kp_f->Label12->text().toStdString(), "pomorskie");
+    EXPECT_EQ(kasa::kp_f->Label3->text().toStdString(), "");
+    baza_f->Kw1Click();
+    EXPECT_EQ(kasa::kp_tryb, 2);
+}
+
+TEST_F(WydrukiOknaTest, DescriptionPrintsTheMemoUnderTheNameLine)
+{
+    wybierz(*baza_f, 0);
+    baza_f->SpeedButton18->click();
+    ASSERT_TRUE(baza_f->Panel11->isVisibleTo(baza_f));
+    EXPECT_EQ(baza_f->Panel11->geometry(), QRect(8, 8, 984, 644));
+    dialogs.answerPrinter(true);
+    baza_f->SpeedButton20->click();
+    const auto teksty = canvas.entries(platform::RecordingCanvas::Op::Text);
+    ASSERT_EQ(teksty.size(), 3u);
+    EXPECT_EQ(teksty[0].text, "Alfa");
+    EXPECT_EQ(teksty[1].text, "Kontakt od 2019");
+    EXPECT_EQ(teksty[2].text, "Umowa serwisowa");
+    EXPECT_EQ(teksty[2].rect.top, 21 * 24);
+    EXPECT_EQ(baza_f->koperta_wiersz, 25);
+}
+
+TEST_F(WydrukiOknaTest, HelpOpensTheNotepadOnTheRegistersGuide)
+{
+    baza_f->Pomoc1Click();
+    EXPECT_EQ(common::notatnik_plik, "\\POMOC\\bazaadresowa.dat");
+    EXPECT_EQ(common::notatnik_tryb, 1);
+    EXPECT_EQ(common::logowania_f->windowTitle().toStdString(), "Przewodnik po bazie adresowej.");
+    EXPECT_TRUE(common::logowania_f->isVisible());
+}
+
+} // namespace
+} // namespace kontrahenci
