@@ -5,6 +5,7 @@
 
 #include "platform/clock.h"
 #include "platform/cp1250.h"
+#include "platform/desktop.h"
 #include "platform/paths.h"
 #include "ui/guard.h"
 
@@ -79,6 +80,7 @@ Tfakt_f::Tfakt_f(const rejestr::ArgumentyKlienta& argumenty_)
     ui::connectGuarded(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     ui::connectGuarded(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
     ui::connectGuarded(Button9, &QPushButton::clicked, this, [this] { Button9Click(); });
+    ui::connectGuarded(BitBtn13, &QPushButton::clicked, this, [this] { BitBtn13Click(); });
     polaczWplaty();
     ui::guarded([this] { FormCreate(); });
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -533,6 +535,13 @@ void Tfakt_f::Button4Click()
 void Tfakt_f::Button9Click()
 {
     dodaty->setText(QString::fromStdString(dzisiaj));
+}
+
+void Tfakt_f::BitBtn13Click()
+{
+    // Fire and forget: the contractor register works on the same data tree
+    // (it inherits the current directory); a start that fails says nothing.
+    platform::startProgram(komendaKontrahentow(id_klienta));
 }
 
 } // namespace invoices

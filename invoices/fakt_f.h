@@ -138,6 +138,8 @@ public:
     void Button1Click();
     void Button4Click();
     void Button9Click();
+    // "Kontrahenci": starts the contractor register for this customer.
+    void BitBtn13Click();
 
 protected:
     std::unique_ptr<rejestr::FiltrRekordow> filtrRekordow() override;

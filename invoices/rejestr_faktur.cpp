@@ -56,6 +56,11 @@ std::string komunikatOdmowy(std::string_view argument)
         + "\" jest nieprawidłowy.\rIdentyfikator może składać się tylko z cyfr.\rProgram zostanie zamknięty.";
 }
 
+std::string komendaKontrahentow(std::string_view id_klienta)
+{
+    return "vorneta.exe " + std::string(id_klienta);
+}
+
 std::string tytulOkna(const SlowaNazwy& slowa)
 {
     return "Rejestr faktur klienta " + nazwaDoTytulu(slowa);

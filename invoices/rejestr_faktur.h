@@ -49,6 +49,9 @@ std::string komunikatOdmowy(std::string_view argument);
 // "Rejestr faktur klienta " and the five name words, one blank between each.
 std::string tytulOkna(const SlowaNazwy& slowa);
 
+// "Kontrahenci": "vorneta.exe " + the customer ID alone.
+std::string komendaKontrahentow(std::string_view id_klienta);
+
 // The date text `dzisiaj`, as in the contractor register.
 using rejestr::tekstDzisiaj;
 

@@ -13,6 +13,7 @@
 #include "platform/clock.h"
 #include "platform/cp1250.h"
 #include "platform/record_file.h"
+#include "platform/testing/fake_process.h"
 #include "platform/testing/temp_dir.h"
 #include "ui/testing/scripted_messages.h"
 
@@ -471,6 +472,23 @@ TEST_F(ProgramTest, StartCreatesEveryWindowAndNoNetworkSetting)
     EXPECT_EQ(common::firma_f->SpeedButton1, nullptr);
     EXPECT_EQ(common::firma_f->SpeedButton2->text().toStdString(), "&Koniec");
     EXPECT_EQ(testing_support::treeFiles(dir.path()), poPierwszymStarcie12(przed));
+}
+
+TEST_F(FaktTest, KontrahenciStartsTheContractorRegisterWithTheCustomerIdAlone)
+{
+    testing_support::FakeProcessBackend procesy;
+    auto okno = otworz("17", {"Jan", "Kowalski", "", "", ""});
+    EXPECT_EQ(komendaKontrahentow("17"), "vorneta.exe 17");
+    okno->BitBtn13->click();
+    ASSERT_EQ(procesy.started.size(), 1u);
+    EXPECT_EQ(procesy.started[0].arguments, (std::vector<std::string>{"/suite/vorneta", "17"}));
+    EXPECT_EQ(procesy.started[0].workingDirectory, dir.path());
+    // Without a customer ID the register starts without one too.
+    auto bez = otworz("");
+    bez->BitBtn13->click();
+    ASSERT_EQ(procesy.started.size(), 2u);
+    EXPECT_EQ(procesy.started[1].arguments, (std::vector<std::string>{"/suite/vorneta"}));
+    EXPECT_TRUE(boxes.shown().empty());
 }
 
 } // namespace
