@@ -1,15 +1,18 @@
 // Lays out a demo data tree: the shipped contract icons and, when the tree
 // has no customer file yet, a few sample customers with their ID counter;
 // the first two customers get a few invoices with payments in instalments,
-// typed into the invoice form and worked out by its own routines.
+// typed into the invoice form and worked out by its own routines, and a few
+// contractors (the invoices' buyers among them), one with a description.
 //   tamsel_demo_tree <folder>     (the folders of the tree must exist)
 #include "customers/ikony.h"
+#include "contractors/kontrahenci.h"
 #include "customers/klienci.h"
 #include "invoices/formularz_faktury.h"
 #include "invoices/rejestr_faktur.h"
 #include "invoices/wplaty.h"
 #include "register/kontrahent.h"
 
+#include "platform/files.h"
 #include "platform/io_error.h"
 #include "platform/paths.h"
 #include "platform/record_file.h"
@@ -69,6 +72,30 @@ const ProbkaFaktury faktury[] = {
      "4.2588", {{"2024-06-20", "1000.00", "4.3093"}, {}, {}}, 0},
 };
 
+struct ProbkaKontrahenta {
+    int klient;
+    const char *nazwa1, *nazwa2, *numer, *data, *miejscowosc, *adres, *wojewodztwo, *telefon, *mail,
+        *personaliao, *nip;
+    const char* opis; // the description's lines, "" for none
+};
+
+const ProbkaKontrahenta kontrahenci_probki[] = {
+    {1, "Hamburg Logistik GmbH", "Niederlassung Nord", "HL-1", "2023-11-20", "Hamburg", "Hafenstraße 12",
+     "", "+49 40 300 100", "einkauf@hamburg-logistik.example", "Klaus Becker", "DE123456789",
+     "Umowa ramowa na przewozy do końca 2025 r.\nPłatności w ratach, zawsze w EUR."},
+    {1, "Nordic Timber AB", "", "NT-2", "2024-01-15", "Göteborg", "Storgatan 5", "", "+46 31 700 200",
+     "order@nordic-timber.example", "Sven Lind", "SE556000111101", ""},
+    {1, "Wiener Bau AG", "Abteilung Einkauf", "WB-3", "2024-05-30", "Wien", "Ringstraße 40", "", "+43 1 400 300",
+     "einkauf@wienerbau.example", "Anna Huber", "ATU12345678", ""},
+    {1, "Transport Krajowy \"Szybki\" s.c.", "Marek i Ewa Szybcy", "TK-4", "2024-07-02", "Kraków", "ul. Wielicka 8",
+     "małopolskie", "12 650 10 10", "biuro@szybki.example", "Ewa Szybka", "679-000-12-34",
+     "Serwis floty co kwartał."},
+    {2, "Textil Partner s.r.o.", "", "TP-1", "2023-12-01", "Brno", "Náměstí 8", "", "+420 5 400 100",
+     "obchod@textil-partner.example", "Petr Novák", "CZ12345678", ""},
+    {2, "Lyon Textiles SARL", "", "LT-2", "2024-04-18", "Lyon", "Rue de la République 3", "", "+33 4 72 00 00",
+     "achats@lyon-textiles.example", "Claire Martin", "FR12345678901", ""},
+};
+
 // The next free ID, a 32-bit little-endian integer.
 void zapiszLicznik(const std::string& plik, std::int32_t wartosc)
 {
@@ -125,6 +152,45 @@ void zapiszFaktury(const std::string& katalog, int klient)
     zapiszLicznik(rejestr.sciezkaLicznika(), static_cast<std::int32_t>(rekordy.size()) + 1);
 }
 
+// The contractors of one customer, when the customer has no contractor file yet.
+void zapiszKontrahentow(const std::string& katalog, int klient)
+{
+    kontrahenci::RejestrKontrahentow rodzaj;
+    rejestr::Rejestr rejestr(rodzaj);
+    rejestr.katalog = katalog;
+    rejestr.ustawNazwy(rodzaj.nazwyPlikow(std::to_string(klient)));
+    if (platform::entryExists(rejestr.sciezkaDanych()))
+        return;
+    std::vector<Tkontrahent_rec> wpisy;
+    for (const ProbkaKontrahenta& p : kontrahenci_probki) {
+        if (p.klient != klient)
+            continue;
+        const std::string id = std::to_string(wpisy.size() + 1);
+        Tkontrahent_rec rek{};
+        rek.id.set(id);
+        rek.numer.set(p.numer);
+        rek.data.set(p.data);
+        rek.nazwa1.set(p.nazwa1);
+        rek.nazwa2.set(p.nazwa2);
+        rek.miejscowosc.set(p.miejscowosc);
+        rek.adres.set(p.adres);
+        rek.wojewodztwo.set(p.wojewodztwo);
+        rek.telefon.set(p.telefon);
+        rek.mail.set(p.mail);
+        rek.miejscowosck.set(p.miejscowosc);
+        rek.adresk.set(p.adres);
+        rek.wojewodztwok.set(p.wojewodztwo);
+        rek.personaliao.set(p.personaliao);
+        rek.nip.set(p.nip);
+        rek.datamodyfikacji.set(p.data);
+        wpisy.push_back(rek);
+        if (*p.opis)
+            platform::writeTextLines(*rejestr.sciezkaOpisu(id), platform::splitLines(p.opis));
+    }
+    platform::RecordFile<Tkontrahent_rec>(rejestr.sciezkaDanych()).create(wpisy);
+    zapiszLicznik(rejestr.sciezkaLicznika(), static_cast<std::int32_t>(wpisy.size()) + 1);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -170,6 +236,8 @@ int main(int argc, char** argv)
         }
         zapiszFaktury(katalog, 1);
         zapiszFaktury(katalog, 2);
+        zapiszKontrahentow(katalog, 1);
+        zapiszKontrahentow(katalog, 2);
     } catch (const platform::IoError& e) {
         std::fprintf(stderr, "tamsel_demo_tree: %s\n", e.what());
         return 1;
