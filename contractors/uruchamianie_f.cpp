@@ -7,6 +7,7 @@
 #include "contractors/cash/kp_f.h"
 
 #include "common/notepad/logowania_f.h"
+#include "common/notepad/notatnik.h"
 
 #include "platform/desktop.h"
 #include "platform/paths.h"
@@ -84,9 +85,10 @@ void Tbaza_f::Pomoc1Click()
     ui::openToolWindow(
         *common::logowania_f,
         [] {
-            common::notatnik_plik = "\\POMOC\\bazaadresowa.dat";
-            common::notatnik_tryb = 1;
-            common::notatnik_tytul = "Przewodnik po bazie adresowej.";
+            const common::UstawieniaNotatnika& przewodnik = common::NOTATNIK_PRZEWODNIK;
+            common::notatnik_plik = przewodnik.plik;
+            common::notatnik_tryb = przewodnik.tryb;
+            common::notatnik_tytul = przewodnik.tytul;
         },
         [] { common::logowania_f->FormCreate(); });
 }
