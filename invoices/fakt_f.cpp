@@ -74,6 +74,7 @@ Tfakt_f::Tfakt_f(const rejestr::ArgumentyKlienta& argumenty_)
     budujPanelWplat();
     budujMenuFaktur();
     budujPanelPodliczenia(); // the difference summary (okno_podliczenie.cpp)
+    budujListeKontrahentow(); // the buyer from the contractor register (okno_nabywca.cpp)
     rozmiescKontrolki();
 
     ui::connectGuarded(BitBtn6, &QPushButton::clicked, this, [this] { BitBtn6Click(); });

@@ -7,8 +7,10 @@
 #include "invoices/formularz_faktury.h"
 #include "invoices/podliczenie.h"
 #include "invoices/rejestr_faktur.h"
+#include "register/lista.h"
 #include "register/okno_rejestru.h"
 
+#include <QListWidget>
 #include <QTableWidget>
 #include <QTabWidget>
 
@@ -118,6 +120,26 @@ public:
     void SpeedButton6Click();
     void SpeedButton7Click();
     // end of payments
+
+    // --- Buyer from the contractor register (okno_nabywca.cpp) ---
+    // "Wstaw" lists the contractors of the contractor register's data file
+    // for this customer on Panel17 (the file is only read); a choice puts
+    // the contractor's names and address into the buyer edits.
+    QFrame* Panel17 = nullptr;
+    QLabel* Label31 = nullptr;              // "Lista kontrahentów"
+    QListWidget* listaw = nullptr;
+    QToolButton* SpeedButton8 = nullptr;    // "Zaniechaj wyboru"
+    rejestr::LinieListy linie_kontrahentow; // the lines listaw shows, as stored
+    void budujListeKontrahentow();
+    void BitBtn7Click();                    // "Wstaw"
+    void listawDblClick();
+    void listawKeyPress(char32_t& klawisz); // Enter takes the selected contractor
+    void SpeedButton8Click();
+    // "\DANE\<ID>_kh.dat" under the start folder.
+    std::string plikKontrahentowKlienta() const;
+    void wezKontrahenta();
+    void zamknijListeKontrahentow();
+    // --- end of the buyer ---
 
     // The invoice's controls as a form, and setting them from one.
     FormularzFaktury formularz() const;
