@@ -1,0 +1,41 @@
+#pragma once
+// The invoice register's two list printouts, on the millimetre routines:
+// the detailed register of the listed invoices with every payment, their
+// totals and the amount to be booked, and the template's definable printout
+// with this register's column choices. Both print the list file: the
+// invoices the list shows, in list order.
+#include "common/print/millimetre_print.h"
+#include "invoices/faktura_rec.h"
+#include "invoices/wydruki_wspolne.h"
+
+#include <string>
+#include <string_view>
+
+namespace invoices {
+
+// What the detailed printout's title takes from the window at the moment
+// of printing: the filter panel's date edits and the customer's name words.
+struct TytulRejestru {
+    std::string oddaty;
+    std::string dodaty;
+    SlowaNazwy slowa;
+};
+
+// "Rejestr faktur: w okresie od <od> do <do> <name words>" when both dates
+// hold text, otherwise "Rejestr faktur: <name words>".
+std::string tekstTytuluRejestru(const TytulRejestru& tytul);
+
+// "Wydruk szczegółowy listy", once the print dialog was confirmed: the
+// print font of "font_delmora.dat", landscape, 11 printed rows (an invoice
+// or one of its further payments) under the headings on the first page and
+// 12 on every further one, the totals of the payments and differences and
+// the closing sentence. A failure while the list file is read drops the
+// job and turns the printer back to portrait; the error goes on.
+void DrukujRejestrSzczegolowy(common::print::Drukarka& drukarka, std::string_view plikListy,
+                              const TytulRejestru& tytul);
+
+// The number of payments of a stored invoice: its rows from 1 up to the
+// first one without a date (the rule of the last-payment summary).
+int liczbaWplat(const Tfaktura_rec& rekord);
+
+} // namespace invoices
