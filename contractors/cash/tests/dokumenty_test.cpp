@@ -1,0 +1,170 @@
+#include "contractors/cash/dokumenty.h"
+
+#include "platform/cp1250.h"
+#include "platform/io_error.h"
+#include "platform/paths.h"
+#include "platform/testing/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <thread>
+
+using namespace kasa;
+using testing_support::fileBytes;
+using testing_support::writeBytes;
+
+namespace {
+
+std::string numer(std::int32_t n, const std::string& sufiks)
+{
+    std::string b(4, '\0');
+    for (int i = 0; i < 4; ++i)
+        b[i] = static_cast<char>((static_cast<std::uint32_t>(n) >> (8 * i)) & 0xFF);
+    b += static_cast<char>(sufiks.size());
+    b += sufiks;
+    b.resize(15, '\0');
+    return b;
+}
+
+class Dokumenty : public testing_support::TempDirTest {
+protected:
+    void SetUp() override { dir.mkdirs({"DANE", "DOKUMENTY"}); }
+    std::string folder() const { return dir.path(); }
+};
+
+} // namespace
+
+TEST_F(Dokumenty, FileNamesUnderTheDataFolder)
+{
+    EXPECT_EQ(PlikNumeru("/d", KP), "/d\\DOKUMENTY\\nrkp.dat");
+    EXPECT_EQ(PlikNumeru("/d", KW), "/d\\DOKUMENTY\\nrkw.dat");
+    EXPECT_EQ(PlikTresci("/d", KP), "/d\\DOKUMENTY\\kptresc.dat");
+    EXPECT_EQ(PlikTresci("/d", KW), "/d\\DOKUMENTY\\kwtresc.dat");
+}
+
+TEST_F(Dokumenty, MissingNumberingIsCreatedWithOneAndAnEmptySuffix)
+{
+    UtworzNumeracjeJesliBrak(folder(), PlikNumeru(folder(), KP));
+    EXPECT_EQ(fileBytes("DOKUMENTY/nrkp.dat"), numer(1, ""));
+    EXPECT_FALSE(platform::entryExists("DOKUMENTY/nrkw.dat"));
+    // An existing file is left as it is; so is a folder of that name.
+    writeBytes("DOKUMENTY/nrkp.dat", numer(17, "/2006"));
+    UtworzNumeracjeJesliBrak(folder(), PlikNumeru(folder(), KP));
+    EXPECT_EQ(fileBytes("DOKUMENTY/nrkp.dat"), numer(17, "/2006"));
+    dir.mkdirs({"DOKUMENTY/nrkw.dat"});
+    UtworzNumeracjeJesliBrak(folder(), PlikNumeru(folder(), KW));
+    EXPECT_TRUE(platform::directoryExists("DOKUMENTY/nrkw.dat"));
+}
+
+TEST_F(Dokumenty, NoDocumentsFolderIsAnError)
+{
+    testing_support::TempDir inny;
+    inny.mkdirs({"DANE"});
+    EXPECT_THROW(UtworzNumeracjeJesliBrak(inny.path(), PlikNumeru(inny.path(), KW)), platform::IoError);
+}
+
+TEST_F(Dokumenty, TakingANumberAdvancesTheFileAndKeepsTheSuffix)
+{
+    std::string plik = numer(41, "2006");
+    plik[14] = 'x'; // bytes beyond the suffix's length are kept
+    writeBytes("DOKUMENTY/nrkw.dat", plik);
+    const Tnumer_kpkw_rec r = PobierzNumer(folder(), PlikNumeru(folder(), KW));
+    EXPECT_EQ(r.numer, 41);
+    EXPECT_EQ(r.rozszerzenie.get(), "2006");
+    std::string po = numer(42, "2006");
+    po[14] = 'x';
+    EXPECT_EQ(fileBytes("DOKUMENTY/nrkw.dat"), po);
+}
+
+TEST_F(Dokumenty, TakingANumberFromAMissingOrShortFileFails)
+{
+    EXPECT_THROW(PobierzNumer(folder(), PlikNumeru(folder(), KP)), platform::IoError);
+    writeBytes("DOKUMENTY/nrkp.dat", std::string(14, '\0'));
+    EXPECT_THROW(PobierzNumer(folder(), PlikNumeru(folder(), KP)), platform::IoError);
+    EXPECT_EQ(fileBytes("DOKUMENTY/nrkp.dat"), std::string(14, '\0'));
+}
+
+TEST_F(Dokumenty, TwoThreadsNeverTakeOneNumber)
+{
+    UtworzNumeracjeJesliBrak(folder(), PlikNumeru(folder(), KP));
+    constexpr int ILE = 40;
+    std::vector<std::int32_t> a, b;
+    auto bierz = [this](std::vector<std::int32_t>& wyniki) {
+        for (int i = 0; i < ILE; ++i)
+            wyniki.push_back(PobierzNumer(folder(), PlikNumeru(folder(), KP)).numer);
+    };
+    std::thread t1(bierz, std::ref(a));
+    std::thread t2(bierz, std::ref(b));
+    t1.join();
+    t2.join();
+    std::set<std::int32_t> wszystkie(a.begin(), a.end());
+    wszystkie.insert(b.begin(), b.end());
+    EXPECT_EQ(wszystkie.size(), 2u * ILE);
+    EXPECT_EQ(*wszystkie.begin(), 1);
+    EXPECT_EQ(*wszystkie.rbegin(), 2 * ILE);
+    EXPECT_EQ(fileBytes("DOKUMENTY/nrkp.dat"), numer(2 * ILE + 1, ""));
+}
+
+TEST_F(Dokumenty, SavedParametersAreTakenNext)
+{
+    UtworzNumeracjeJesliBrak(folder(), PlikNumeru(folder(), KP));
+    ZapiszNumer(folder(), PlikNumeru(folder(), KP), 250, "/2006-kasa1x");
+    EXPECT_EQ(fileBytes("DOKUMENTY/nrkp.dat"), numer(250, "/2006-kasa"));
+    EXPECT_EQ(PobierzNumer(folder(), PlikNumeru(folder(), KP)).numer, 250);
+}
+
+TEST(CzytajLiczbeCalkowita, WholeNumbersOnly)
+{
+    EXPECT_EQ(CzytajLiczbeCalkowita("12"), 12);
+    EXPECT_EQ(CzytajLiczbeCalkowita(" 12 "), 12);
+    EXPECT_EQ(CzytajLiczbeCalkowita("+7"), 7);
+    EXPECT_EQ(CzytajLiczbeCalkowita("-3"), -3);
+    EXPECT_EQ(CzytajLiczbeCalkowita("2147483647"), 2147483647);
+    for (const char* zly : {"", " ", "1.5", "12a", "2147483648", "--1", "+-1", "1 2"})
+        EXPECT_EQ(CzytajLiczbeCalkowita(zly), std::nullopt) << zly;
+}
+
+TEST_F(Dokumenty, FixedTextsInAlphabeticalOrderWithEmptyLines)
+{
+    EXPECT_EQ(CzytajTresci(PlikTresci(folder(), KP)), std::nullopt);
+    writeBytes("DOKUMENTY/kptresc.dat", platform::utf8ToCp1250("Zaliczka\r\nCzynsz\r\n\r\nabonament\r\nŁadowanie\r\n"));
+    const auto t = CzytajTresci(PlikTresci(folder(), KP));
+    ASSERT_TRUE(t);
+    EXPECT_EQ(*t, (std::vector<std::string>{"", "abonament", "Czynsz", "Ładowanie", "Zaliczka"}));
+}
+
+TEST_F(Dokumenty, DocumentBodyBytesColumnByColumn)
+{
+    LinieDokumentu l;
+    l.tytulem[0] = "Wpłata";
+    l.kwota[0] = "   12.50";
+    l.tytulem[9] = std::string(250, 'a');
+    l.kwota[9] = "1";
+    ZapiszDokument("dok.kpw", l);
+    const std::string b = fileBytes("dok.kpw");
+    ASSERT_EQ(b.size(), 4020u);
+    EXPECT_EQ(b.substr(0, 8), std::string("\x06Wp\xB3" "ata\0", 8));
+    EXPECT_EQ(b[201], '\0');
+    EXPECT_EQ(static_cast<unsigned char>(b[201 * 9]), 200u);
+    EXPECT_EQ(b.substr(201 * 9 + 1, 200), std::string(200, 'a'));
+    EXPECT_EQ(b.substr(2010, 9), "\x08   12.50");
+    EXPECT_EQ(b.substr(2010 + 201 * 9, 3), std::string("\x01" "1\0", 3));
+    // Every byte beyond the texts is zero in a new file.
+    std::string oczekiwane(4020, '\0');
+    oczekiwane.replace(0, 8, b.substr(0, 8));
+    oczekiwane.replace(201 * 9, 201, b.substr(201 * 9, 201));
+    oczekiwane.replace(2010, 9, b.substr(2010, 9));
+    oczekiwane.replace(2010 + 201 * 9, 2, b.substr(2010 + 201 * 9, 2));
+    EXPECT_EQ(b, oczekiwane);
+
+    LinieDokumentu wczytane = CzytajDokument("dok.kpw");
+    l.tytulem[9] = std::string(200, 'a');
+    EXPECT_EQ(wczytane, l);
+}
+
+TEST_F(Dokumenty, ShortDocumentFileIsAReadError)
+{
+    writeBytes("krotki.kpw", std::string(4019, '\0'));
+    EXPECT_THROW(CzytajDokument("krotki.kpw"), platform::IoError);
+}

@@ -1,0 +1,95 @@
+#include "contractors/cash/wydruk_kp.h"
+
+#include "common/fonts/fonty.h"
+#include "common/numbers/number_text.h"
+#include "contractors/cash/slownie.h"
+
+namespace kasa {
+
+namespace {
+
+void kopia(common::print::Drukarka& d, const DokumentKp& dok, std::int32_t y0)
+{
+    const bool kolor = dok.kolor;
+    const bool kp = dok.tryb != KW;
+    if (kolor)
+        d.KolorPiora(KOLOR_CZERWONY);
+    d.UstawCzcionke(common::font_nazwa, common::font_rozmiar + 5);
+    d.Pogrubienie(1);
+    d.Ramka(10, y0 + 3, 170, 1);
+    if (kolor)
+        d.KolorCzcionki(KOLOR_MORSKI);
+    d.Pisz(10, y0 + 6, (kp ? "Dowód wpłaty KP nr " : "Dowód wypłaty KW nr ") + dok.numer + "/" + dok.rozszerzenie);
+    d.Pisz(155, y0 + 6, dok.data);
+    d.Pogrubienie(0);
+    d.UstawCzcionke(common::font_nazwa, common::font_rozmiar);
+    if (kolor)
+        d.KolorCzcionki(KOLOR_CZARNY);
+    d.Pisz(10, y0 + 12, "Wystawił :");
+    d.Pisz(100, y0 + 12, kp ? "Od kogo :" : "Komu :");
+    d.UstawCzcionke(common::font_nazwa, common::font_rozmiar);
+    d.Ramka(10, y0 + 16, 80, 20);
+    if (kolor)
+        d.KolorCzcionki(KOLOR_CZERWONY);
+    for (int i = 0; i < 4; ++i)
+        d.Pisz(12, y0 + 17 + 4 * i, dok.wystawca[i]);
+    d.Ramka(100, y0 + 16, 80, 20);
+    for (int i = 0; i < 4; ++i)
+        d.Pisz(102, y0 + 17 + 4 * i, dok.strona[i]);
+    d.Pogrubienie(1);
+    if (kolor)
+        d.KolorCzcionki(KOLOR_CZARNY);
+    d.Pisz(12, y0 + 40, "Tytułem");
+    d.Pisz(152, y0 + 40, "Kwota");
+    d.Pogrubienie(0);
+    for (int r = 0; r < WIERSZE_KP; ++r) {
+        d.Ramka(10, y0 + 45 + 5 * r, 140, 5);
+        d.Pisz(12, y0 + 46 + 5 * r, dok.linie.tytulem[r]);
+    }
+    d.UstawCzcionke("Courier New", 9);
+    for (int r = 0; r <= WIERSZE_KP; ++r) {
+        d.Ramka(150, y0 + 45 + 5 * r, 30, 5);
+        if (r < WIERSZE_KP)
+            d.Pisz(152, y0 + 46 + 5 * r, dok.linie.kwota[r]);
+    }
+    d.Pisz(135, y0 + 96, "Razem");
+    d.Pisz(152, y0 + 96, dok.razem);
+    const std::string slownie = LiniaSlownie(numbers::readNumber(dok.razem));
+    d.UstawCzcionke(common::font_nazwa, common::font_rozmiar);
+    d.Pisz(12, y0 + 95, slownie);
+    struct Podpis {
+        std::int32_t x, szerokosc;
+        const char* tekst;
+    };
+    static constexpr Podpis PODPISY[] = {{10, 25, "wystawił"},      {35, 25, "sprawdził"},
+                                         {60, 25, "zatwierdził"},   {85, 25, "raport kasowy"},
+                                         {110, 70, "pokwitowanie kwoty"}};
+    for (const Podpis& p : PODPISY)
+        d.Ramka(p.x, y0 + 105, p.szerokosc, 5);
+    if (kolor)
+        d.KolorCzcionki(KOLOR_CZERWONY);
+    for (const Podpis& p : PODPISY)
+        d.Pisz(p.x + 1, y0 + 106, p.tekst);
+    for (const Podpis& p : PODPISY)
+        d.Ramka(p.x, y0 + 110, p.szerokosc, 10);
+}
+
+} // namespace
+
+void DrukujDokumentKp(common::print::Drukarka& d, const DokumentKp& dok)
+{
+    common::print::Wydruk wydruk(d);
+    common::CzytajFonty(common::PLIK_FONTU_DRUKU);
+    d.PoczatekWydruku(0, 0, dok.tryb == KW ? "Dokument Kw" : "Dokument Kp");
+    d.KolorCzcionki(KOLOR_CZARNY);
+    d.KolorPiora(KOLOR_CZARNY);
+    kopia(d, dok, 0);
+    if (dok.kolor) {
+        d.KolorCzcionki(KOLOR_CZARNY);
+        d.KolorPiora(KOLOR_CZARNY);
+    }
+    kopia(d, dok, 140);
+    d.KoniecWydruku();
+}
+
+} // namespace kasa
