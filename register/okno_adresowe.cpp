@@ -54,7 +54,7 @@ void OknoAdresowe::budujPanelFiltra()
                         "określoną kategorię lub grupę.");
     Memo2->setReadOnly(true);
     Memo2->setEnabled(false);
-    Memo2->setMaximumHeight(80);
+    Memo2->setFixedHeight(60);
     opcjeFiltra->addWidget(Memo2);
 }
 

@@ -3,6 +3,7 @@
 
 #include "ui/guard.h"
 
+#include <QFont>
 #include <QGroupBox>
 #include <QMenuBar>
 #include <QVBoxLayout>
@@ -198,13 +199,22 @@ void OknoRejestru::budujPanelFiltra()
     Panel12->setGeometry(182, 69, 655, 489);
     Panel12->setVisible(false);
     auto* g = new QGridLayout(Panel12);
+    // The panel has a fixed size that every register's criteria must share:
+    // tight spacing, and the category and group boxes side by side in a
+    // smaller face (the whole name is in each box's tooltip).
+    g->setContentsMargins(8, 4, 8, 6);
+    g->setVerticalSpacing(4);
     g->addWidget(new QLabel("Filtr informacji", Panel12), 0, 0, 1, 3);
 
     ukladKryteriow = new QGridLayout;
-    g->addLayout(ukladKryteriow, 1, 0);
+    ukladKryteriow->setVerticalSpacing(2);
+    g->addLayout(ukladKryteriow, 1, 0, Qt::AlignTop);
     opcjeFiltra = new QVBoxLayout;
+    opcjeFiltra->setSpacing(4);
     auto* daty = ramkaDat = new QGroupBox("Uwzględnij daty", Panel12);
     ukladDat = new QGridLayout(daty);
+    ukladDat->setContentsMargins(6, 2, 6, 2);
+    ukladDat->setVerticalSpacing(2);
     da1 = nazwany(new QRadioButton("nie uwzględnija dat", daty), "da1");
     da2 = nazwany(new QRadioButton("wpisy z przedziału dat", daty), "da2");
     oddaty = nazwany(new QLineEdit(daty), "oddaty");
@@ -223,24 +233,28 @@ void OknoRejestru::budujPanelFiltra()
     opcjeFiltra->addWidget(daty);
     g->addLayout(opcjeFiltra, 1, 1, 1, 2);
 
-    auto* kategorie = new QGroupBox("Kategoria", Panel12);
-    auto* gk = new QGridLayout(kategorie);
-    for (std::size_t i = 0; i < kat.size(); ++i) {
-        kat[i] = nazwany(new QCheckBox(kategorie), QString("kat%1").arg(i + 1));
-        gk->addWidget(kat[i], static_cast<int>(i % 5), static_cast<int>(i / 5));
-    }
-    auto* grupy = new QGroupBox("Grupa", Panel12);
-    auto* gz = new QGridLayout(grupy);
-    for (std::size_t i = 0; i < zaw.size(); ++i) {
-        zaw[i] = nazwany(new QCheckBox(grupy), QString("zaw%1").arg(i + 1));
-        gz->addWidget(zaw[i], static_cast<int>(i % 5), static_cast<int>(i / 5));
-    }
-    g->addWidget(kategorie, 2, 0, 1, 3);
-    g->addWidget(grupy, 3, 0, 1, 3);
+    auto pudelka = [this](const char* tytul, auto& boxy, const char* przedrostek) {
+        auto* box = new QGroupBox(tytul, Panel12);
+        auto* gb = new QGridLayout(box);
+        gb->setContentsMargins(6, 2, 6, 2);
+        gb->setHorizontalSpacing(2);
+        gb->setVerticalSpacing(0);
+        QFont maly = box->font();
+        maly.setPointSizeF(maly.pointSizeF() * 0.85);
+        for (std::size_t i = 0; i < boxy.size(); ++i) {
+            boxy[i] = nazwany(new QCheckBox(box), QString("%1%2").arg(przedrostek).arg(i + 1));
+            boxy[i]->setFont(maly);
+            gb->addWidget(boxy[i], static_cast<int>(i % 5), static_cast<int>(i / 5));
+        }
+        return box;
+    };
+    g->addWidget(pudelka("Kategoria", kat, "kat"), 2, 0);
+    g->addWidget(pudelka("Grupa", zaw, "zaw"), 2, 1, 1, 2);
+    g->setRowStretch(1, 1);
     BitBtn10 = nazwany(new QPushButton("Buduj listę przefiltrowaną", Panel12), "BitBtn10");
     BitBtn11 = nazwany(new QPushButton("Buduj listę bez filtrów", Panel12), "BitBtn11");
-    g->addWidget(BitBtn10, 4, 1);
-    g->addWidget(BitBtn11, 4, 2);
+    g->addWidget(BitBtn10, 3, 1);
+    g->addWidget(BitBtn11, 3, 2);
 }
 
 } // namespace rejestr

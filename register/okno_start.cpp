@@ -50,10 +50,14 @@ void OknoRejestru::podpisyKategoriiZKatDane()
         grupy[i] = common::kat_dane.grupy[i].get();
     }
     podpisyKategoriiWpisu(kategorie, grupy);
-    for (std::size_t i = 0; i < kat.size(); ++i)
+    for (std::size_t i = 0; i < kat.size(); ++i) {
         kat[i]->setText(QString::fromStdString(kategorie[i]));
-    for (std::size_t i = 0; i < zaw.size(); ++i)
+        kat[i]->setToolTip(kat[i]->text());
+    }
+    for (std::size_t i = 0; i < zaw.size(); ++i) {
         zaw[i]->setText(QString::fromStdString(grupy[i]));
+        zaw[i]->setToolTip(zaw[i]->text());
+    }
 }
 
 void OknoRejestru::wypelnijFiltr(FiltrDatIFlag& f) const
