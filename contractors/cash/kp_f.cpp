@@ -1,23 +1,96 @@
 #include "contractors/cash/kp_f.h"
 
+#include "common/network/siec.h"
+#include "common/notepad/logowania_f.h"
+#include "common/numbers/number_text.h"
+#include "contractors/cash/wydruk_kp.h"
+#include "platform/clock.h"
+#include "platform/desktop.h"
+#include "platform/paths.h"
+#include "ui/dialogs.h"
+#include "ui/grid.h"
 #include "ui/guard.h"
+#include "ui/keys.h"
+#include "ui/messages.h"
+#include "ui/printer_canvas.h"
 
-#include <QGridLayout>
+#include <QEvent>
+#include <QFont>
+#include <QFrame>
+#include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTimer>
 
 namespace kasa {
 
 std::uint8_t kp_tryb = 0;
+std::uint8_t poziom_szefa = 0;
 Tkp_f* kp_f = nullptr;
 
 namespace {
 
-QLabel* etykieta(QWidget* rodzic, const char* nazwa)
+constexpr int WIERSZE = WIERSZE_KP;
+
+// An amount as the window writes it: 2 decimals, at least 8 characters.
+QString kwota(double wartosc)
 {
-    auto* l = new QLabel(rodzic);
-    ui::nameControl(l, nazwa);
-    return l;
+    return QString::fromStdString(numbers::formatNumber(wartosc, 8, 2));
+}
+
+double wartosc(const QString& tekst)
+{
+    return numbers::readNumber(tekst.toStdString());
+}
+
+void ustaw(QLineEdit* e, const QString& tekst)
+{
+    if (e->text() != tekst)
+        e->setText(tekst);
+}
+
+const char* const POMOC[] = {
+    "1. Możesz poprawić lub edytować dane wystawcy lub odbiorcy dokumentu. Uruchom przycisk Edycja.",
+    "2. Wypełniając pola Tytułem, możesz informacje do poszczególnych pól wpisywać \"ręcznie\", ale możesz też wcześniej ",
+    "przygotować zestaw stałych treści. Uruchom przycisk edytora treści i w powstałym okienku wpisz najczęściej występujące ",
+    "treści, pamietając aby każda treść napisana została od nowego wiersza.",
+    "3. Generując nowy dokument, zamiast ręcznego wpisywania treści w polach Tytułem, uruchom przycisk wstawiania stałej ",
+    "treści i z powstałej listy wybierz właściwą. Aby zaniechać wstawiania, naciśnij klawisz ESC.",
+    "4. Przygotowany dokument możesz zapisać. W przyszłości będzie można go wczytać bez konieczności redagowania go od ",
+    "nowa. Tworzysz w ten sposób bibliotekę gotowych dokumentów.",
+    "5. Przygotowując kolejny, nowy dokument, możesz wczytać zapamiętany wcześniej o ile jego treść jest identyczna.",
+    "",
+    "6. Aby zredagowany dokument wydrukować, należy nacisnąć klawisz druku, pamiętając że druk może być kolorowy lub ",
+    "czarno-biały.",
+    "7. Przed wydrukiem nie zapomnij o wpisaniu rozszerzenia numeratora ( np /2006). Raz wpisene rozszerzenie będzie ",
+    "pamiętane.",
+    "8. Wpisz numer kolejny dokumentu. Numer ten od tej pory będzie automatycznie zwiększany o jeden. Jeżeli dokument Kp ",
+    "lub Kw był tworzony w pewnych sytuacjach poza programem, pamiętaj o wpisaniu poprawnego, aktualnego numeru.",
+};
+
+const char* const MEMO2[] = {
+    "Aby dokonać zmiany numeratora lub ",
+    "rozszerzenia, wpisz nowe wartości a ",
+    "nastepnie uruchom przycisk Zapisz ",
+    "parametry Nowe wartości będą ",
+    "obowiązywały podczas wydruku.",
+};
+
+QString linieTekstu(const char* const* linie, std::size_t ile)
+{
+    QStringList l;
+    for (std::size_t i = 0; i < ile; ++i)
+        l << QString::fromUtf8(linie[i]);
+    return l.join('\n');
 }
 
 } // namespace
@@ -26,47 +99,509 @@ Tkp_f::Tkp_f(QWidget* parent) : ToolWindow(parent)
 {
     setObjectName("kp_f");
     setWindowTitle("Dokument KP/KW");
-    auto* g = new QGridLayout(this);
-    Label1 = etykieta(this, "Label1");
-    QFont f = Label1->font();
-    f.setBold(true);
-    f.setPointSizeF(f.pointSizeF() * 1.4);
-    Label1->setFont(f);
-    g->addWidget(Label1, 0, 0, 1, 2);
-    g->addWidget(new QLabel("Wystawca", this), 1, 0);
-    g->addWidget(new QLabel("Druga strona", this), 1, 1);
-    QLabel** wystawca[] = {&Label3, &Label4, &Label5, &Label6};
-    QLabel** strona[] = {&Label9, &Label10, &Label11, &Label12};
-    const char* nazwyWystawcy[] = {"Label3", "Label4", "Label5", "Label6"};
-    const char* nazwyStrony[] = {"Label9", "Label10", "Label11", "Label12"};
+    setFixedSize(640, 600);
+
+    auto etykieta = [](QWidget* rodzic, const char* nazwa, const QString& tekst, QRect g) {
+        auto* l = new QLabel(tekst, rodzic);
+        ui::nameControl(l, nazwa);
+        l->setGeometry(g);
+        return l;
+    };
+    auto pole = [](QWidget* rodzic, const char* nazwa, QRect g) {
+        auto* e = new QLineEdit(rodzic);
+        ui::nameControl(e, nazwa);
+        e->setGeometry(g);
+        return e;
+    };
+    auto przycisk = [](QWidget* rodzic, const char* nazwa, const char* tekst, QRect g) {
+        auto* b = new QPushButton(QString::fromUtf8(tekst), rodzic);
+        ui::nameControl(b, nazwa);
+        b->setGeometry(g);
+        return b;
+    };
+    auto podpis = [this](const char* tekst, QRect g) { (new QLabel(QString::fromUtf8(tekst), this))->setGeometry(g); };
+
+    Panel1 = etykieta(this, "Panel1", "Dowód", {8, 8, 300, 28});
+    QFont duza = Panel1->font();
+    duza.setBold(true);
+    duza.setPointSizeF(duza.pointSizeF() * 1.4);
+    Panel1->setFont(duza);
+    Panel1->setFrameShape(QFrame::Panel);
+    Panel1->setAlignment(Qt::AlignCenter);
+
+    podpis("Numer", {320, 12, 44, 20});
+    numerkp = pole(this, "numerkp", {364, 10, 70, 22});
+    podpis("/", {438, 12, 8, 20});
+    rozszerzeniekp = pole(this, "rozszerzeniekp", {448, 10, 80, 22});
+    podpis("Data", {536, 12, 30, 20});
+    data = pole(this, "data", {566, 10, 68, 22});
+
+    podpis("Wystawca :", {8, 42, 200, 18});
+    auto* ramka1 = new QFrame(this);
+    ramka1->setFrameShape(QFrame::Box);
+    ramka1->setGeometry(8, 60, 250, 86);
+    Label8 = etykieta(this, "Label8", "Od kogo :", {320, 42, 200, 18});
+    auto* ramka2 = new QFrame(this);
+    ramka2->setFrameShape(QFrame::Box);
+    ramka2->setGeometry(320, 60, 250, 86);
+    const char* wystawca[] = {"Label3", "Label4", "Label5", "Label6"};
+    const char* strona[] = {"Label9", "Label10", "Label11", "Label12"};
+    QLabel** w[] = {&Label3, &Label4, &Label5, &Label6};
+    QLabel** s[] = {&Label9, &Label10, &Label11, &Label12};
     for (int i = 0; i < 4; ++i) {
-        *wystawca[i] = etykieta(this, nazwyWystawcy[i]);
-        *strona[i] = etykieta(this, nazwyStrony[i]);
-        g->addWidget(*wystawca[i], 2 + i, 0);
-        g->addWidget(*strona[i], 2 + i, 1);
+        *w[i] = etykieta(ramka1, wystawca[i], {}, {6, 4 + 20 * i, 238, 18});
+        *s[i] = etykieta(ramka2, strona[i], {}, {6, 4 + 20 * i, 238, 18});
     }
-    BitBtn1 = new QPushButton("Koniec", this);
-    ui::nameControl(BitBtn1, "BitBtn1");
-    g->addWidget(BitBtn1, 6, 1, Qt::AlignRight);
-    ui::connectGuarded(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
-    resize(560, 260);
+    SpeedButton7 = przycisk(this, "SpeedButton7", "Edytuj", {262, 60, 54, 24});
+    SpeedButton8 = przycisk(this, "SpeedButton8", "Edytuj", {574, 60, 60, 24});
+
+    podpis("Tytułem :", {8, 152, 200, 18});
+    podpis("Kwota :", {470, 152, 100, 18});
+    tabela = new QTableWidget(WIERSZE, 2, this);
+    ui::nameControl(tabela, "tabela");
+    tabela->setGeometry(8, 170, 600, 10 * 24 + 4);
+    tabela->horizontalHeader()->hide();
+    tabela->verticalHeader()->hide();
+    tabela->verticalHeader()->setDefaultSectionSize(24);
+    tabela->setColumnWidth(0, 460);
+    tabela->setColumnWidth(1, 134);
+    tabela->setTabKeyNavigation(true);
+    tabela->setSelectionMode(QAbstractItemView::SingleSelection);
+    tabela->setEditTriggers(QAbstractItemView::AllEditTriggers);
+    for (int r = 0; r < WIERSZE; ++r)
+        for (int c = 0; c < 2; ++c)
+            tabela->setItem(r, c, new QTableWidgetItem);
+    auto* delegat = new ui::CellEditDelegate(32767, [this](char32_t& k) { tabelaKeyPress(k); }, tabela);
+    delegat->alignRight({1});
+    tabela->setItemDelegate(delegat);
+    QFont stala("Courier New");
+    stala.setStyleHint(QFont::Monospace);
+    tabela->setFont(stala);
+    ui::installKeyHandler(tabela, [this](char32_t& k) { tabelaKeyPress(k); });
+    tabela->setCurrentCell(0, 0);
+
+    lista = new QListWidget(this);
+    ui::nameControl(lista, "lista");
+    lista->setGeometry(8, 170, 460, 200);
+    lista->hide();
+    lista->installEventFilter(this);
+
+    podpis("Razem", {420, 420, 50, 22});
+    razem = pole(this, "razem", {474, 418, 134, 22});
+    razem->setReadOnly(true);
+    podpis("Gotówka", {420, 446, 54, 22});
+    gotowka = pole(this, "gotowka", {474, 444, 134, 22});
+    podpis("Reszta", {420, 472, 50, 22});
+    reszta = pole(this, "reszta", {474, 470, 134, 22});
+    for (QLineEdit* e : {razem, gotowka, reszta}) {
+        e->setFont(stala);
+        e->setAlignment(Qt::AlignRight);
+    }
+    ui::installKeyHandler(gotowka, [this](char32_t& k) { gotowkaKeyPress(k); });
+    gotowka->installEventFilter(this);
+
+    podpis("Wydruk dokumentu", {8, 420, 140, 18});
+    k1 = new QRadioButton("Czarny", this);
+    ui::nameControl(k1, "k1");
+    k1->setGeometry(8, 440, 80, 20);
+    k2 = new QRadioButton("Kolor", this);
+    ui::nameControl(k2, "k2");
+    k2->setGeometry(90, 440, 80, 20);
+
+    Memo2 = new QPlainTextEdit(this);
+    ui::nameControl(Memo2, "Memo2");
+    Memo2->setGeometry(180, 418, 230, 80);
+    Memo2->setPlainText(linieTekstu(MEMO2, std::size(MEMO2)));
+    Memo2->setEnabled(false);
+    for (QTextBlock b = Memo2->document()->begin(); b.isValid(); b = b.next()) {
+        QTextCursor c(b);
+        QTextBlockFormat f = b.blockFormat();
+        f.setAlignment(Qt::AlignCenter);
+        c.setBlockFormat(f);
+    }
+
+    SpeedButton13 = przycisk(this, "SpeedButton13", "Drukuj dokument", {8, 470, 160, 26});
+    SpeedButton15 = przycisk(this, "SpeedButton15", "Zapisz parametry", {8, 500, 160, 26});
+    SpeedButton3 = przycisk(this, "SpeedButton3", "Zapisz dokument", {8, 540, 120, 26});
+    SpeedButton4 = przycisk(this, "SpeedButton4", "Czytaj dokument", {132, 540, 120, 26});
+    SpeedButton5 = przycisk(this, "SpeedButton5", "Edytor treści", {256, 540, 120, 26});
+    SpeedButton6 = przycisk(this, "SpeedButton6", "Wstaw treść", {380, 540, 120, 26});
+    SpeedButton14 = przycisk(this, "SpeedButton14", "Wyczyść dokument", {504, 540, 128, 26});
+    SpeedButton2 = przycisk(this, "SpeedButton2", "Kalkulator", {8, 570, 120, 26});
+    SpeedButton11 = przycisk(this, "SpeedButton11", "Pomoc", {132, 570, 120, 26});
+    SpeedButton1 = przycisk(this, "SpeedButton1", "Powrót", {512, 570, 120, 26});
+
+    Panel2 = new QFrame(this);
+    ui::nameControl(Panel2, "Panel2");
+    static_cast<QFrame*>(Panel2)->setFrameShape(QFrame::Panel);
+    Panel2->setAutoFillBackground(true);
+    Label20 = etykieta(Panel2, "Label20", "Edycja danych", {12, 8, 300, 20});
+    Label21 = etykieta(Panel2, "Label21", {}, {12, 32, 300, 20});
+    QLineEdit** p[] = {&pole1, &pole2, &pole3, &pole4};
+    const char* nazwyPol[] = {"pole1", "pole2", "pole3", "pole4"};
+    for (int i = 0; i < 4; ++i)
+        *p[i] = pole(Panel2, nazwyPol[i], {12, 60 + 34 * i, 388, 24});
+    SpeedButton9 = przycisk(Panel2, "SpeedButton9", "Wstaw", {12, 220, 120, 28});
+    SpeedButton10 = przycisk(Panel2, "SpeedButton10", "Zaniechaj", {280, 220, 120, 28});
+    Panel2->hide();
+
+    Panel3 = new QFrame(this);
+    ui::nameControl(Panel3, "Panel3");
+    static_cast<QFrame*>(Panel3)->setFrameShape(QFrame::Panel);
+    Panel3->setAutoFillBackground(true);
+    Memo1 = new QPlainTextEdit(Panel3);
+    ui::nameControl(Memo1, "Memo1");
+    Memo1->setReadOnly(true);
+    Memo1->setPlainText(linieTekstu(POMOC, std::size(POMOC)));
+    Memo1->setGeometry(8, 8, 597, 240);
+    SpeedButton12 = przycisk(Panel3, "SpeedButton12", "Koniec pomocy", {480, 256, 125, 28});
+    Panel3->hide();
+
+    auto polacz = [this](QPushButton* b, void (Tkp_f::*h)()) {
+        ui::connectGuarded(b, &QPushButton::clicked, this, [this, h] { (this->*h)(); });
+    };
+    polacz(SpeedButton1, &Tkp_f::SpeedButton1Click);
+    polacz(SpeedButton2, &Tkp_f::SpeedButton2Click);
+    polacz(SpeedButton3, &Tkp_f::SpeedButton3Click);
+    polacz(SpeedButton4, &Tkp_f::SpeedButton4Click);
+    polacz(SpeedButton5, &Tkp_f::SpeedButton5Click);
+    polacz(SpeedButton6, &Tkp_f::SpeedButton6Click);
+    polacz(SpeedButton7, &Tkp_f::SpeedButton7Click);
+    polacz(SpeedButton8, &Tkp_f::SpeedButton8Click);
+    polacz(SpeedButton9, &Tkp_f::SpeedButton9Click);
+    polacz(SpeedButton10, &Tkp_f::SpeedButton10Click);
+    polacz(SpeedButton11, &Tkp_f::SpeedButton11Click);
+    polacz(SpeedButton12, &Tkp_f::SpeedButton12Click);
+    polacz(SpeedButton13, &Tkp_f::SpeedButton13Click);
+    polacz(SpeedButton14, &Tkp_f::SpeedButton14Click);
+    polacz(SpeedButton15, &Tkp_f::SpeedButton15Click);
+    ui::connectGuarded(lista, &QListWidget::itemDoubleClicked, this, [this] { listaDblClick(); });
+
+    // The timer runs from creation on, also while the window is hidden.
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(100);
+    ui::connectGuarded(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
+    Timer1->start();
+
     ui::guarded([this] { FormCreate(); });
 }
 
 void Tkp_f::FormCreate()
 {
-    // At program start no kind is set yet: nothing more to do.
-    if (kp_tryb == 1)
-        Label1->setText("KP Dowód wpłaty");
-    else if (kp_tryb == 2)
-        Label1->setText("KW Dowód wypłaty");
-    else
-        Label1->clear();
+    kp_folder = common::FolderDanych();
+    for (QLineEdit* e : {pole1, pole2, pole3, pole4})
+        e->clear();
+    k1->setChecked(true);
+    k2->setChecked(false);
+    if (kp_tryb != KP && kp_tryb != KW)
+        return; // program start: no kind yet
+    const bool kp = kp_tryb == KP;
+    Panel1->setText(kp ? "Dowód wpłaty" : "Dowód wypłaty");
+    setWindowTitle(kp ? "Dokument Kp" : "Dokument Kw");
+    Label8->setText(kp ? "Od kogo" : "Komu");
+    kp_plik_numeru = PlikNumeru(kp_folder, kp_tryb);
+    UtworzNumeracjeJesliBrak(kp_folder, kp_plik_numeru);
+    if (!Timer1->isActive())
+        Timer1->start();
+    razem->clear();
+    data->setText(QString::fromStdString(platform::shortDateText()));
 }
 
-void Tkp_f::BitBtn1Click()
+void Tkp_f::Timer1Timer()
+{
+    SpeedButton15->setEnabled(!numerkp->text().isEmpty());
+    druk_kolor = k2->isChecked() ? 1 : 0;
+    const int kolumna = tabela->currentColumn();
+    if (kolumna != ostatnia_kolumna_) {
+        Wyrownaj();
+        ostatnia_kolumna_ = kolumna;
+    }
+    const int wiersz = tabela->currentRow();
+    if (wiersz != ostatni_wiersz_) {
+        Wyrownaj();
+        ostatni_wiersz_ = wiersz;
+    }
+    double suma = 0;
+    for (int r = 0; r < WIERSZE; ++r)
+        suma += wartosc(komorka(1, r));
+    ustaw(razem, kwota(suma));
+    if (!gotowka->text().isEmpty())
+        ustaw(reszta, kwota(wartosc(gotowka->text()) - suma));
+}
+
+void Tkp_f::Wyrownaj()
+{
+    for (int r = 0; r < WIERSZE; ++r) {
+        const double v = wartosc(komorka(1, r));
+        if (v != 0) {
+            const QString t = kwota(v);
+            if (tabela->item(r, 1)->text() != t)
+                tabela->item(r, 1)->setText(t);
+        }
+    }
+}
+
+void Tkp_f::tabelaKeyPress(char32_t& key)
+{
+    if (tabela->currentColumn() == 1) {
+        if (key == U',')
+            key = U'.';
+        if (!((key >= U'0' && key <= U'9') || key == U'.' || key == 8 || key == 13))
+            key = 0;
+    }
+    if (key == 13) {
+        // The cell being typed in counts as it stands.
+        ui::commitOpenEditor(tabela);
+        gotowka->setText(kwota(wartosc(gotowka->text())));
+        Wyrownaj();
+    }
+}
+
+void Tkp_f::gotowkaKeyPress(char32_t& key)
+{
+    if (key == 13)
+        gotowka->setText(kwota(wartosc(gotowka->text())));
+}
+
+void Tkp_f::gotowkaExit()
+{
+    gotowka->setText(kwota(wartosc(gotowka->text())));
+}
+
+void Tkp_f::SpeedButton6Click()
+{
+    const auto tresci = CzytajTresci(PlikTresci(kp_folder, kp_tryb));
+    if (!tresci)
+        return;
+    lista->show();
+    lista->raise();
+    lista->clear();
+    for (const std::string& t : *tresci)
+        lista->addItem(QString::fromStdString(t));
+    lista->setFocus();
+}
+
+void Tkp_f::listaDblClick()
+{
+    QListWidgetItem* wybrana = lista->currentItem();
+    const int wiersz = tabela->currentRow();
+    if (wybrana && wiersz >= 0)
+        tabela->item(wiersz, 0)->setText(wybrana->text());
+    lista->hide();
+}
+
+void Tkp_f::listaKeyDown(int key)
+{
+    if (key == Qt::Key_Escape)
+        lista->hide();
+}
+
+void Tkp_f::SpeedButton5Click()
+{
+    common::otworzNotatnik(kp_tryb == KW ? common::NOTATNIK_TRESC_KW : common::NOTATNIK_TRESC_KP);
+}
+
+void Tkp_f::pokazPanelStron()
+{
+    Panel2->setGeometry(96, 56, 413, 273);
+    Panel2->show();
+    Panel2->raise();
+}
+
+void Tkp_f::SpeedButton7Click()
+{
+    cel_panelu_ = 1;
+    QLineEdit* p[] = {pole1, pole2, pole3, pole4};
+    QLabel* l[] = {Label3, Label4, Label5, Label6};
+    for (int i = 0; i < 4; ++i)
+        p[i]->setText(l[i]->text());
+    Label21->setText("Kto");
+    pokazPanelStron();
+}
+
+void Tkp_f::SpeedButton8Click()
+{
+    cel_panelu_ = 2;
+    QLineEdit* p[] = {pole1, pole2, pole3, pole4};
+    QLabel* l[] = {Label9, Label10, Label11, Label12};
+    for (int i = 0; i < 4; ++i)
+        p[i]->setText(l[i]->text());
+    Label21->setText("Komu/Od kogo");
+    pokazPanelStron();
+}
+
+void Tkp_f::SpeedButton9Click()
+{
+    QLineEdit* p[] = {pole1, pole2, pole3, pole4};
+    QLabel* wystawca[] = {Label3, Label4, Label5, Label6};
+    QLabel* strona[] = {Label9, Label10, Label11, Label12};
+    for (int i = 0; i < 4; ++i) {
+        if (cel_panelu_ == 1)
+            wystawca[i]->setText(p[i]->text());
+        else if (cel_panelu_ == 2)
+            strona[i]->setText(p[i]->text());
+    }
+    Panel2->hide();
+}
+
+void Tkp_f::SpeedButton10Click() { Panel2->hide(); }
+
+void Tkp_f::SpeedButton11Click()
+{
+    Panel3->setGeometry(8, 8, 613, 293);
+    Panel3->show();
+    Panel3->raise();
+}
+
+void Tkp_f::SpeedButton12Click() { Panel3->hide(); }
+
+void Tkp_f::SpeedButton14Click()
+{
+    ui::commitOpenEditor(tabela);
+    for (int r = 0; r < WIERSZE; ++r)
+        for (int c = 0; c < 2; ++c)
+            tabela->item(r, c)->setText({});
+}
+
+void Tkp_f::wrocDoFolderu() { platform::setCurrentDir(kp_folder); }
+
+namespace {
+
+ui::FileDialogRequest dialogDokumentow()
+{
+    ui::FileDialogRequest r;
+    r.filter = "Dokumenty Kp i Kw|*.kpw";
+    r.folder = "Dokumenty";
+    r.defaultExtension = "*.kpw";
+    return r;
+}
+
+// Runs `krok`, then in every case, a failure included, goes back to the
+// cash documents' data folder.
+template <class F>
+void potemFolder(F krok, const std::string& folder)
+{
+    try {
+        krok();
+    } catch (...) {
+        try {
+            platform::setCurrentDir(folder);
+        } catch (...) {
+        }
+        throw;
+    }
+    platform::setCurrentDir(folder);
+}
+
+} // namespace
+
+void Tkp_f::SpeedButton3Click()
+{
+    potemFolder([this] {
+        const auto nazwa = ui::dialogs().saveFile(dialogDokumentow());
+        if (!nazwa || nazwa->isEmpty())
+            return;
+        ui::commitOpenEditor(tabela);
+        ZapiszDokument(nazwa->toStdString(), linie());
+    }, kp_folder);
+}
+
+void Tkp_f::SpeedButton4Click()
+{
+    potemFolder([this] {
+        const auto nazwa = ui::dialogs().openFile(dialogDokumentow());
+        if (!nazwa || nazwa->isEmpty() || !platform::entryExists(nazwa->toStdString()))
+            return;
+        const LinieDokumentu l = CzytajDokument(nazwa->toStdString());
+        ui::commitOpenEditor(tabela);
+        ustawLinie(l);
+    }, kp_folder);
+}
+
+void Tkp_f::SpeedButton2Click() { platform::startProgram("calc.exe"); }
+
+void Tkp_f::SpeedButton1Click()
 {
     leave();
+}
+
+void Tkp_f::SpeedButton13Click()
+{
+    if (!ui::printDialog())
+        return;
+    const Tnumer_kpkw_rec numer = PobierzNumer(kp_folder, kp_plik_numeru);
+    numerkp->setText(QString::number(numer.numer));
+    rozszerzeniekp->setText(QString::fromStdString(numer.rozszerzenie.get()));
+    // What was typed last counts, in the total too.
+    ui::commitOpenEditor(tabela);
+    Timer1Timer();
+
+    DokumentKp dok;
+    dok.tryb = kp_tryb;
+    dok.kolor = druk_kolor == 1;
+    dok.numer = numerkp->text().toStdString();
+    dok.rozszerzenie = rozszerzeniekp->text().toStdString();
+    dok.data = data->text().toStdString();
+    QLabel* w[] = {Label3, Label4, Label5, Label6};
+    QLabel* s[] = {Label9, Label10, Label11, Label12};
+    for (int i = 0; i < 4; ++i) {
+        dok.wystawca[i] = w[i]->text().toStdString();
+        dok.strona[i] = s[i]->text().toStdString();
+    }
+    dok.linie = linie();
+    dok.razem = razem->text().toStdString();
+    DrukujDokumentKp(drukarka_, dok);
+}
+
+void Tkp_f::SpeedButton15Click()
+{
+    if (poziom_szefa == 0) {
+        ui::messages().information(QString::fromUtf8(BRAK_UPRAWNIEN));
+        return;
+    }
+    const auto numer = CzytajLiczbeCalkowita(numerkp->text().toStdString());
+    if (!numer) {
+        ui::messages().information("Numer dokumentu musi być liczbą całkowitą.");
+        return;
+    }
+    ZapiszNumer(kp_folder, kp_plik_numeru, *numer, rozszerzeniekp->text().toStdString());
+}
+
+QString Tkp_f::komorka(int kolumna, int wiersz) const
+{
+    return tabela->item(wiersz, kolumna)->text();
+}
+
+LinieDokumentu Tkp_f::linie() const
+{
+    LinieDokumentu l;
+    for (int r = 0; r < WIERSZE; ++r) {
+        l.tytulem[r] = komorka(0, r).toStdString();
+        l.kwota[r] = komorka(1, r).toStdString();
+    }
+    return l;
+}
+
+void Tkp_f::ustawLinie(const LinieDokumentu& l)
+{
+    for (int r = 0; r < WIERSZE; ++r) {
+        tabela->item(r, 0)->setText(QString::fromStdString(l.tytulem[r]));
+        tabela->item(r, 1)->setText(QString::fromStdString(l.kwota[r]));
+    }
+}
+
+bool Tkp_f::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == gotowka && event->type() == QEvent::FocusOut)
+        ui::guarded([this] { gotowkaExit(); });
+    if (watched == lista && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Escape) {
+            ui::guarded([this, key] { listaKeyDown(key); });
+            return true;
+        }
+    }
+    return ToolWindow::eventFilter(watched, event);
 }
 
 } // namespace kasa

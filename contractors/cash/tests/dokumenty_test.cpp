@@ -5,27 +5,20 @@
 #include "platform/paths.h"
 #include "platform/testing/temp_dir.h"
 
+#include "contractors/cash/tests/bajty_numeru.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
 #include <thread>
 
 using namespace kasa;
+using kasa::testy::bajtyNumeru;
 using testing_support::fileBytes;
 using testing_support::writeBytes;
 
 namespace {
 
-std::string numer(std::int32_t n, const std::string& sufiks)
-{
-    std::string b(4, '\0');
-    for (int i = 0; i < 4; ++i)
-        b[i] = static_cast<char>((static_cast<std::uint32_t>(n) >> (8 * i)) & 0xFF);
-    b += static_cast<char>(sufiks.size());
-    b += sufiks;
-    b.resize(15, '\0');
-    return b;
-}
 
 class Dokumenty : public testing_support::TempDirTest {
 protected:
@@ -46,12 +39,12 @@ TEST_F(Dokumenty, FileNamesUnderTheDataFolder)
 TEST_F(Dokumenty, MissingNumberingIsCreatedWithOneAndAnEmptySuffix)
 {
     UtworzNumeracjeJesliBrak(folder(), PlikNumeru(folder(), KP));
-    EXPECT_EQ(fileBytes("DOKUMENTY/nrkp.dat"), numer(1, ""));
+    EXPECT_EQ(fileBytes("DOKUMENTY/nrkp.dat"), bajtyNumeru(1, ""));
     EXPECT_FALSE(platform::entryExists("DOKUMENTY/nrkw.dat"));
     // An existing file is left as it is; so is a folder of that name.
-    writeBytes("DOKUMENTY/nrkp.dat", numer(17, "/2006"));
+    writeBytes("DOKUMENTY/nrkp.dat", bajtyNumeru(17, "/2006"));
     UtworzNumeracjeJesliBrak(folder(), PlikNumeru(folder(), KP));
-    EXPECT_EQ(fileBytes("DOKUMENTY/nrkp.dat"), numer(17, "/2006"));
+    EXPECT_EQ(fileBytes("DOKUMENTY/nrkp.dat"), bajtyNumeru(17, "/2006"));
     dir.mkdirs({"DOKUMENTY/nrkw.dat"});
     UtworzNumeracjeJesliBrak(folder(), PlikNumeru(folder(), KW));
     EXPECT_TRUE(platform::directoryExists("DOKUMENTY/nrkw.dat"));
@@ -66,13 +59,13 @@ TEST_F(Dokumenty, NoDocumentsFolderIsAnError)
 
 TEST_F(Dokumenty, TakingANumberAdvancesTheFileAndKeepsTheSuffix)
 {
-    std::string plik = numer(41, "2006");
+    std::string plik = bajtyNumeru(41, "2006");
     plik[14] = 'x'; // bytes beyond the suffix's length are kept
     writeBytes("DOKUMENTY/nrkw.dat", plik);
     const Tnumer_kpkw_rec r = PobierzNumer(folder(), PlikNumeru(folder(), KW));
     EXPECT_EQ(r.numer, 41);
     EXPECT_EQ(r.rozszerzenie.get(), "2006");
-    std::string po = numer(42, "2006");
+    std::string po = bajtyNumeru(42, "2006");
     po[14] = 'x';
     EXPECT_EQ(fileBytes("DOKUMENTY/nrkw.dat"), po);
 }
@@ -103,14 +96,14 @@ TEST_F(Dokumenty, TwoThreadsNeverTakeOneNumber)
     EXPECT_EQ(wszystkie.size(), 2u * ILE);
     EXPECT_EQ(*wszystkie.begin(), 1);
     EXPECT_EQ(*wszystkie.rbegin(), 2 * ILE);
-    EXPECT_EQ(fileBytes("DOKUMENTY/nrkp.dat"), numer(2 * ILE + 1, ""));
+    EXPECT_EQ(fileBytes("DOKUMENTY/nrkp.dat"), bajtyNumeru(2 * ILE + 1, ""));
 }
 
 TEST_F(Dokumenty, SavedParametersAreTakenNext)
 {
     UtworzNumeracjeJesliBrak(folder(), PlikNumeru(folder(), KP));
     ZapiszNumer(folder(), PlikNumeru(folder(), KP), 250, "/2006-kasa1x");
-    EXPECT_EQ(fileBytes("DOKUMENTY/nrkp.dat"), numer(250, "/2006-kasa"));
+    EXPECT_EQ(fileBytes("DOKUMENTY/nrkp.dat"), bajtyNumeru(250, "/2006-kasa"));
     EXPECT_EQ(PobierzNumer(folder(), PlikNumeru(folder(), KP)).numer, 250);
 }
 
