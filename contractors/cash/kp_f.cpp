@@ -130,11 +130,11 @@ Tkp_f::Tkp_f(QWidget* parent) : ToolWindow(parent)
     Panel1->setAlignment(Qt::AlignCenter);
 
     podpis("Numer", {320, 12, 44, 20});
-    numerkp = pole(this, "numerkp", {364, 10, 70, 22});
-    podpis("/", {438, 12, 8, 20});
-    rozszerzeniekp = pole(this, "rozszerzeniekp", {448, 10, 80, 22});
-    podpis("Data", {536, 12, 30, 20});
-    data = pole(this, "data", {566, 10, 68, 22});
+    numerkp = pole(this, "numerkp", {364, 10, 56, 22});
+    podpis("/", {424, 12, 8, 20});
+    rozszerzeniekp = pole(this, "rozszerzeniekp", {434, 10, 76, 22});
+    podpis("Data", {516, 12, 30, 20});
+    data = pole(this, "data", {546, 10, 88, 22});
 
     podpis("Wystawca :", {8, 42, 200, 18});
     auto* ramka1 = new QFrame(this);
@@ -168,15 +168,18 @@ Tkp_f::Tkp_f(QWidget* parent) : ToolWindow(parent)
     tabela->setTabKeyNavigation(true);
     tabela->setSelectionMode(QAbstractItemView::SingleSelection);
     tabela->setEditTriggers(QAbstractItemView::AllEditTriggers);
-    for (int r = 0; r < WIERSZE; ++r)
-        for (int c = 0; c < 2; ++c)
-            tabela->setItem(r, c, new QTableWidgetItem);
+    // The amounts in a fixed-pitch face, so their points line up.
+    QFont stala("Courier New");
+    stala.setStyleHint(QFont::Monospace);
+    for (int r = 0; r < WIERSZE; ++r) {
+        tabela->setItem(r, 0, new QTableWidgetItem);
+        auto* k = new QTableWidgetItem;
+        k->setFont(stala);
+        tabela->setItem(r, 1, k);
+    }
     auto* delegat = new ui::CellEditDelegate(32767, [this](char32_t& k) { tabelaKeyPress(k); }, tabela);
     delegat->alignRight({1});
     tabela->setItemDelegate(delegat);
-    QFont stala("Courier New");
-    stala.setStyleHint(QFont::Monospace);
-    tabela->setFont(stala);
     ui::installKeyHandler(tabela, [this](char32_t& k) { tabelaKeyPress(k); });
     tabela->setCurrentCell(0, 0);
 
@@ -210,7 +213,13 @@ Tkp_f::Tkp_f(QWidget* parent) : ToolWindow(parent)
 
     Memo2 = new QPlainTextEdit(this);
     ui::nameControl(Memo2, "Memo2");
-    Memo2->setGeometry(180, 418, 230, 80);
+    Memo2->setGeometry(176, 418, 240, 112);
+    QFont mala = Memo2->font();
+    mala.setPointSizeF(mala.pointSizeF() * 0.85);
+    Memo2->setFont(mala);
+    Memo2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo2->setLineWrapMode(QPlainTextEdit::NoWrap);
     Memo2->setPlainText(linieTekstu(MEMO2, std::size(MEMO2)));
     Memo2->setEnabled(false);
     for (QTextBlock b = Memo2->document()->begin(); b.isValid(); b = b.next()) {
