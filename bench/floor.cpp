@@ -30,6 +30,12 @@ struct Fd {
     ~Fd() { ::close(fd); }
 };
 
+std::unique_ptr<char[]>& bufor()
+{
+    static std::unique_ptr<char[]> b(new char[BLOK]);
+    return b;
+}
+
 } // namespace
 
 std::uint64_t sizeOf(const std::string& linux_path)
@@ -43,19 +49,18 @@ std::uint64_t sizeOf(const std::string& linux_path)
 void floorReadWrite(const std::string& file, std::uint64_t read_bytes, const std::string& scratch,
                     std::uint64_t write_bytes)
 {
-    static std::unique_ptr<char[]> bufor(new char[BLOK]);
     if (read_bytes == 0)
         read_bytes = sizeOf(file);
     {
         Fd in(file, O_RDONLY);
         std::uint64_t zostalo = read_bytes;
         while (zostalo > 0) {
-            ssize_t n = ::read(in.fd, bufor.get(), std::min<std::uint64_t>(BLOK, zostalo));
+            ssize_t n = ::read(in.fd, bufor().get(), std::min<std::uint64_t>(BLOK, zostalo));
             if (n <= 0)
                 platform::throwIoError(n < 0 ? errno : EIO, file);
             zostalo -= static_cast<std::uint64_t>(n);
         }
-        benchmark::DoNotOptimize(bufor.get());
+        benchmark::DoNotOptimize(bufor().get());
     }
     if (scratch.empty())
         return;
@@ -66,11 +71,61 @@ void floorReadWrite(const std::string& file, std::uint64_t read_bytes, const std
     Fd out(scratch, O_WRONLY);
     std::uint64_t zostalo = write_bytes;
     while (zostalo > 0) {
-        ssize_t n = ::write(out.fd, bufor.get(), std::min<std::uint64_t>(BLOK, zostalo));
+        ssize_t n = ::write(out.fd, bufor().get(), std::min<std::uint64_t>(BLOK, zostalo));
         if (n <= 0)
             platform::throwIoError(n < 0 ? errno : EIO, scratch);
         zostalo -= static_cast<std::uint64_t>(n);
     }
+}
+
+void floorSafeRewrite(const std::string& file, const std::string& scratch, const std::string& replaced)
+{
+    const std::string nowa = replaced + ".new";
+    Fd in(file, O_RDONLY);
+    Fd kopia(scratch, O_WRONLY | O_CREAT);
+    Fd out(nowa, O_WRONLY | O_CREAT | O_TRUNC);
+    std::uint64_t razem = 0, niewyslane = 0;
+    for (;;) {
+        ssize_t n = ::read(in.fd, bufor().get(), BLOK);
+        if (n < 0)
+            platform::throwIoError(errno, file);
+        if (n == 0)
+            break;
+        for (const Fd* f : {&kopia, &out})
+            if (::pwrite(f->fd, bufor().get(), static_cast<std::size_t>(n), static_cast<off_t>(razem)) != n)
+                platform::throwIoError(errno, scratch);
+        razem += static_cast<std::uint64_t>(n);
+        niewyslane += static_cast<std::uint64_t>(n);
+        if (niewyslane >= (8u << 20)) {
+            niewyslane = 0;
+            ::sync_file_range(out.fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+        }
+    }
+    if (::ftruncate(kopia.fd, static_cast<off_t>(razem)) != 0 || ::fsync(out.fd) != 0)
+        platform::throwIoError(errno, nowa);
+    if (::rename(nowa.c_str(), replaced.c_str()) != 0)
+        platform::throwIoError(errno, replaced);
+}
+
+void copyDurably(const std::string& from, const std::string& to)
+{
+    Fd in(from, O_RDONLY);
+    Fd out(to, O_WRONLY | O_CREAT | O_TRUNC);
+    for (;;) {
+        ssize_t n = ::read(in.fd, bufor().get(), BLOK);
+        if (n < 0)
+            platform::throwIoError(errno, from);
+        if (n == 0)
+            break;
+        for (ssize_t zapisane = 0; zapisane < n;) {
+            ssize_t w = ::write(out.fd, bufor().get() + zapisane, static_cast<std::size_t>(n - zapisane));
+            if (w <= 0)
+                platform::throwIoError(w < 0 ? errno : EIO, to);
+            zapisane += w;
+        }
+    }
+    if (::fsync(out.fd) != 0)
+        platform::throwIoError(errno, to);
 }
 
 Options parseOptions(int& argc, char** argv)
@@ -142,7 +197,17 @@ int runAndReport(const Options& options, const std::vector<Operation>& operation
             continue; // filtered out, or failed (the console says why)
         std::string budzet, stosunek = "-", podloga = "-";
         bool trzyma;
-        if (op.absolute) {
+        const char* wynik = nullptr;
+        if (op.informational) {
+            auto f = ms.find(op.floor);
+            if (f == ms.end())
+                continue;
+            podloga = liczba(f->second, 3);
+            stosunek = liczba(t->second / f->second, 2);
+            budzet = "-";
+            trzyma = true;
+            wynik = "-";
+        } else if (op.absolute) {
             budzet = "< " + liczba(op.budget, 1) + " ms";
             trzyma = t->second < op.budget;
         } else {
@@ -156,7 +221,7 @@ int runAndReport(const Options& options, const std::vector<Operation>& operation
             trzyma = r <= op.budget;
         }
         linie += op.name + "\t" + liczba(t->second, 3) + "\t" + podloga + "\t" + stosunek + "\t" + budzet + "\t"
-            + (trzyma ? "yes" : "no") + "\n";
+            + (wynik ? wynik : trzyma ? "yes" : "no") + "\n";
     }
     for (const Pending& p : pending)
         linie += p.name + "\t-\t-\t-\t" + p.budget + "\tpending\n";

@@ -17,7 +17,20 @@ namespace bench {
 void floorReadWrite(const std::string& file, std::uint64_t read_bytes, const std::string& scratch,
                     std::uint64_t write_bytes);
 
+// The floor of a safe rewrite of `file`: it read once, sequentially in 1 MiB
+// blocks; each block written to `scratch` over its old contents (a scratch
+// copy, not flushed) and to a new version created beside `replaced`, whose
+// writeback is started every 8 MiB; the new version flushed to the disk
+// (fsync) and renamed over `replaced`, whose old version the file system
+// then releases. What a rewrite through the scratch file cannot avoid once
+// the data file must survive a crash.
+void floorSafeRewrite(const std::string& file, const std::string& scratch, const std::string& replaced);
+
 std::uint64_t sizeOf(const std::string& linux_path);
+
+// `to` made a copy of `from` and flushed to the disk, as a data file lies
+// there when an operation starts (for benchmarks that change their file).
+void copyDurably(const std::string& from, const std::string& to);
 
 // The command line every benchmark program takes before Google Benchmark's
 // own flags: --tree=<folder> (the large tree), --small-tree=<folder>,
@@ -37,6 +50,7 @@ struct Operation {
     std::string floor;       // the benchmark that times its floor ("" for none)
     double budget = 2.0;
     bool absolute = false;
+    bool informational = false; // shown with its ratio; no budget, never fails
 };
 
 // A pending line: the operation's code is not there yet.

@@ -10,6 +10,7 @@
 #include "register/adresowy.h"
 #include "register/rejestr.h"
 #include "register/sortowanie.h"
+#include "register/zapis.h"
 
 #include <benchmark/benchmark.h>
 
@@ -50,6 +51,23 @@ void BM_floor_data_file(benchmark::State& state)
     bench::floorReadWrite(dane, rozmiar, podloga(), rozmiar); // warm-up, not timed
     for (auto _ : state)
         bench::floorReadWrite(dane, rozmiar, podloga(), rozmiar);
+}
+
+// The floor of a safe rewrite of the data file (the sort and the delete):
+// read once, the scratch file and a new version written, the new version
+// flushed and renamed over the previous one.
+void BM_floor_safe_rewrite(benchmark::State& state)
+{
+    auto r = rejestrKlientow(opcje.tree);
+    const std::string dane = platform::resolvePath(r.sciezkaDanych());
+    const std::string katalog = platform::resolvePath(opcje.tree + "\\DANE");
+    const std::string kopia = katalog + "/bench_floor_scratch.tmp", stara = katalog + "/bench_floor_old.tmp";
+    bench::copyDurably(dane, stara); // what the first run replaces; not timed
+    bench::floorSafeRewrite(dane, kopia, stara);
+    for (auto _ : state)
+        bench::floorSafeRewrite(dane, kopia, stara);
+    std::remove(kopia.c_str());
+    std::remove(stara.c_str());
 }
 
 void BM_budujListe(benchmark::State& state)
@@ -114,6 +132,30 @@ void BM_sortujDane(benchmark::State& state)
     }
 }
 
+// Deleting the middle entry: the loaded entry checked at its position, then
+// the whole rewrite through the scratch file without it. Each run works on
+// a fresh copy of the data file, written to the disk beforehand (untimed)
+// as a real data file lies there, so the tree stays as generated.
+void BM_usunWpis(benchmark::State& state)
+{
+    auto r = rejestrKlientow(opcje.tree);
+    const std::string dane = platform::resolvePath(r.sciezkaDanych());
+    r.plik_danych = "bench_usun.dat";
+    const std::string kopia = platform::resolvePath(r.sciezkaDanych());
+    const std::int64_t liczba = static_cast<std::int64_t>(bench::sizeOf(dane) / r.rozmiar());
+    for (auto _ : state) {
+        state.PauseTiming();
+        bench::copyDurably(dane, kopia);
+        r.wczytajWpis(liczba / 2);
+        state.ResumeTiming();
+        if (!rejestr::usunWpis(r)) {
+            state.SkipWithError("the entry was not deleted");
+            break;
+        }
+    }
+    std::remove(kopia.c_str());
+}
+
 std::string plikFaktur() { return opcje.tree + "\\DANE\\1_lis.dat"; }
 
 // The summary reads the list file and writes nothing: its floor is the read.
@@ -152,11 +194,13 @@ int main(int argc, char** argv)
         b->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(3)->ReportAggregatesOnly(false);
     };
     ms(benchmark::RegisterBenchmark("floor/data_file", BM_floor_data_file));
+    ms(benchmark::RegisterBenchmark("floor/safe_rewrite", BM_floor_safe_rewrite));
     ms(benchmark::RegisterBenchmark("BudujListe/unfiltered", BM_budujListe));
     ms(benchmark::RegisterBenchmark("BudujListe/filtered", BM_budujListe_filtered));
     benchmark::RegisterBenchmark("save_in_place/large", BM_save_in_place_large)->Unit(benchmark::kMicrosecond)->UseRealTime()->Repetitions(3);
     benchmark::RegisterBenchmark("save_in_place/small", BM_save_in_place_small)->Unit(benchmark::kMicrosecond)->UseRealTime()->Repetitions(3);
     ms(benchmark::RegisterBenchmark("sortujDane/nazwa1", BM_sortujDane));
+    ms(benchmark::RegisterBenchmark("usunWpis", BM_usunWpis));
     ms(benchmark::RegisterBenchmark("floor/invoice_list", BM_floor_invoice_list));
     ms(benchmark::RegisterBenchmark("wyliczRoznice", BM_wyliczRoznice));
 
@@ -168,11 +212,12 @@ int main(int argc, char** argv)
             {"save one entry in place (" + duzy + " customers)", "save_in_place/large", "", 1.0, true},
             {"save one entry in place (" + maly + " customers)", "save_in_place/small", "", 1.0, true},
             {"physical sort by name (" + duzy + ")", "sortujDane/nazwa1", "floor/data_file", 3.0},
+            {"  against the floor of a safe rewrite", "sortujDane/nazwa1", "floor/safe_rewrite", 0, false, true},
+            {"delete one entry, the whole rewrite (" + duzy + ")", "usunWpis", "floor/data_file", 2.0},
+            {"  against the floor of a safe rewrite", "usunWpis", "floor/safe_rewrite", 0, false, true},
             {"summary over " + faktury + " invoices of one customer", "wyliczRoznice", "floor/invoice_list", 2.0},
         },
-        {
-            {"delete one entry, the whole rewrite (" + duzy + ")", "<= 2.0"},
-        });
+        {});
     std::remove(podloga().c_str());
     return rc;
 }

@@ -4,6 +4,7 @@
 #include "platform/io_error.h"
 #include "platform/paths.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
@@ -234,8 +235,22 @@ ReplacingWriter::~ReplacingWriter()
 
 void ReplacingWriter::write(const void* data, std::size_t size)
 {
-    writeFully(fd_, written_, data, size);
-    written_ += size;
+    writeAt(written_, data, size);
+}
+
+void ReplacingWriter::writeAt(std::uint64_t offset, const void* data, std::size_t size)
+{
+    writeFully(fd_, offset, data, size);
+    written_ = std::max(written_, offset + size);
+    // A large file goes to the disk while it is still being written, so the
+    // flush at commit() waits for its last part only. Only started here;
+    // commit()'s fsync reports any failure.
+    constexpr std::uint64_t kFlushStep = 8u << 20;
+    unflushed_ += size;
+    if (unflushed_ >= kFlushStep) {
+        unflushed_ = 0;
+        ::sync_file_range(fd_, 0, 0, SYNC_FILE_RANGE_WRITE);
+    }
 }
 
 void ReplacingWriter::commit()
@@ -254,6 +269,40 @@ void ReplacingWriter::commit()
         ::unlink(temp_.c_str());
         throwIoError(err, path_);
     }
+}
+
+ScratchWriter::ScratchWriter(std::string_view name) : path_(resolvePath(name))
+{
+    // Not truncated here: emptying a file that is then closed makes ext4
+    // flush the new contents at the close (its safeguard for files replaced
+    // by truncation), which a scratch file does not need.
+    do {
+        fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+    } while (fd_ < 0 && errno == EINTR);
+    if (fd_ < 0)
+        throwIoError(errno, path_);
+}
+
+ScratchWriter::~ScratchWriter()
+{
+    if (fd_ >= 0)
+        ::close(fd_);
+}
+
+void ScratchWriter::write(const void* data, std::size_t size)
+{
+    writeFully(fd_, written_, data, size);
+    written_ += size;
+}
+
+void ScratchWriter::finish()
+{
+    if (::ftruncate(fd_, static_cast<off_t>(written_)) != 0)
+        throwIoError(errno, path_);
+    int fd = fd_;
+    fd_ = -1;
+    if (::close(fd) != 0)
+        throwIoError(errno, path_);
 }
 
 FileLock::FileLock(std::string_view name)

@@ -61,12 +61,38 @@ public:
     ~ReplacingWriter();
     ReplacingWriter(const ReplacingWriter&) = delete;
     ReplacingWriter& operator=(const ReplacingWriter&) = delete;
+    // Writes at the end of what was written so far.
     void write(const void* data, std::size_t size);
+    // Writes at `offset` of the new version (a rewrite that fills it out of order).
+    void writeAt(std::uint64_t offset, const void* data, std::size_t size);
+    // Flushes the new version to the disk (fsync), then renames it over the old one.
     void commit();
 
 private:
     std::string path_;
     std::string temp_;
+    int fd_ = -1;
+    std::uint64_t written_ = 0;
+    std::uint64_t unflushed_ = 0;
+};
+
+// Writes a scratch file (a copy nothing reads back after a crash) over its
+// old contents, sequentially; finish() cuts it to what was written. The old
+// file's disk space is reused, so the file system neither frees nor
+// allocates it again, and nothing is flushed to the disk: the file system
+// writes it back in its own time. Never for a file that holds data: a
+// failure leaves it part new, part old.
+class ScratchWriter {
+public:
+    explicit ScratchWriter(std::string_view name);
+    ~ScratchWriter();
+    ScratchWriter(const ScratchWriter&) = delete;
+    ScratchWriter& operator=(const ScratchWriter&) = delete;
+    void write(const void* data, std::size_t size);
+    void finish();
+
+private:
+    std::string path_;
     int fd_ = -1;
     std::uint64_t written_ = 0;
 };

@@ -21,43 +21,44 @@ void przepiszPrzezKopie(const Rejestr& r, const BlokadaDanych&,
 {
     const std::size_t rozmiar = r.rozmiar();
     const std::size_t wBloku = rekordowWBloku(rozmiar);
-    std::vector<char> bufor(wBloku * rozmiar);
-
-    // 1. The new sequence into the scratch file. Runs of consecutive
-    // positions (all of a deletion) are read as one block.
-    {
-        platform::InputFile dane(r.sciezkaDanych());
-        platform::ReplacingWriter kopia(r.sciezkaKopii());
-        for (std::size_t i = 0; i < kolejnosc.size();) {
-            std::size_t n = 1;
-            while (n < wBloku && i + n < kolejnosc.size() && kolejnosc[i + n] == kolejnosc[i] + n)
-                ++n;
-            dane.readAt(std::uint64_t(kolejnosc[i]) * rozmiar, bufor.data(), n * rozmiar);
-            kopia.write(bufor.data(), n * rozmiar);
-            i += n;
-        }
-        kopia.commit();
-    }
-
-    // 2. Copy back, in blocks, reversing the record order for a descending sort.
-    platform::InputFile kopia(r.sciezkaKopii());
-    platform::ReplacingWriter dane(r.sciezkaDanych());
     const std::uint64_t liczba = kolejnosc.size();
+    std::vector<char> bufor(wBloku * rozmiar);
     std::vector<char> odwrocony(odKonca ? bufor.size() : 0);
+
+    // One pass over the new sequence, a block at a time: each block goes to
+    // the scratch file as it is and to the new data file at its place
+    // there, reversed for a descending sort. The data file so gets exactly
+    // the bytes a copy back from the scratch file would give it, without
+    // reading the scratch file again. Runs of consecutive positions (all of
+    // a deletion) are read as one block.
+    platform::InputFile dane(r.sciezkaDanych());
+    platform::ScratchWriter kopia(r.sciezkaKopii());
+    platform::ReplacingWriter nowe(r.sciezkaDanych());
     for (std::uint64_t zrobione = 0; zrobione < liczba;) {
-        std::size_t n = static_cast<std::size_t>(std::min<std::uint64_t>(wBloku, liczba - zrobione));
-        std::uint64_t od = odKonca ? liczba - zrobione - n : zrobione;
-        kopia.readAt(od * rozmiar, bufor.data(), n * rozmiar);
+        const std::size_t n = static_cast<std::size_t>(std::min<std::uint64_t>(wBloku, liczba - zrobione));
+        for (std::size_t k = 0; k < n;) {
+            const std::uint32_t od = kolejnosc[zrobione + k];
+            std::size_t ciag = 1;
+            while (k + ciag < n && kolejnosc[zrobione + k + ciag] == od + ciag)
+                ++ciag;
+            dane.readAt(std::uint64_t(od) * rozmiar, bufor.data() + k * rozmiar, ciag * rozmiar);
+            k += ciag;
+        }
+        kopia.write(bufor.data(), n * rozmiar);
         if (odKonca) {
             for (std::size_t k = 0; k < n; ++k)
                 std::copy_n(bufor.data() + (n - 1 - k) * rozmiar, rozmiar, odwrocony.data() + k * rozmiar);
-            dane.write(odwrocony.data(), n * rozmiar);
+            nowe.writeAt((liczba - zrobione - n) * rozmiar, odwrocony.data(), n * rozmiar);
         } else {
-            dane.write(bufor.data(), n * rozmiar);
+            nowe.write(bufor.data(), n * rozmiar);
         }
         zrobione += n;
     }
-    dane.commit();
+    // The scratch file is written over in place and not flushed; the data
+    // file's new version is flushed to the disk before it replaces the old
+    // one.
+    kopia.finish();
+    nowe.commit();
 }
 
 } // namespace rejestr

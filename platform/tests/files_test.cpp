@@ -175,3 +175,38 @@ TEST_F(Files, RegularFileOfBoundedSizeOnly)
         EXPECT_EQ(readRegularFile("a.bin", 4), std::nullopt);
     }
 }
+
+TEST_F(Files, ScratchAndReplacingWritersGiveExactBytes)
+{
+    struct Case {
+        const char* old_contents; // nullptr: no file yet
+        std::vector<std::string> writes;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {nullptr, {"abc", "de"}, "abcde"},
+        {"0123456789", {"ab", "c"}, "abc"},      // written over and cut to what was written
+        {"0123", {"abcdef"}, "abcdef"},
+        {"0123", {}, ""},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove("scratch.bak");
+        if (c.old_contents)
+            writeBytes("scratch.bak", c.old_contents);
+        ScratchWriter w("scratch.bak");
+        for (const std::string& s : c.writes)
+            w.write(s.data(), s.size());
+        w.finish();
+        EXPECT_EQ(fileBytes("scratch.bak"), c.expected);
+    }
+
+    // A new version filled out of order, then in sequence after its end.
+    writeBytes("data.dat", "old");
+    ReplacingWriter r("data.dat");
+    r.writeAt(4, "EF", 2);
+    r.writeAt(0, "ABCD", 4);
+    r.write("gh", 2);
+    EXPECT_EQ(fileBytes("data.dat"), "old");
+    r.commit();
+    EXPECT_EQ(fileBytes("data.dat"), "ABCDEFgh");
+}

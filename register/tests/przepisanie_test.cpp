@@ -81,7 +81,7 @@ TEST_F(Przepisanie, AFailureLeavesTheDataFileWhole)
     int pliki = 0;
     for ([[maybe_unused]] auto& e : std::filesystem::directory_iterator(dir.path() + "/DANE"))
         ++pliki;
-    EXPECT_EQ(pliki, 2); // the data file and the lock file: no temporary left behind
+    EXPECT_EQ(pliki, 3); // the data file, the lock file and the scratch file: no temporary left behind
 }
 
 TEST_F(Przepisanie, LargeFilesGoThroughManyBlocks)

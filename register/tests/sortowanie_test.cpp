@@ -2,6 +2,7 @@
 #include "register/tests/rejestr_testowy.h"
 
 #include "platform/collation.h"
+#include "platform/cp1250.h"
 #include "platform/io_error.h"
 #include "platform/testing/temp_dir.h"
 #include "register/adresowy.h"
@@ -172,4 +173,77 @@ TEST_F(Sortowanie, MissingDataFileFailsAndWritesNothing)
     EXPECT_THROW(sortujDane(r, false), platform::IoError);
     EXPECT_EQ(fileBytes("DANE/spis.bak"), "");
     EXPECT_EQ(fileBytes("DANE/d.dat"), "");
+}
+
+TEST_F(Sortowanie, KeysOfRanksOrderAsTheWholeKeyTextsInEveryLocale)
+{
+    // Texts made of pieces that tie, are prefixes of each other, differ in
+    // case or accent only, or hold contractions of some locales; the second
+    // pool adds characters that stand for no primary weight or for several
+    // (so every key takes its collation key). The order must be the one of
+    // the whole key texts, position ties ("10" before "9") included.
+    const std::vector<std::string> proste = {"Kowal", "kowal", "Kowalski", " ", "ch", "CS", "dz", "ly", "1", "10", "9",
+                                             "Łódź", "lodz", "Zaba", "ŻABA", "a b", "ab", "-", "l", "ó"};
+    const std::vector<std::string> inne = {"ß", "\u00AD", "…", "l·l", "·", "\t", "™", "x"};
+    const std::string przed = platform::collationLocale();
+    for (const char* jezyk : {"pl", "cs", "hu", "de", "en"}) {
+        platform::setCollationLocale(jezyk);
+        for (bool zInnymi : {false, true}) {
+            SCOPED_TRACE(std::string(jezyk) + (zInnymi ? ", with other characters" : ""));
+            std::uint32_t los = 12345;
+            auto nastepny = [&los](std::uint32_t n) {
+                los = los * 1103515245u + 12345u;
+                return (los >> 16) % n;
+            };
+            const std::size_t liczba = 400;
+            std::vector<std::string> teksty;
+            std::string plik;
+            for (std::size_t i = 0; i < liczba; ++i) {
+                std::string t;
+                for (std::uint32_t k = nastepny(4); k > 0; --k)
+                    t += zInnymi && nastepny(4) == 0 ? inne[nastepny(inne.size())] : proste[nastepny(proste.size())];
+                teksty.push_back(t);
+                plik += rekord(i, 2, t);
+            }
+            writeBytes("DANE/d.dat", plik);
+            std::vector<std::uint32_t> wzor(liczba);
+            for (std::uint32_t p = 0; p < liczba; ++p)
+                wzor[p] = p;
+            auto klucz = [&](std::uint32_t p) {
+                Tkontrahent_rec rek;
+                std::memcpy(&rek, plik.data() + p * sizeof rek, sizeof rek);
+                return liniaSortowania(rek.nazwa2.get(), p + 1);
+            };
+            std::sort(wzor.begin(), wzor.end(), [&](std::uint32_t a, std::uint32_t b) {
+                return platform::collate(klucz(a), klucz(b)) < 0;
+            });
+            EXPECT_EQ(kolejnoscSortowania(r, 2), wzor);
+        }
+    }
+    platform::setCollationLocale(przed);
+}
+
+TEST(PorzadekPierwszorzedny, RanksAndSimpleTexts)
+{
+    const std::string przed = platform::collationLocale();
+    platform::setCollationLocale("pl");
+    const platform::Cp1250PrimaryOrder& pl = platform::cp1250PrimaryOrder();
+    auto ranga = [&pl](const char* utf8) { return pl.ranks[static_cast<unsigned char>(platform::utf8ToCp1250(utf8)[0])]; };
+    EXPECT_EQ(ranga("a"), ranga("A"));
+    EXPECT_LT(ranga("a"), ranga("ą"));
+    EXPECT_LT(ranga("ą"), ranga("b"));
+    EXPECT_LT(ranga(" "), ranga("0"));
+    EXPECT_LT(ranga("9"), ranga("a"));
+    EXPECT_EQ(ranga("\u00AD"), 0); // ignorable
+    EXPECT_EQ(ranga("ß"), 0);      // "ss"
+    EXPECT_EQ(ranga("…"), 0);      // "..."
+    EXPECT_EQ(pl.ranks[0], 0);
+    EXPECT_TRUE(pl.simple(platform::utf8ToCp1250("Żółć Kowalska 12")));
+    EXPECT_FALSE(pl.simple(platform::utf8ToCp1250("Gauß")));
+    EXPECT_FALSE(pl.simple(platform::utf8ToCp1250("l·l"))); // a contraction of the root order
+
+    platform::setCollationLocale("cs");
+    EXPECT_FALSE(platform::cp1250PrimaryOrder().simple("Chrudim"));
+    EXPECT_TRUE(platform::cp1250PrimaryOrder().simple("Brno"));
+    platform::setCollationLocale(przed);
 }
