@@ -145,11 +145,22 @@ void Tbaza_f::budujMenuKontrahentow()
     Rejestrzada1 = pozycja(Kalendarzzada1, "Rejestrzada1", "Rejestr zadań");
     Czytnikzada1 = pozycja(Kalendarzzada1, "Czytnikzada1", "Czytnik zadań");
 
-    Wydrukaktualnejlisty1 = pozycja(m4, "Wydrukaktualnejlisty1", "Wydruk szczegółowy listy");
-    Wydrukuproszczonylisty1 = pozycja(m4, "Wydrukuproszczonylisty1", "Wydruk definiowalny");
-    // The two list printouts come with the template's list printouts.
-    Wydrukaktualnejlisty1->setEnabled(false);
-    Wydrukuproszczonylisty1->setEnabled(false);
+    // The two list printouts are the template's items, with this register's
+    // sizes: the title as large as the text in the detailed printout and
+    // larger in the definable one, the correspondence heading on the line
+    // of the others, longer names, addresses and bank data, the headings
+    // of the definable printout in the print font.
+    rejestr::ParametryWydrukowAdresowych wydruki;
+    wydruki.powiekszenie_tytulu = 0;
+    wydruki.y_korespondencji = 5;
+    wydruki.znaki_nazwy = 40;
+    wydruki.znaki_adresow = 35;
+    wydruki.znaki_banku = 45;
+    wydruki.powiekszenie_tytulu_definiowalnego = 5;
+    wydruki.naglowki_czcionka_druku = true;
+    wydruki_adresowe = rejestr::WydrukiAdresowe(wydruki);
+    instrukcje_wydruku[4]->setText("5. Trzeci i czwarty obszar mogą zawierać po trzy linijki informacji. Rozwijając "
+                                   "listę wybierz nazwę pola które ma zostać wydrukowane.");
     m4->addSeparator();
     Wydrukaktualnegorekordu1 = m4->addMenu("Wydruk aktualnego rekordu");
     Wydrukaktualnegorekordu1->setObjectName("Wydrukaktualnegorekordu1");

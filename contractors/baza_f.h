@@ -75,7 +75,6 @@ public:
     QAction *Kp1 = nullptr, *Kw1 = nullptr, *Komentarze1 = nullptr, *Rejestrdokumentw1 = nullptr;
     QMenu* Kalendarzzada1 = nullptr;
     QAction *Rejestrzada1 = nullptr, *Czytnikzada1 = nullptr;
-    QAction *Wydrukaktualnejlisty1 = nullptr, *Wydrukuproszczonylisty1 = nullptr;
     QMenu* Wydrukaktualnegorekordu1 = nullptr;
     QAction *Nadrukarce1 = nullptr, *Dopliku1 = nullptr;
     QAction* Pomoc1 = nullptr;
@@ -123,6 +122,8 @@ protected:
     void menuPoInicjacji() override;
     void poTiku() override;
     QRect miejscePaneluFiltra() const override { return {160, 48, 655, 489}; }
+    // List printouts: the set-up panel's place in this window.
+    QRect miejscePaneluWydruku() const override { return {172, 148, 665, 377}; }
 
 private:
     void rozmiescKontrolki();

@@ -328,8 +328,8 @@ void Tfakt_f::budujMenuFaktur()
         a->setObjectName(nazwa);
         return a;
     };
-    Wydrukszczegowylisty1 = pozycja(m4, "Wydrukszczegowylisty1", "Wydruk szczegółowy listy");
-    Wydrukdefiniowalny1 = pozycja(m4, "Wydrukdefiniowalny1", "Wydruk definiowalny");
+    // The two list printouts are the template's items (Wydrukaktualnejlisty1,
+    // Wydrukuproszczonylisty1).
     m4->addSeparator();
     Podliczeniernic1 = pozycja(m4, "Podliczeniernic1", "Podliczenie różnic kursowych");
 }

@@ -68,8 +68,6 @@ public:
     QFrame* Panel9 = nullptr;
 
     // Menu items of this register.
-    QAction* Wydrukszczegowylisty1 = nullptr;
-    QAction* Wydrukdefiniowalny1 = nullptr;
     QAction* Podliczeniernic1 = nullptr;
 
     // --- Exchange-difference summary (okno_podliczenie.cpp) ---

@@ -56,6 +56,11 @@ public:
     void ustawDateModyfikacji(const std::string& tekst) override;
     void Button1Click();
 
+    // List printouts: the address registers' layouts (a register with other
+    // sizes puts its own parameters here).
+    WydrukiAdresowe wydruki_adresowe;
+    WydrukiRejestru* wydruki() override { return &wydruki_adresowe; }
+
 protected:
     std::unique_ptr<FiltrRekordow> filtrRekordow() override;
     void podpisyKategoriiWpisu(const std::array<std::string, LICZBA_FLAG>& kategorie,

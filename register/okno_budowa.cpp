@@ -109,6 +109,7 @@ OknoRejestru::OknoRejestru(const RodzajRejestru& rodzaj, QSize rozmiar, const Na
     lista->naMouseUp = [this] { listaMouseUp(); };
     polaczStan();
     polaczSzukanie(); // filter and search
+    budujPanelWydruku(); // list printouts
 }
 
 OknoRejestru::~OknoRejestru() = default;
@@ -136,6 +137,8 @@ void OknoRejestru::budujMenu()
 
     m3 = menu(pasek, "m3", "&Widok");
     m4 = menu(pasek, "m4", "Wyd&ruki");
+    Wydrukaktualnejlisty1 = pozycja(m4, "Wydrukaktualnejlisty1", "Wydruk szczegółowy listy");
+    Wydrukuproszczonylisty1 = pozycja(m4, "Wydrukuproszczonylisty1", "Wydruk definiowalny");
     m5 = menu(pasek, "m5", "&Dodatki");
     Definiowanienazwkategorii1 =
         pozycja(m5, "Definiowanienazwkategorii1", "&Definiowanie nazw kategorii oraz grup");

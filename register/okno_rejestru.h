@@ -13,15 +13,18 @@
 //   okno_uruchamianie.cpp  programs started from the window
 //   okno_filtr.cpp   the filter panel's handlers and the list search
 //   okno_zapis.cpp   save, add and abandon, delete, remember and insert
+//   okno_wydruki.cpp the list printouts and the definable printout's panel
 //   (sort goes into a file of its own beside these.)
 #include "register/filtr.h"
 #include "register/model_listy.h"
 #include "register/rejestr.h"
+#include "register/wydruki.h"
 
 #include "ui/tool_window.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QFrame>
 #include <QGroupBox>
@@ -242,6 +245,34 @@ public:
     // register's own extras): a hidden panel disables them while it is open.
     void ustawKontrolkiGlowne(bool wlaczone);
 
+    // List printouts (okno_wydruki.cpp): the two items of "Wyd&ruki" and the
+    // definable printout's set-up panel Panel22. The layouts are the
+    // register's WydrukiRejestru (register/wydruki.h).
+    QAction* Wydrukaktualnejlisty1 = nullptr;   // "Wydruk szczegółowy listy"
+    QAction* Wydrukuproszczonylisty1 = nullptr; // "Wydruk definiowalny"
+    QFrame* Panel22 = nullptr;                  // "Definiowanie wydruków"
+    std::array<QComboBox*, 6> pole{};           // pole1 to pole6
+    QLineEdit* tytul = nullptr;
+    QRadioButton* dr1 = nullptr;                // "wiersz 3-linijkowy"
+    QRadioButton* dr2 = nullptr;                // "wiersz 1-linijkowy"
+    QPushButton* SpeedButton13 = nullptr;       // "Rozpocznij wydruk"
+    QPushButton* SpeedButton14 = nullptr;       // "Zaniechaj wydruku"
+    std::array<QLabel*, 8> instrukcje_wydruku{}; // the numbered instructions
+    common::print::Drukarka drukarka;           // this window's print metrics
+    void Wydrukaktualnejlisty1Click();
+    void Wydrukuproszczonylisty1Click();
+    void SpeedButton13Click();
+    void SpeedButton14Click();
+    void dr1Click();
+    void dr2Click();
+    // The panel's choices for one printout.
+    UstawieniaDefiniowalnego ustawieniaDefiniowalnego() const;
+    // The register's printouts; none: the printout items do nothing. A
+    // register may refresh what its layouts take from the window here.
+    virtual WydrukiRejestru* wydruki() { return nullptr; }
+    // Where the set-up panel is placed when it opens, in client-area pixels.
+    virtual QRect miejscePaneluWydruku() const { return {173, 80, 665, 377}; }
+
     // Window state, clock, list font, category window and exit (okno_stan.cpp).
     // The 100 ms tick: applies stanKontrolek (stan.h) and writes the clocks.
     // Inicjacja starts the timer; nothing else does.
@@ -321,6 +352,9 @@ private:
 
     // Filter and search (okno_filtr.cpp).
     void polaczSzukanie();
+
+    // List printouts (okno_wydruki.cpp).
+    void budujPanelWydruku();
     // After a filtered build that listed nothing the window is empty while
     // the entry loaded before "Szukaj" is still the one a save or a deletion
     // would act on; those two buttons stay disabled until an entry is shown.

@@ -4,6 +4,7 @@
 #include "invoices/tests/znikajaca_lista.h"
 #include "platform/io_error.h"
 #include "platform/record_file.h"
+#include "platform/testing/printed_pages.h"
 #include "platform/testing/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -21,16 +22,7 @@ using Op = RecordingCanvas::Op;
 // 600 dpi: 24 pixels to the print unit.
 constexpr int px = 24;
 
-struct Tekst {
-    int x, y; // print units
-    std::string tekst;
-    bool operator==(const Tekst&) const = default;
-};
-
-void PrintTo(const Tekst& t, std::ostream* os)
-{
-    *os << "(" << t.x << ", " << t.y << ") \"" << t.tekst << "\"";
-}
+using Tekst = testing_support::PrintedText;
 
 const std::string zdanie = "Na podstawie wyliczonych różnic dodatnich i ujemnych, do zaksięgowania kwota ";
 
@@ -58,20 +50,7 @@ protected:
     }
 
     // The texts of the printout, page by page, in print units.
-    std::vector<std::vector<Tekst>> strony() const
-    {
-        std::vector<std::vector<Tekst>> wynik(1);
-        for (const auto& e : canvas.entries()) {
-            if (e.op == Op::NewPage)
-                wynik.emplace_back();
-            else if (e.op == Op::Text) {
-                EXPECT_EQ(e.rect.left % px, 0);
-                EXPECT_EQ(e.rect.top % px, 0);
-                wynik.back().push_back({e.rect.left / px, e.rect.top / px, e.text});
-            }
-        }
-        return wynik;
-    }
+    std::vector<std::vector<Tekst>> strony() const { return testing_support::printedPages(canvas, px); }
 
     RecordingCanvas canvas;
 };

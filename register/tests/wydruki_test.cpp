@@ -1,0 +1,399 @@
+#include "register/wydruki.h"
+
+#include "register/kontrahent.h"
+
+#include "common/fonts/fonty.h"
+#include "platform/io_error.h"
+#include "platform/record_file.h"
+#include "platform/testing/printed_pages.h"
+#include "platform/testing/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace rejestr {
+namespace {
+
+using platform::RecordingCanvas;
+using Op = RecordingCanvas::Op;
+
+// 600 dpi: 24 pixels to the print unit.
+constexpr int px = 24;
+
+using Tekst = testing_support::PrintedText;
+
+struct Prostokat {
+    int x, y, w, h;
+    bool operator==(const Prostokat&) const = default;
+};
+
+void PrintTo(const Prostokat& r, std::ostream* os)
+{
+    *os << "[" << r.x << ", " << r.y << ", " << r.w << ", " << r.h << "]";
+}
+
+Tkontrahent_rec klient(int i)
+{
+    Tkontrahent_rec r{};
+    const std::string n = std::to_string(i);
+    r.id.set(n);
+    r.numer.set("K" + n);
+    r.nazwa1.set("Firma " + n);
+    r.nazwa2.set("Spółka " + n);
+    r.miejscowosc.set("Łódź " + n);
+    r.adres.set("ul. Długa " + n);
+    r.wojewodztwo.set("łódzkie");
+    r.telefon.set("42 600 " + n);
+    r.mail.set("biuro" + n + "@firma.pl");
+    r.miejscowosck.set("Kraków");
+    r.adresk.set("ul. Krótka 1");
+    r.wojewodztwok.set("małopolskie");
+    r.personaliao.set("Jan Kowalski");
+    r.miejscowosco.set("Gdańsk");
+    r.adreso.set("ul. Morska 5");
+    r.bank.set("Bank Śląski");
+    r.konto.set("12 3456");
+    r.nip.set("123-456-78-9" + n);
+    r.pesel.set("8001011234" + n);
+    r.regon.set("REG" + n);
+    return r;
+}
+
+std::vector<Tkontrahent_rec> klienci(int ile)
+{
+    std::vector<Tkontrahent_rec> v;
+    for (int i = 1; i <= ile; ++i)
+        v.push_back(klient(i));
+    return v;
+}
+
+class Wydruki : public testing_support::TempDirTest {
+protected:
+    void SetUp() override
+    {
+        common::resetFonty();
+        dir.mkdirs({"DANE", "FONT"});
+        common::ZapiszWybranyFont(common::PLIK_FONTU_DRUKU, 0x000000FF, "Arial", 10, common::STYL_KURSYWA);
+    }
+    void TearDown() override { common::resetFonty(); }
+
+    std::string plikListy() const { return dir.path() + "\\DANE\\sp_ko.dat"; }
+    void zapiszListe(const std::vector<Tkontrahent_rec>& r) const
+    {
+        platform::RecordFile<Tkontrahent_rec>(plikListy()).create(r);
+    }
+
+    void szczegolowy(const ParametryWydrukowAdresowych& p = {})
+    {
+        common::print::Drukarka d(canvas);
+        WydrukiAdresowe(p).drukujSzczegolowy(d, plikListy());
+    }
+    void definiowalny(const UstawieniaDefiniowalnego& u, const ParametryWydrukowAdresowych& p = {})
+    {
+        common::print::Drukarka d(canvas);
+        drukujDefiniowalny(d, plikListy(), WydrukiAdresowe(p), u);
+    }
+
+    std::vector<std::vector<Tekst>> strony() const { return testing_support::printedPages(canvas, px); }
+    std::vector<Prostokat> ramki() const
+    {
+        std::vector<Prostokat> wynik;
+        for (const auto& e : canvas.entries(Op::Rectangle))
+            wynik.push_back({e.rect.left / px, e.rect.top / px, (e.rect.right - e.rect.left) / px,
+                             (e.rect.bottom - e.rect.top) / px});
+        return wynik;
+    }
+    const RecordingCanvas::Entry& tekst(const std::string& t) const
+    {
+        for (const auto& e : canvas.entries())
+            if (e.op == Op::Text && e.text == t)
+                return e;
+        throw std::logic_error("no text " + t);
+    }
+
+    RecordingCanvas canvas;
+};
+
+// -round(points * 600 / 72)
+int wysokosc(int punkty)
+{
+    return -static_cast<int>(common::print::zaokraglij(std::int64_t{punkty} * 600, 72));
+}
+
+std::vector<Prostokat> rzadSzczegolowy(int y)
+{
+    return {{10, y, 10, 12}, {20, y, 50, 12}, {70, y, 40, 12}, {110, y, 40, 12},
+            {150, y, 40, 12}, {190, y, 30, 12}, {220, y, 50, 12}};
+}
+
+std::vector<Tekst> wierszSzczegolowy(int lp, int y)
+{
+    const std::string n = std::to_string(lp);
+    return {{11, y + 4, n},
+            {21, y + 1, "Firma " + n},
+            {21, y + 5, "Spółka " + n},
+            {71, y + 1, "Łódź " + n},
+            {71, y + 5, "ul. Długa " + n},
+            {71, y + 8, "łódzkie"},
+            {111, y + 1, "Kraków"},
+            {111, y + 5, "ul. Krótka 1"},
+            {111, y + 8, "małopolskie"},
+            {151, y + 1, "Jan Kowalski"},
+            {151, y + 5, "Gdańsk"},
+            {151, y + 8, "ul. Morska 5"},
+            {191, y + 1, "123-456-78-9" + n},
+            {191, y + 5, "8001011234" + n},
+            {191, y + 8, "REG" + n},
+            {221, y + 1, "Bank Śląski"},
+            {221, y + 5, "12 3456"}};
+}
+
+TEST_F(Wydruki, SzczegolowyDwunastuNaPierwszejStronieTrzynastyNaDrugiej)
+{
+    zapiszListe(klienci(13));
+    szczegolowy();
+
+    std::vector<Tekst> pierwsza = {{11, 6, "Lista firm"},
+                                   {11, 20, "LP"},
+                                   {21, 20, "Nazwa"},
+                                   {71, 20, "Adres siedziby"},
+                                   {111, 16, "Adres do korespondencji"},
+                                   {151, 20, "Osoba kontaktowa"},
+                                   {191, 16, "NIP"},
+                                   {191, 20, "PESEL"},
+                                   {191, 23, "REGON"},
+                                   {221, 20, "Bank i konto"}};
+    std::vector<Prostokat> oczekiwane = rzadSzczegolowy(15);
+    for (int i = 1; i <= 12; ++i) {
+        for (const Tekst& t : wierszSzczegolowy(i, 15 + 12 * i))
+            pierwsza.push_back(t);
+        for (const Prostokat& r : rzadSzczegolowy(15 + 12 * i))
+            oczekiwane.push_back(r);
+    }
+    for (const Prostokat& r : rzadSzczegolowy(5))
+        oczekiwane.push_back(r);
+    const auto s = strony();
+    ASSERT_EQ(s.size(), 2u);
+    EXPECT_EQ(s[0], pierwsza);
+    EXPECT_EQ(s[1], wierszSzczegolowy(13, 5)); // no title, no headings
+    EXPECT_EQ(ramki(), oczekiwane);
+
+    const auto& e = canvas.entries();
+    ASSERT_EQ(e.front().op, Op::Orientation);
+    EXPECT_EQ(e.front().orientation, platform::Orientation::Landscape);
+    EXPECT_EQ(canvas.entries(Op::BeginJob).at(0).orientation, platform::Orientation::Landscape);
+    EXPECT_EQ(canvas.entries(Op::EndJob).size(), 1u);
+    EXPECT_EQ(e.back().op, Op::Orientation);
+    EXPECT_EQ(canvas.orientation(), platform::Orientation::Portrait);
+}
+
+TEST_F(Wydruki, SzczegolowyCzcionkiIStyle)
+{
+    zapiszListe(klienci(1));
+    szczegolowy();
+    const auto& tytul = tekst("Lista firm");
+    EXPECT_EQ(tytul.state.fontFace, "Arial");
+    EXPECT_EQ(tytul.state.fontHeight, wysokosc(15)); // the print font + 5 points
+    EXPECT_EQ(tytul.state.fontStyle, common::STYL_KURSYWA);
+    EXPECT_EQ(tytul.state.fontColour, 0x000000FFu);
+    EXPECT_EQ(tekst("Nazwa").state.fontStyle, platform::StyleBold);
+    EXPECT_EQ(tekst("Nazwa").state.fontHeight, wysokosc(10));
+    EXPECT_EQ(tekst("Firma 1").state.fontStyle, common::STYL_KURSYWA);
+    EXPECT_EQ(tekst("Firma 1").state.fontHeight, wysokosc(10));
+    EXPECT_EQ(tekst("Firma 1").state.fontColour, 0x000000FFu);
+}
+
+TEST_F(Wydruki, SzczegolowyObcinaTeksty)
+{
+    Tkontrahent_rec r = klient(1);
+    r.nazwa2.set(std::string(30, 'a') + "ż");
+    r.nip.set(std::string(40, '7'));
+    r.konto.set(std::string(40, '1') + "2345");
+    r.adreso.set(std::string(30, 'b') + "ccc");
+    zapiszListe({r});
+    szczegolowy();
+    const auto s = strony();
+    auto przy = [&](int x, int y) {
+        for (const Tekst& t : s[0])
+            if (t.x == x && t.y == y)
+                return t.text;
+        return std::string("?");
+    };
+    EXPECT_EQ(przy(21, 32), std::string(30, 'a'));
+    EXPECT_EQ(przy(191, 28), std::string(40, '7')); // the tax numbers are not cut
+    EXPECT_EQ(przy(221, 32), std::string(40, '1'));
+    EXPECT_EQ(przy(151, 35), std::string(30, 'b'));
+}
+
+TEST_F(Wydruki, SzczegolowyRejestruKontrahentow)
+{
+    ParametryWydrukowAdresowych p;
+    p.powiekszenie_tytulu = 0;
+    p.y_korespondencji = 5;
+    p.znaki_nazwy = 40;
+    p.znaki_adresow = 35;
+    p.znaki_banku = 45;
+    Tkontrahent_rec r = klient(1);
+    r.nazwa1.set(std::string(45, 'n'));
+    r.adresk.set(std::string(36, 'k'));
+    r.konto.set(std::string(46, 'x'));
+    zapiszListe({r});
+    szczegolowy(p);
+    EXPECT_EQ(tekst("Lista firm").state.fontHeight, wysokosc(10));
+    EXPECT_EQ(tekst("Adres do korespondencji").rect.top, 20 * px);
+    EXPECT_EQ(tekst(std::string(40, 'n')).rect.top, 28 * px);
+    EXPECT_EQ(tekst(std::string(35, 'k')).rect.top, 32 * px);
+    EXPECT_EQ(tekst(std::string(45, 'x')).rect.left, 221 * px);
+}
+
+TEST_F(Wydruki, BezPlikuCzcionkiPustaNazwaIRozmiarZero)
+{
+    std::filesystem::remove("FONT/font_delmora.dat");
+    common::resetFonty();
+    zapiszListe(klienci(1));
+    szczegolowy();
+    const auto& tytul = tekst("Lista firm");
+    EXPECT_EQ(tytul.state.fontFace, "");
+    EXPECT_EQ(tytul.state.fontHeight, wysokosc(5));
+    EXPECT_EQ(tekst("Firma 1").state.fontHeight, 0);
+    EXPECT_EQ(tekst("Firma 1").state.fontStyle, 0);
+    EXPECT_EQ(tekst("Firma 1").state.fontColour, platform::ColourBlack);
+}
+
+TEST_F(Wydruki, BrakPlikuListyPorzucaWydrukIWracaDoPionu)
+{
+    EXPECT_THROW(szczegolowy(), platform::IoError);
+    EXPECT_EQ(canvas.entries(Op::Abort).size(), 1u);
+    EXPECT_TRUE(canvas.entries(Op::EndJob).empty());
+    EXPECT_FALSE(canvas.printing());
+    EXPECT_EQ(canvas.orientation(), platform::Orientation::Portrait);
+}
+
+// The definable printout.
+
+std::vector<Prostokat> rzadDefiniowalny(int y, int h)
+{
+    return {{10, y, 10, h}, {20, y, 40, h}, {60, y, 50, h}, {110, y, 50, h}, {160, y, 20, h}};
+}
+
+TEST_F(Wydruki, DefiniowalnyJednolinijkowy41NaDrugiejStronie)
+{
+    zapiszListe(klienci(42));
+    canvas.setOrientation(platform::Orientation::Landscape); // as the print dialog left it
+    canvas.clear();
+    UstawieniaDefiniowalnego u;
+    u.trzy_linijki = false;
+    u.tytul = "Klienci z Łodzi";
+    u.pola = {"Kod", "Telefon", "", "", "E-mail", "NIP"}; // only pole2 and pole5 print with dr2
+    definiowalny(u);
+
+    std::vector<Tekst> pierwsza = {{11, 6, "Lista firm"},      {11, 14, "Klienci z Łodzi"}, {11, 22, "LP"},
+                                   {21, 22, "Personalia"},     {61, 22, "Telefon"},         {111, 22, "E-mail"},
+                                   {161, 22, "Uwagi"}};
+    auto wiersz = [](int lp, int y) {
+        const std::string n = std::to_string(lp);
+        return std::vector<Tekst>{
+            {11, y + 1, n}, {21, y + 1, "Firma " + n}, {61, y + 1, "42 600 " + n}, {111, y + 1, "biuro" + n + "@firma.pl"}};
+    };
+    for (int i = 1; i <= 40; ++i)
+        for (const Tekst& t : wiersz(i, 21 + 6 * i))
+            pierwsza.push_back(t);
+    std::vector<Tekst> druga = wiersz(41, 5);
+    for (const Tekst& t : wiersz(42, 11))
+        druga.push_back(t);
+    const auto s = strony();
+    ASSERT_EQ(s.size(), 2u);
+    EXPECT_EQ(s[0], pierwsza);
+    EXPECT_EQ(s[1], druga);
+
+    const auto r = ramki();
+    ASSERT_EQ(r.size(), 5u * 43);
+    EXPECT_EQ(std::vector<Prostokat>(r.begin(), r.begin() + 5), rzadDefiniowalny(21, 6));
+    EXPECT_EQ(std::vector<Prostokat>(r.begin() + 5 * 41, r.begin() + 5 * 42), rzadDefiniowalny(5, 6));
+
+    // The orientation stays as it was found.
+    EXPECT_TRUE(canvas.entries(Op::Orientation).empty());
+    EXPECT_EQ(canvas.entries(Op::BeginJob).at(0).orientation, platform::Orientation::Landscape);
+    EXPECT_EQ(canvas.orientation(), platform::Orientation::Landscape);
+
+    const auto& lp = tekst("LP");
+    EXPECT_EQ(lp.state.fontFace, "Times New Roman");
+    EXPECT_EQ(lp.state.fontHeight, wysokosc(8));
+    EXPECT_EQ(lp.state.fontStyle, platform::StyleBold);
+    EXPECT_EQ(tekst("Lista firm").state.fontHeight, wysokosc(10));
+    EXPECT_EQ(tekst("Firma 1").state.fontStyle, common::STYL_KURSYWA);
+    EXPECT_EQ(tekst("Firma 1").state.fontFace, "Arial");
+}
+
+TEST_F(Wydruki, DefiniowalnyTrzylinijkowy)
+{
+    Tkontrahent_rec r = klient(1);
+    r.nazwa1.set(std::string(36, 'n'));
+    r.bank.set(std::string(41, 'b'));
+    std::vector<Tkontrahent_rec> lista = klienci(20);
+    lista[0] = r;
+    zapiszListe(lista);
+    UstawieniaDefiniowalnego u;
+    u.pola = {"Miejscowość", "", "Bank", "Odpowiedzialny", "własne", "REGON"};
+    definiowalny(u);
+
+    const auto s = strony();
+    ASSERT_EQ(s.size(), 2u);
+    std::vector<Tekst> naglowek = {{11, 6, "Lista firm"},  {11, 26, "LP"},      {21, 26, "Personalia"},
+                                   {61, 22, "Miejscowość"}, {61, 30, "Bank"},    {111, 22, "Odpowiedzialny"},
+                                   {111, 26, "własne"},     {111, 30, "REGON"}, {161, 26, "Uwagi"}};
+    EXPECT_EQ(std::vector<Tekst>(s[0].begin(), s[0].begin() + 9), naglowek); // an empty title prints nothing
+    // Record 1 at y 34: the name cut to 35, the values to 40; the typed
+    // "własne" names no field and prints no value.
+    std::vector<Tekst> pierwszy = {{11, 39, "1"},           {21, 39, std::string(35, 'n')}, {61, 35, "Łódź 1"},
+                                   {61, 43, std::string(40, 'b')}, {111, 35, "Jan Kowalski"}, {111, 43, "REG1"}};
+    EXPECT_EQ(std::vector<Tekst>(s[0].begin() + 9, s[0].begin() + 15), pierwszy);
+    EXPECT_EQ(s[0].size(), 9u + 6 * 18);
+    EXPECT_EQ(s[1].size(), 6u * 2);
+    EXPECT_EQ(s[1][0], (Tekst{11, 10, "19"}));
+    EXPECT_EQ(ramki().front(), (Prostokat{10, 21, 10, 13}));
+    EXPECT_EQ(ramki()[5 * 19], (Prostokat{10, 5, 10, 13}));
+}
+
+TEST_F(Wydruki, DefiniowalnyKontrahentowNaglowkiWCzcionceDruku)
+{
+    ParametryWydrukowAdresowych p;
+    p.powiekszenie_tytulu_definiowalnego = 5;
+    p.naglowki_czcionka_druku = true;
+    zapiszListe(klienci(1));
+    UstawieniaDefiniowalnego u;
+    u.tytul = "T";
+    definiowalny(u, p);
+    EXPECT_EQ(tekst("Lista firm").state.fontHeight, wysokosc(15));
+    EXPECT_EQ(tekst("T").state.fontHeight, wysokosc(10));
+    EXPECT_EQ(tekst("LP").state.fontFace, "Arial");
+    EXPECT_EQ(tekst("LP").state.fontHeight, wysokosc(10));
+    EXPECT_EQ(tekst("LP").state.fontStyle, platform::StyleBold);
+}
+
+TEST(PozycjaKolumny, TylkoDokladnyTekstPozycji)
+{
+    WydrukiAdresowe w;
+    EXPECT_EQ(pozycjaKolumny(w, ""), std::nullopt);
+    EXPECT_EQ(pozycjaKolumny(w, "Miejscowość"), 1u);
+    EXPECT_EQ(pozycjaKolumny(w, "Odpowiedzialny"), 11u);
+    EXPECT_EQ(pozycjaKolumny(w, "nip"), std::nullopt);
+    EXPECT_EQ(pozycjaKolumny(w, "NIP "), std::nullopt);
+    ASSERT_EQ(KOLUMNY_ADRESOWE.size(), 12u);
+    const std::vector<std::string> pola = {"", "miejscowosc", "adres", "telefon", "mail", "numer", "bank", "konto", "nip",
+                                           "pesel", "regon", "personaliao"};
+    Tkontrahent_rec r{};
+    for (std::size_t i = 1; i < pola.size(); ++i)
+        for (std::size_t j = 0; j < LICZBA_POL_TEKSTOWYCH; ++j)
+            if (pola_tekstowe[j].nazwa == pola[i])
+                ustawTekstPola(r, j, "wartość " + pola[i]);
+    for (std::size_t i = 1; i < pola.size(); ++i)
+        EXPECT_EQ(w.wartoscKolumny(reinterpret_cast<const std::byte*>(&r), i), "wartość " + pola[i]);
+}
+
+} // namespace
+} // namespace rejestr
