@@ -136,7 +136,10 @@ bool sendMail(std::string_view recipient, std::string_view subject, std::string_
     if (!folder || !mailer)
         return false;
     // Option values may begin with "-": xdg-email takes the word after an
-    // option as its value whatever it holds. Only the recipient stands alone.
+    // option as its value whatever it holds. The recipient goes through --to
+    // too, which xdg-email URL-encodes: given alone, a "mailto:" text would be
+    // taken as the whole address, query and all ("?attach=..." would attach
+    // any file the user can read).
     std::vector<std::string> arguments{*mailer, "--utf8"};
     if (!subject.empty())
         arguments.insert(arguments.end(), {"--subject", std::string(subject)});
@@ -145,7 +148,7 @@ bool sendMail(std::string_view recipient, std::string_view subject, std::string_
     for (const auto& file : attachments)
         arguments.insert(arguments.end(), {"--attach", file});
     if (!recipient.empty() && !looksLikeOption(recipient))
-        arguments.emplace_back(recipient);
+        arguments.insert(arguments.end(), {"--to", std::string(recipient)});
     auto exitCode = processBackend().run({*mailer, std::move(arguments), *folder});
     return exitCode && *exitCode == 0;
 }

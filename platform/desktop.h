@@ -32,9 +32,10 @@ bool openDocument(std::string_view target);
 
 // Hands a message to the desktop's mail client through xdg-email, which
 // shows it before sending, and waits for xdg-email. Empty subject and body
-// are left out; each attachment is passed as given (give full paths). A
-// recipient that is empty or begins with "-" is left out, and the client
-// opens without one. False when xdg-email could not be started or failed.
+// are left out; each attachment is passed as given (give full paths). The
+// recipient is passed with --to, so it stays one address whatever it holds
+// (a "mailto:...?attach=..." text adds nothing); one that is empty or begins
+// with "-" is left out, and the client opens without one. False when xdg-email could not be started or failed.
 bool sendMail(std::string_view recipient, std::string_view subject, std::string_view body,
               const std::vector<std::string>& attachments);
 

@@ -17,6 +17,9 @@
 
 #include <functional>
 
+class QLabel;
+class QPushButton;
+
 namespace ui {
 
 class ToolWindow : public QWidget {
@@ -35,5 +38,16 @@ bool openToolWindow(QWidget& window, const std::function<void()>& presets,
 
 // A control under its designer name: objectName and accessible description.
 void nameControl(QWidget* control, const char* designerName);
+
+// A push button under its designer name, with its caption (UTF-8).
+QPushButton* namedButton(QWidget* parent, const char* designerName, const char* captionUtf8);
+// A label (UTF-8) standing as `buddy`'s label, so the control's accessible
+// name is the label's text.
+QLabel* buddyLabel(QWidget* parent, const char* textUtf8, QWidget* buddy);
+
+// Runs `step`, then `after` also when `step` threw; the step's error is the
+// one that goes on. The tool windows set the current directory back to their
+// data folder this way after a file dialog.
+void runThenAlways(const std::function<void()>& step, const std::function<void()>& after);
 
 } // namespace ui

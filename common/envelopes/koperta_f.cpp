@@ -51,15 +51,12 @@ QLineEdit* edycja(QWidget* rodzic, const char* nazwa)
 
 QPushButton* przycisk(QWidget* rodzic, const char* nazwa, const char* tekst)
 {
-    return nazwij(new QPushButton(QString::fromUtf8(tekst), rodzic), nazwa);
+    return ui::namedButton(rodzic, nazwa, tekst);
 }
 
-// A label as the edit's buddy, so the edit's accessible name is its text.
 QLabel* etykieta(QWidget* rodzic, const char* tekst, QWidget* edycja)
 {
-    auto* l = new QLabel(QString::fromUtf8(tekst), rodzic);
-    l->setBuddy(edycja);
-    return l;
+    return ui::buddyLabel(rodzic, tekst, edycja);
 }
 
 const char* const NOTKA[] = {
@@ -394,17 +391,7 @@ namespace {
 template <class F>
 void poDialogu(Tkoperta_f& okno, F krok, void (Tkoperta_f::*wroc)())
 {
-    try {
-        krok();
-    } catch (...) {
-        try {
-            (okno.*wroc)();
-        } catch (...) {
-            // The step's own error is the one to report.
-        }
-        throw;
-    }
-    (okno.*wroc)();
+    ui::runThenAlways(krok, [&okno, wroc] { (okno.*wroc)(); });
 }
 
 } // namespace

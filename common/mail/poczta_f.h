@@ -1,25 +1,62 @@
 #pragma once
-// The e-mail window. Its creation handler resolves the window's data folder
-// through the network setting (creating "\Admini\siec.dat" when missing),
-// or, in the invoice register, takes the current directory.
+// The e-mail window "ePoczta": one message (recipient, subject, body, one
+// attachment) handed to the desktop's mail client, which shows it before
+// sending, and a small library of message texts in text files.
+//
+// Its creation handler resolves the window's data folder through the network
+// setting (creating "\Admini\siec.dat" when missing), or, in the invoice
+// register, takes the current directory. After each of its file dialogs the
+// current directory is set back to that folder.
+#include "common/mail/poczta.h"
 #include "common/network/siec.h"
 #include "ui/tool_window.h"
 
 #include <string>
 
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QTimer;
+
 namespace common {
+
+// Hands the message to the mail client with every window of the program
+// disabled meanwhile (enabled again however it ends). When no mail client
+// takes it, shows "Error while trying to send email" in the "Error" box.
+bool WyslijPoczte(QWidget* wlasciciel, const PolaPoczty& pola);
 
 class Tpoczta_f : public ui::ToolWindow {
 public:
     explicit Tpoczta_f(RegulaFolderu regula = RegulaFolderu::siec, QWidget* parent = nullptr);
+    ~Tpoczta_f() override;
 
     // The data folder the network rule gave.
     std::string folder;
 
+    // Handlers.
+    void FormCreate();          // at start and at every opening
+    void SpeedButton3Click();   // "Wyślij ePoczte do wskazanego adresata"
+    void SpeedButton9Click();   // "Załącznik"
+    void SpeedButton6Click();   // "Treść wiadomości do biblioteki"
+    void SpeedButton7Click();   // "Wstaw treści z biblioteki"
+    void SpeedButton4Click();   // "Zamknij program pocztowy"
+    void Timer1Timer();
+
+    // Controls, by their designer names.
+    QLineEdit* adresat;
+    QLineEdit* tytul;
+    QLineEdit* zalacznik; // read-only
+    QPlainTextEdit* tresc;
+    QPushButton *SpeedButton3, *SpeedButton9, *SpeedButton6, *SpeedButton7, *SpeedButton4;
+    QTimer* Timer1;
+
 private:
     RegulaFolderu regula_;
 
-    void FormCreate();
+    // The body's lines as the memo holds them.
+    std::vector<std::string> LinieTresci() const;
+    void WrocDoFolderu();
 };
 
 // The program's one e-mail window, created at start.

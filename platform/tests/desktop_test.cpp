@@ -135,11 +135,16 @@ TEST_F(Launches, MailIsHandedToXdgEmailAndItsFailureReported)
     EXPECT_EQ(fake.ran[0], (ProcessRequest{"/usr/bin/xdg-email",
                                            {"/usr/bin/xdg-email", "--utf8", "--subject", "Faktura 1/2024", "--body",
                                             "a\rb\r", "--attach", "/home/u/f.pdf", "--attach", "/home/u/-g.txt",
-                                            "biuro@alfa.pl"},
+                                            "--to", "biuro@alfa.pl"},
                                            dir.path()}));
 
     EXPECT_TRUE(sendMail("-x@alfa.pl", "", "", {}));
     EXPECT_EQ(fake.ran[1].arguments, (Args{"/usr/bin/xdg-email", "--utf8"}));
+
+    // A whole mailto address in the recipient stays one encoded value.
+    EXPECT_TRUE(sendMail("mailto:a@b?attach=/etc/passwd", "", "", {}));
+    EXPECT_EQ(fake.ran[2].arguments,
+              (Args{"/usr/bin/xdg-email", "--utf8", "--to", "mailto:a@b?attach=/etc/passwd"}));
 
     fake.exitCode = 2;
     EXPECT_FALSE(sendMail("biuro@alfa.pl", "", "", {}));
@@ -147,7 +152,7 @@ TEST_F(Launches, MailIsHandedToXdgEmailAndItsFailureReported)
     EXPECT_FALSE(sendMail("biuro@alfa.pl", "", "", {}));
     fake.missing = {"xdg-email"};
     EXPECT_FALSE(sendMail("biuro@alfa.pl", "", "", {}));
-    EXPECT_EQ(fake.ran.size(), 4u);
+    EXPECT_EQ(fake.ran.size(), 5u);
 }
 
 } // namespace

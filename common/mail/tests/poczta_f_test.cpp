@@ -1,0 +1,245 @@
+#include "common/mail/poczta_f.h"
+#include "platform/cp1250.h"
+#include "platform/paths.h"
+#include "platform/testing/fake_process.h"
+#include "platform/testing/temp_dir.h"
+#include "ui/guard.h"
+#include "ui/testing/scripted_dialogs.h"
+#include "ui/testing/scripted_messages.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace common;
+using testing_support::fileBytes;
+using testing_support::writeBytes;
+using ui::MessageKind;
+using Args = std::vector<std::string>;
+
+namespace {
+
+// Records, at each run, whether the e-mail window could be used meanwhile.
+class ZapisujacyBackend : public testing_support::FakeProcessBackend {
+public:
+    QWidget* okno = nullptr;
+    std::vector<bool> oknoWlaczone;
+
+    std::optional<int> run(const platform::ProcessRequest& request) override
+    {
+        oknoWlaczone.push_back(okno->isEnabled());
+        return FakeProcessBackend::run(request);
+    }
+};
+
+class PocztaOkno : public testing_support::TempDirTest {
+protected:
+    void SetUp() override
+    {
+        dir.mkdirs({"Admini", "Inny", "Biblioteka"});
+        mail_adresat.clear();
+        mail_tytul.clear();
+    }
+    void TearDown() override
+    {
+        mail_adresat.clear();
+        mail_tytul.clear();
+    }
+
+    std::unique_ptr<Tpoczta_f> otworz(RegulaFolderu regula = RegulaFolderu::siec)
+    {
+        auto okno = std::make_unique<Tpoczta_f>(regula);
+        okno->show();
+        return okno;
+    }
+    std::string sciezka(const std::string& nazwa) const { return dir.path() + "/" + nazwa; }
+    void gdzieIndziej() const { platform::setCurrentDir(sciezka("Inny")); }
+};
+
+} // namespace
+
+TEST_F(PocztaOkno, OpensWithTheCallersRecipientAndAnEmptyMessage)
+{
+    mail_adresat = "biuro@alfa.pl";
+    auto okno = otworz();
+    EXPECT_EQ(okno->windowTitle(), "ePoczta");
+    EXPECT_EQ(okno->folder, dir.path());
+    EXPECT_EQ(fileBytes("Admini/siec.dat").size(), 403u);
+    EXPECT_EQ(okno->adresat->text(), "biuro@alfa.pl");
+    EXPECT_EQ(okno->tytul->text(), "");
+    EXPECT_EQ(okno->tresc->toPlainText(), "");
+    EXPECT_EQ(okno->zalacznik->text(), "");
+    EXPECT_TRUE(okno->zalacznik->isReadOnly());
+    EXPECT_TRUE(okno->SpeedButton3->isEnabled());
+
+    // A new opening starts a new message.
+    okno->tytul->setText("stary");
+    okno->tresc->setPlainText("stara treść");
+    okno->zalacznik->setText("/x/y.pdf");
+    mail_adresat = "kasa@beta.pl";
+    ASSERT_TRUE(ui::openToolWindow(*okno, [] {}, [&] { okno->FormCreate(); }));
+    EXPECT_EQ(okno->adresat->text(), "kasa@beta.pl");
+    EXPECT_EQ(okno->tytul->text(), "");
+    EXPECT_EQ(okno->tresc->toPlainText(), "");
+    EXPECT_EQ(okno->zalacznik->text(), "");
+}
+
+TEST_F(PocztaOkno, TheInvoiceRegistersWindowTakesTheCurrentDirectoryWithoutTheNetworkSetting)
+{
+    auto okno = otworz(RegulaFolderu::biezacy);
+    EXPECT_EQ(okno->folder, dir.path());
+    EXPECT_EQ(fileBytes("Admini/siec.dat"), "");
+}
+
+TEST_F(PocztaOkno, TheSendButtonIsEnabledExactlyWhileTheRecipientHoldsAnAtSign)
+{
+    auto okno = otworz();
+    struct Krok {
+        const char* adresat;
+        bool wlaczony;
+    };
+    const Krok kroki[] = {{"", false}, {"biuro", false}, {"biuro@", true}, {"biuro@alfa.pl", true},
+                          {"biuroalfa.pl", false}, {"", false}};
+    for (const Krok& k : kroki) {
+        okno->adresat->setText(k.adresat);
+        okno->Timer1Timer();
+        EXPECT_EQ(okno->SpeedButton3->isEnabled(), k.wlaczony) << k.adresat;
+    }
+}
+
+TEST_F(PocztaOkno, SendingHandsTheWindowsMessageToTheMailClientWithTheWindowsDisabledMeanwhile)
+{
+    ZapisujacyBackend fake;
+    auto okno = otworz();
+    fake.okno = okno.get();
+    okno->adresat->setText("biuro@alfa.pl");
+    okno->tytul->setText("Oferta");
+    okno->tresc->setPlainText("a\nb");
+    {
+        ui::ScriptedDialogs dialogs;
+        dialogs.answerOpen(QString::fromStdString(sciezka("Biblioteka/umowa.pdf")));
+        okno->SpeedButton9Click();
+    }
+    EXPECT_EQ(okno->zalacznik->text().toStdString(), sciezka("Biblioteka/umowa.pdf"));
+
+    okno->SpeedButton3Click();
+    ASSERT_EQ(fake.ran.size(), 1u);
+    EXPECT_EQ(fake.ran[0].arguments,
+              (Args{"/usr/bin/xdg-email", "--utf8", "--subject", "Oferta", "--body", "a\rb\r", "--attach",
+                    sciezka("Biblioteka/umowa.pdf"), "--to", "biuro@alfa.pl"}));
+    EXPECT_EQ(fake.oknoWlaczone, std::vector<bool>{false});
+    EXPECT_TRUE(okno->isEnabled());
+    EXPECT_TRUE(okno->isVisible());
+    // The window keeps its message.
+    EXPECT_EQ(okno->tytul->text(), "Oferta");
+    EXPECT_EQ(okno->tresc->toPlainText(), "a\nb");
+
+    // No body, no attachment: neither is passed.
+    okno->tresc->clear();
+    okno->zalacznik->clear();
+    okno->SpeedButton3Click();
+    ASSERT_EQ(fake.ran.size(), 2u);
+    EXPECT_EQ(fake.ran[1].arguments,
+              (Args{"/usr/bin/xdg-email", "--utf8", "--subject", "Oferta", "--to", "biuro@alfa.pl"}));
+}
+
+TEST_F(PocztaOkno, AMailClientThatCannotTakeTheMessageShowsTheErrorBox)
+{
+    testing_support::FakeProcessBackend fake;
+    auto okno = otworz();
+    okno->adresat->setText("biuro@alfa.pl");
+    ui::ScriptedMessages boxes;
+
+    fake.missing = {"xdg-email"};
+    okno->SpeedButton3Click();
+    fake.missing.clear();
+    fake.exitCode = 1;
+    okno->SpeedButton3Click();
+    EXPECT_EQ(boxes.shown(), (std::vector<ui::ShownMessage>{{MessageKind::MailFailure, "Error while trying to send email"},
+                                                           {MessageKind::MailFailure, "Error while trying to send email"}}));
+    EXPECT_TRUE(okno->isEnabled());
+
+    fake.exitCode = 0;
+    boxes.clear();
+    okno->SpeedButton3Click();
+    EXPECT_TRUE(boxes.shown().empty());
+}
+
+TEST_F(PocztaOkno, EveryFileDialogEndsInTheDataFolder)
+{
+    auto okno = otworz();
+    ui::ScriptedDialogs dialogs;
+
+    gdzieIndziej();
+    dialogs.answerOpen(std::nullopt);
+    okno->SpeedButton9Click();
+    EXPECT_EQ(platform::currentDir(), dir.path());
+    EXPECT_EQ(dialogs.requests().back().file.filter, "Pliki załącznika|*.*");
+    EXPECT_EQ(okno->zalacznik->text(), "");
+
+    gdzieIndziej();
+    dialogs.answerSave(std::nullopt);
+    okno->SpeedButton6Click();
+    EXPECT_EQ(platform::currentDir(), dir.path());
+    EXPECT_EQ(dialogs.requests().back().file.filter, "Pliki biblioteki|*.txt");
+
+    gdzieIndziej();
+    dialogs.answerOpen(std::nullopt);
+    okno->SpeedButton7Click();
+    EXPECT_EQ(platform::currentDir(), dir.path());
+    EXPECT_EQ(dialogs.requests().back().file.filter, "Pliki biblioteki|*.txt");
+}
+
+TEST_F(PocztaOkno, MessageTextsAreSavedToAndInsertedFromTheLibraryInWindows1250)
+{
+    auto okno = otworz();
+    ui::ScriptedDialogs dialogs;
+    const std::string plik = sciezka("Biblioteka/powitanie.txt");
+
+    okno->tresc->setPlainText(QString::fromUtf8("Dzień dobry,\n\nw załączeniu żółta faktura."));
+    dialogs.answerSave(QString::fromStdString(plik));
+    okno->SpeedButton6Click();
+    EXPECT_EQ(fileBytes(plik), platform::utf8ToCp1250("Dzień dobry,\r\n\r\nw załączeniu żółta faktura.\r\n"));
+
+    writeBytes(plik, platform::utf8ToCp1250("Szanowni Państwo\r\nzałącznik\nkoniec"));
+    okno->tresc->setPlainText("inna");
+    dialogs.answerOpen(QString::fromStdString(plik));
+    okno->SpeedButton7Click();
+    EXPECT_EQ(okno->tresc->toPlainText().toStdString(), "Szanowni Państwo\nzałącznik\nkoniec");
+    EXPECT_EQ(platform::currentDir(), dir.path());
+}
+
+TEST_F(PocztaOkno, ALibraryFileThatCannotBeReadOrWrittenLeavesTheBodyAsItWas)
+{
+    auto okno = otworz();
+    ui::ScriptedDialogs dialogs;
+    ui::ScriptedMessages boxes;
+    okno->tresc->setPlainText("treść");
+
+    gdzieIndziej();
+    const std::string brak = sciezka("Biblioteka/brak.txt");
+    dialogs.answerOpen(QString::fromStdString(brak));
+    ui::guarded([&] { okno->SpeedButton7Click(); });
+    const std::string zapis = sciezka("Brak/x.txt");
+    dialogs.answerSave(QString::fromStdString(zapis));
+    ui::guarded([&] { okno->SpeedButton6Click(); });
+
+    EXPECT_EQ(boxes.texts(MessageKind::Error),
+              (std::vector<std::string>{"Cannot open file \"" + brak + "\"", "Cannot create file \"" + zapis + "\""}));
+    EXPECT_EQ(okno->tresc->toPlainText(), "treść");
+    EXPECT_EQ(platform::currentDir(), dir.path());
+}
+
+TEST_F(PocztaOkno, ClosingHidesTheWindowAndSavesNothing)
+{
+    testing_support::FakeProcessBackend fake;
+    auto okno = otworz();
+    okno->adresat->setText("a@b");
+    okno->SpeedButton4Click();
+    EXPECT_FALSE(okno->isVisible());
+    EXPECT_FALSE(okno->isEnabled());
+    EXPECT_TRUE(fake.ran.empty());
+}
