@@ -1,11 +1,14 @@
 #include "common/envelopes/koperta_f.h"
 
+#include "common/fonts/font_f.h"
+#include "common/fonts/fonty.h"
 #include "common/network/siec.h"
 #include "platform/clock.h"
 #include "platform/paths.h"
 #include "ui/dialogs.h"
 #include "ui/guard.h"
 #include "ui/messages.h"
+#include "ui/printer_canvas.h"
 
 #include <QBuffer>
 #include <QCheckBox>
@@ -205,6 +208,8 @@ Tkoperta_f::Tkoperta_f(QWidget* parent)
     SpeedButton12 = przycisk(this, "SpeedButton12", "Czytaj ustalenia domyślne");
     SpeedButton11 = przycisk(this, "SpeedButton11", "Zapisz profil");
     SpeedButton10 = przycisk(this, "SpeedButton10", "Czytaj profil");
+    SpeedButton4 = przycisk(this, "SpeedButton4", "Drukuj kopertę");
+    SpeedButton3 = przycisk(this, "SpeedButton3", "Czcionka druku");
     SpeedButton9 = przycisk(this, "SpeedButton9", "Pomoc");
     SpeedButton1 = przycisk(this, "SpeedButton1", "Koniec");
     Memo2 = nazwij(new QPlainTextEdit(this), "Memo2");
@@ -214,7 +219,8 @@ Tkoperta_f::Tkoperta_f(QWidget* parent)
     Label5 = nazwij(new QLabel(this), "Label5");
 
     auto* przyciski = new QVBoxLayout;
-    for (QPushButton* b : {SpeedButton2, SpeedButton12, SpeedButton11, SpeedButton10, SpeedButton9, SpeedButton1})
+    for (QPushButton* b : {SpeedButton4, SpeedButton3, SpeedButton2, SpeedButton12, SpeedButton11, SpeedButton10,
+                           SpeedButton9, SpeedButton1})
         przyciski->addWidget(b);
     przyciski->addStretch();
     przyciski->addWidget(Label5);
@@ -243,6 +249,8 @@ Tkoperta_f::Tkoperta_f(QWidget* parent)
 
     ui::connectGuarded(SpeedButton1, &QPushButton::clicked, this, [this] { SpeedButton1Click(); });
     ui::connectGuarded(SpeedButton2, &QPushButton::clicked, this, [this] { SpeedButton2Click(); });
+    ui::connectGuarded(SpeedButton3, &QPushButton::clicked, this, [this] { SpeedButton3Click(); });
+    ui::connectGuarded(SpeedButton4, &QPushButton::clicked, this, [this] { SpeedButton4Click(); });
     ui::connectGuarded(SpeedButton6, &QPushButton::clicked, this, [this] { SpeedButton6Click(); });
     ui::connectGuarded(SpeedButton7, &QPushButton::clicked, this, [this] { SpeedButton7Click(); });
     ui::connectGuarded(SpeedButton8, &QPushButton::clicked, this, [this] { SpeedButton8Click(); });
@@ -364,6 +372,7 @@ void Tkoperta_f::WrocDoFolderu() { platform::setCurrentDir(koperta_folder); }
 void Tkoperta_f::WczytajObrazek()
 {
     obrazek = QImage();
+    obrazekBajty.clear();
     Image2->clear();
     Image3->clear();
     logo->setEnabled(false);
@@ -378,6 +387,7 @@ void Tkoperta_f::WczytajObrazek()
     if (wczytany.isNull())
         throw std::runtime_error(s(czytnik.errorString()));
     obrazek = wczytany;
+    obrazekBajty = std::move(*bajty);
     const QPixmap p = QPixmap::fromImage(obrazek);
     Image2->setPixmap(p);
     Image3->setPixmap(p);
@@ -470,6 +480,7 @@ void Tkoperta_f::SpeedButton7Click()
     nazwa->clear();
     // The picture goes too: a detached logo is never printed, ticked or not.
     obrazek = QImage();
+    obrazekBajty.clear();
     Image2->clear();
     Image3->clear();
     logo->setEnabled(false);
@@ -482,6 +493,22 @@ void Tkoperta_f::SpeedButton1Click()
     ZapiszForme(koperta_folder, RekordFormy(Ustawienia()));
     leave();
 }
+
+std::optional<ObrazekKoperty> Tkoperta_f::LogoDoDruku() const
+{
+    if (obrazek.isNull())
+        return std::nullopt;
+    return ObrazekKoperty{obrazekBajty, obrazek.width(), obrazek.height()};
+}
+
+void Tkoperta_f::SpeedButton4Click()
+{
+    if (!ui::printDialog())
+        return;
+    DrukujKoperte(drukarka_, Ustawienia(), LogoDoDruku());
+}
+
+void Tkoperta_f::SpeedButton3Click() { font_f->ZapiszFonty(PLIK_FONTU_DRUKU); }
 
 void Tkoperta_f::SpeedButton9Click()
 {

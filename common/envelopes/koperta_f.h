@@ -6,9 +6,13 @@
 // it, running FormCreate (which keeps those lines and reloads the rest) and
 // showing it. "Koniec" is the only way out.
 #include "common/envelopes/koperta.h"
+#include "common/envelopes/wydruk_koperty.h"
+#include "common/print/millimetre_print.h"
 #include "ui/tool_window.h"
 
 #include <QImage>
+
+#include <optional>
 
 #include <string>
 
@@ -36,12 +40,17 @@ public:
     // The picture that the envelope print draws (the hidden Image3); null
     // when none is loaded.
     const QImage& ObrazekDoDruku() const { return obrazek; }
+    // The same picture as the envelope print takes it: the loaded file's
+    // bytes and the picture's size; nothing when none is loaded.
+    std::optional<ObrazekKoperty> LogoDoDruku() const;
 
     // Handlers.
     void FormCreate();
     void RadioButtonClick(int rozmiar); // RadioButton1Click ... RadioButton4Click
     void SpeedButton1Click();  // "Koniec"
     void SpeedButton2Click();  // "Zapisz ustalenia jako domyślne"
+    void SpeedButton3Click();  // "Czcionka druku"
+    void SpeedButton4Click();  // "Drukuj kopertę"
     void SpeedButton6Click();  // "Dołącz obrazek"
     void SpeedButton7Click();  // "Odłącz obrazek"
     void SpeedButton8Click();  // "Powrót" (help panel)
@@ -64,7 +73,7 @@ public:
     QPlainTextEdit* Memo2;
     QWidget* Panel3;
     QPlainTextEdit* Memo1;
-    QPushButton *SpeedButton1, *SpeedButton2, *SpeedButton6, *SpeedButton7, *SpeedButton8, *SpeedButton9,
+    QPushButton *SpeedButton1, *SpeedButton2, *SpeedButton3, *SpeedButton4, *SpeedButton6, *SpeedButton7, *SpeedButton8, *SpeedButton9,
         *SpeedButton10, *SpeedButton11, *SpeedButton12;
     QTimer* Timer1;
 
@@ -79,6 +88,8 @@ private:
     void WrocDoFolderu();
 
     QImage obrazek;
+    std::string obrazekBajty; // the file as it was loaded into `obrazek`
+    print::Drukarka drukarka_; // this window's print metrics, on the program's printer
 };
 
 // The one instance, created at start by the programs that hold the window.

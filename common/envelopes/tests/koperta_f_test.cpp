@@ -1,9 +1,12 @@
 #include "common/envelopes/koperta_f.h"
+#include "common/fonts/font_f.h"
+#include "common/fonts/fonty.h"
 #include "common/network/siec.h"
 #include "platform/paths.h"
 #include "platform/record_file.h"
 #include "platform/testing/temp_dir.h"
 #include "ui/guard.h"
+#include "ui/printer_canvas.h"
 #include "ui/testing/scripted_dialogs.h"
 #include "ui/testing/scripted_messages.h"
 
@@ -18,6 +21,7 @@
 #include <filesystem>
 #include <memory>
 #include <sys/stat.h>
+#include <tuple>
 
 using namespace common;
 using testing_support::fileBytes;
@@ -345,4 +349,147 @@ TEST_F(KopertaOkno, SizeRadiosShowTheirPositions)
     EXPECT_EQ(okno->Panel3->geometry(), QRect(93, 62, 636, 390));
     okno->SpeedButton8Click();
     EXPECT_FALSE(okno->Panel3->isVisibleTo(okno.get()));
+}
+
+namespace {
+
+class KopertaDruk : public KopertaOkno {
+protected:
+    void SetUp() override
+    {
+        KopertaOkno::SetUp();
+        dir.mkdirs({"FONT"});
+        resetFonty();
+        platform::setPrinter(&papier);
+        font_f = &okno_czcionki;
+    }
+    void TearDown() override
+    {
+        font_f = nullptr;
+        platform::setPrinter(nullptr);
+        resetFonty();
+    }
+    void wpiszAdresy(Tkoperta_f& okno)
+    {
+        okno.n1->setText("Biuro Alfa");
+        okno.n4->setText("Warszawa");
+        okno.o1->setText("Pan");
+        okno.o2->setText("Jan Kowalski");
+        okno.o5->setText("Kraków");
+    }
+    platform::RecordingCanvas papier{600, 600};
+    Tfont_f okno_czcionki;
+    ui::ScriptedDialogs dialogs;
+};
+
+} // namespace
+
+TEST_F(KopertaDruk, DrukujKoperteAfterThePrintDialogPrintsTheWindowsEnvelope)
+{
+    zapiszObrazek("logo.png", 100, 40);
+    ustawLogo(sciezka("logo.png"));
+    auto okno = otworz();
+    wpiszAdresy(*okno);
+    okno->RadioButton3->click();
+    okno->logo->setChecked(true);
+    okno->poziomo->setChecked(true);
+
+    dialogs.answerPrinter(false);
+    okno->SpeedButton4->click();
+    EXPECT_TRUE(papier.entries().empty()) << "Cancel prints nothing";
+
+    dialogs.answerPrinter(true);
+    okno->SpeedButton4->click();
+    using Op = platform::RecordingCanvas::Op;
+    std::vector<std::tuple<int, int, std::string>> teksty;
+    for (const auto& e : papier.entries(Op::Text))
+        teksty.emplace_back(e.rect.left, e.rect.top, e.text);
+    EXPECT_EQ(teksty, (std::vector<std::tuple<int, int, std::string>>{
+                          {120, 144, "Biuro Alfa"}, {120, 264, ""}, {120, 384, ""}, {120, 504, "Warszawa"},
+                          {3600, 3600, "Pan"}, {3720, 3720, "Jan Kowalski"}, {3720, 3840, ""}, {3720, 3960, ""},
+                          {3720, 4080, "Kraków"}}));
+    const auto obrazki = papier.entries(Op::Picture);
+    ASSERT_EQ(obrazki.size(), 1u);
+    EXPECT_EQ(obrazki[0].rect, (platform::PixelRect{25, 50, 275, 150}));
+    EXPECT_EQ(obrazki[0].picture, platform::Picture::bytes(fileBytes("logo.png")));
+    EXPECT_EQ(obrazki[0].orientation, platform::Orientation::Landscape);
+    EXPECT_EQ(papier.orientation(), platform::Orientation::Portrait);
+}
+
+TEST_F(KopertaDruk, ADetachedLogoIsNotPrintedThoughItsBoxStaysTicked)
+{
+    zapiszObrazek("logo.png", 100, 40);
+    ustawLogo(sciezka("logo.png"));
+    auto okno = otworz();
+    okno->logo->setChecked(true);
+    okno->SpeedButton7Click();
+    EXPECT_TRUE(okno->logo->isChecked());
+    dialogs.answerPrinter(true);
+    okno->SpeedButton4Click();
+    EXPECT_TRUE(papier.entries(platform::RecordingCanvas::Op::Picture).empty());
+    EXPECT_EQ(papier.entries(platform::RecordingCanvas::Op::Text).size(), 9u);
+}
+
+TEST_F(KopertaDruk, NoPrinterShowsThePrinterErrorAndPrintsNothing)
+{
+    auto okno = otworz();
+    okno->poziomo->setChecked(true);
+    papier.setAvailable(false);
+    ui::ScriptedMessages boxes;
+    dialogs.answerPrinter(true);
+    okno->SpeedButton4->click();
+    EXPECT_EQ(boxes.texts(MessageKind::Error), (std::vector<std::string>{platform::NoPrinterText}));
+    EXPECT_TRUE(papier.entries(platform::RecordingCanvas::Op::Text).empty());
+    EXPECT_EQ(papier.orientation(), platform::Orientation::Portrait);
+}
+
+TEST_F(KopertaDruk, CzcionkaDrukuChoosesThePrintFontTheNextEnvelopeUses)
+{
+    auto okno = otworz();
+    dialogs.answerFont(ui::FontChoice{"DejaVu Serif", 12, 0x00FF0000, ui::FontItalic});
+    okno->SpeedButton3->click();
+    ASSERT_EQ(dialogs.requests().size(), 1u);
+    EXPECT_EQ(dialogs.requests()[0].kind, ui::DialogKind::Font);
+    EXPECT_EQ(fileBytes("FONT/font_delmora.dat").size(), 76u);
+    EXPECT_EQ(font_nazwa, "DejaVu Serif");
+    EXPECT_EQ(font_rozmiar, 12);
+
+    resetFonty(); // the print reads the file afresh
+    dialogs.answerPrinter(true);
+    okno->SpeedButton4Click();
+    const auto teksty = papier.entries(platform::RecordingCanvas::Op::Text);
+    ASSERT_EQ(teksty.size(), 9u);
+    for (const auto& e : teksty) {
+        EXPECT_EQ(e.state.fontFace, "DejaVu Serif");
+        EXPECT_EQ(e.state.fontHeight, -100);
+        EXPECT_EQ(e.state.fontStyle, ui::FontItalic);
+        EXPECT_EQ(e.state.fontColour, 0x00FF0000u);
+    }
+
+    // Cancel writes nothing.
+    const std::string zapisany = fileBytes("FONT/font_delmora.dat");
+    dialogs.answerFont(std::nullopt);
+    okno->SpeedButton3Click();
+    EXPECT_EQ(fileBytes("FONT/font_delmora.dat"), zapisany);
+}
+
+TEST_F(KopertaDruk, AnEnvelopeRendersIntoAPdf)
+{
+    platform::setPrinter(nullptr);
+    ui::QtPrinterCanvas pdf;
+    platform::setPrinter(&pdf);
+    const QString plik = QString::fromStdString(sciezka("koperta.pdf"));
+    pdf.printToPdf(plik);
+    zapiszObrazek("logo.png", 120, 60);
+    ustawLogo(sciezka("logo.png"));
+    ZapiszWybranyFont(PLIK_FONTU_DRUKU, 0, "DejaVu Sans", 12, 0);
+    auto okno = otworz();
+    wpiszAdresy(*okno);
+    okno->logo->setChecked(true);
+    dialogs.answerPrinter(true);
+    okno->SpeedButton4Click();
+    platform::setPrinter(nullptr);
+    const std::string bajty = fileBytes(sciezka("koperta.pdf"));
+    EXPECT_EQ(bajty.substr(0, 5), "%PDF-");
+    EXPECT_GT(bajty.size(), 1000u);
 }
