@@ -217,4 +217,10 @@ void Tpoczta_f::SpeedButton4Click() { leave(); }
 
 void Tpoczta_f::Timer1Timer() { SpeedButton3->setEnabled(MoznaWyslac(s(adresat->text()))); }
 
+bool otworzPoczte(std::string_view adresat)
+{
+    return ui::openToolWindow(
+        *poczta_f, [&] { mail_adresat = std::string(adresat); }, [] { poczta_f->FormCreate(); });
+}
+
 } // namespace common

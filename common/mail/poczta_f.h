@@ -62,4 +62,9 @@ private:
 // The program's one e-mail window, created at start.
 extern Tpoczta_f* poczta_f;
 
+// Opens the program's e-mail window for a new message to `adresat` (the
+// contractor register's e-mail buttons): the preset, then the creation
+// handler, then shown. False when the creation handler failed.
+bool otworzPoczte(std::string_view adresat);
+
 } // namespace common

@@ -243,3 +243,21 @@ TEST_F(PocztaOkno, ClosingHidesTheWindowAndSavesNothing)
     EXPECT_FALSE(okno->isEnabled());
     EXPECT_TRUE(fake.ran.empty());
 }
+
+TEST_F(PocztaOkno, OpeningForAnAddressStartsANewMessageToIt)
+{
+    auto okno = otworz();
+    poczta_f = okno.get();
+    okno->SpeedButton4Click();
+    okno->tytul->setText("stary");
+    okno->zalacznik->setText("/x/y.pdf");
+    ASSERT_TRUE(otworzPoczte("kasa@beta.pl"));
+    EXPECT_TRUE(okno->isVisible());
+    EXPECT_TRUE(okno->isEnabled());
+    EXPECT_EQ(okno->adresat->text(), "kasa@beta.pl");
+    EXPECT_EQ(okno->tytul->text(), "");
+    EXPECT_EQ(okno->zalacznik->text(), "");
+    EXPECT_TRUE(okno->SpeedButton3->isEnabled());
+    EXPECT_EQ(mail_adresat, "kasa@beta.pl");
+    poczta_f = nullptr;
+}
