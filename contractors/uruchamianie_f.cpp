@@ -6,6 +6,7 @@
 #include "contractors/rodzenstwo.h"
 #include "contractors/cash/kp_f.h"
 
+#include "common/mail/poczta_f.h"
 #include "common/notepad/logowania_f.h"
 #include "common/notepad/notatnik.h"
 
@@ -45,7 +46,15 @@ void Tbaza_f::budujUruchamianie()
     ui::connectGuarded(Kw1, &QAction::triggered, this, [this] { Kw1Click(); });
     ui::connectGuarded(SpeedButton24, &QPushButton::clicked, this, [this] { Kp1Click(); });
     ui::connectGuarded(SpeedButton25, &QPushButton::clicked, this, [this] { Kw1Click(); });
+    ui::connectGuarded(wpis->SpeedButton2, &QToolButton::clicked, this, [this] { SpeedButton2Click(); });
+    ui::connectGuarded(wpis->SpeedButton6, &QToolButton::clicked, this, [this] { SpeedButton6Click(); });
 }
+
+// The e-mail buttons open the program's own e-mail window with the address
+// as it stands in the edit, also an empty one (the send button then stays
+// disabled there).
+void Tbaza_f::SpeedButton2Click() { common::otworzPoczte(wpis->mail->text().toStdString()); }
+void Tbaza_f::SpeedButton6Click() { common::otworzPoczte(wpis->mailo->text().toStdString()); }
 
 void Tbaza_f::uruchomRodzenstwo(const std::optional<std::string>& komenda)
 {

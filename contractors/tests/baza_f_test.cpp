@@ -532,5 +532,20 @@ TEST_F(WydrukiOknaTest, HelpOpensTheNotepadOnTheRegistersGuide)
     EXPECT_TRUE(common::logowania_f->isVisible());
 }
 
+TEST_F(WydrukiOknaTest, EMailButtonsOpenTheEMailWindowForTheShownAddress)
+{
+    baza_f->wpis->mail->setText("biuro@zorza.example");
+    baza_f->wpis->mailo->setText("");
+    baza_f->wpis->SpeedButton2->click();
+    ASSERT_TRUE(common::poczta_f->isVisible());
+    EXPECT_EQ(common::poczta_f->adresat->text().toStdString(), "biuro@zorza.example");
+    common::poczta_f->hide();
+    // An empty address still opens the window, with an empty recipient.
+    baza_f->wpis->SpeedButton6->click();
+    EXPECT_TRUE(common::poczta_f->isVisible());
+    EXPECT_EQ(common::poczta_f->adresat->text().toStdString(), "");
+    EXPECT_TRUE(boxes.shown().empty());
+}
+
 } // namespace
 } // namespace kontrahenci
