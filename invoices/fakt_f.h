@@ -7,6 +7,7 @@
 #include "invoices/formularz_faktury.h"
 #include "invoices/podliczenie.h"
 #include "invoices/rejestr_faktur.h"
+#include "invoices/wydruki_faktur.h"
 #include "register/lista.h"
 #include "register/okno_rejestru.h"
 
@@ -88,8 +89,7 @@ public:
     QToolButton* SpeedButton3 = nullptr; // "Wylicz różnice kursowe"
     QToolButton* SpeedButton4 = nullptr; // "Drukuj wyliczenie"
     QToolButton* SpeedButton2 = nullptr; // "Powrót"
-    // This window's print metrics, kept from one of its printouts to the next.
-    common::print::Drukarka drukarka;
+    // (Printed with the window's print metrics, OknoRejestru::drukarka.)
     void budujPanelPodliczenia();
     void Podliczeniernic1Click();
     void ok1Click();
@@ -138,6 +138,15 @@ public:
     void wezKontrahenta();
     void zamknijListeKontrahentow();
     // --- end of the buyer ---
+
+    // --- Register printouts (okno_wydruki_faktur.cpp) ---
+    // The template's two list printouts on the invoice record; the detailed
+    // one's title takes the filter's dates and the name words when printed.
+    WydrukiFaktur wydruki_faktur;
+    rejestr::WydrukiRejestru* wydruki() override;
+    QRect miejscePaneluWydruku() const override { return {72, 48, 665, 377}; }
+    std::vector<QWidget*> kontrolkiPaneluWydruku() const override { return OknoRejestru::kontrolkiGlowne(); }
+    // --- end of the printouts ---
 
     // The invoice's controls as a form, and setting them from one.
     FormularzFaktury formularz() const;

@@ -4,7 +4,6 @@
 #include "common/numbers/number_text.h"
 #include "invoices/formularz_faktury.h"
 #include "invoices/podliczenie.h"
-#include "platform/cp1250.h"
 
 #include <initializer_list>
 
@@ -52,11 +51,10 @@ void pisz(Drukarka& d, int x, int y, const std::string& tekst)
         d.Pisz(x, y, tekst);
 }
 
-// The first 25 characters of a stored text (Windows-1250: one byte each).
 template <std::size_t N>
 std::string pierwsze25(const platform::ShortString<N>& pole)
 {
-    return platform::cp1250ToUtf8(pole.raw().substr(0, 25));
+    return rejestr::pierwszeZnaki(pole, 25);
 }
 
 struct Sumy {
@@ -111,9 +109,7 @@ void DrukujRejestrSzczegolowy(Drukarka& d, std::string_view plikListy, const Tyt
     common::print::Wydruk wydruk(d);
     platform::PrintCanvas& canvas = d.canvas();
 
-    common::CzytajFonty(common::PLIK_FONTU_DRUKU);
-    canvas.setFontStyle(common::font_dane.styl);
-    canvas.setFontColour(common::font_dane.kolor);
+    rejestr::poczatekWydruku(d);
     d.DrukujPoziomo();
     canvas.beginJob("Rejestr faktur");
     d.UstawDrukarke();
@@ -177,6 +173,69 @@ void DrukujRejestrSzczegolowy(Drukarka& d, std::string_view plikListy, const Tyt
     d.Pisz(10, y + 15, zdanieKoncowe(sumy.dodatnie, sumy.ujemne));
     d.KoniecWydruku();
     d.DrukujPionowo();
+}
+
+const std::vector<std::string> KOLUMNY_FAKTUR = {"",
+                                                 "Nr faktury",
+                                                 "Data",
+                                                 "Kwota (waluta)",
+                                                 "Kurs z faktury",
+                                                 "Kwota (PLN)",
+                                                 "Pozostało do zapłaty",
+                                                 "Liczba wpłat",
+                                                 "Data ostatniej wpłaty"};
+
+namespace {
+
+// A record of the list file, read into a buffer of the printout's own.
+const Tfaktura_rec& faktura(const std::byte* rekord)
+{
+    return *reinterpret_cast<const Tfaktura_rec*>(rekord);
+}
+
+} // namespace
+
+void WydrukiFaktur::drukujSzczegolowy(Drukarka& d, std::string_view plik_listy) const
+{
+    DrukujRejestrSzczegolowy(d, plik_listy, tytul);
+}
+
+rejestr::UkladDefiniowalny WydrukiFaktur::ukladDefiniowalny() const
+{
+    rejestr::UkladDefiniowalny u;
+    u.tytul = "Rejestr faktur";
+    u.powiekszenie_tytulu = 5;
+    u.naglowek_nazwy = "Nazwa";
+    return u;
+}
+
+std::string WydrukiFaktur::wartoscKolumny(const std::byte* rekord, std::size_t pozycja) const
+{
+    const Tfaktura_rec& r = faktura(rekord);
+    switch (pozycja) {
+    case 1: return r.numer.get();
+    case 2: return r.data.get();
+    case 3: return r.kwota_wal.get();
+    case 4: return r.kurs.get();
+    case 5: return r.kwota_pln.get();
+    case 6: return r.pozostalo.get();
+    case 7: return std::to_string(liczbaWplat(r));
+    case 8: {
+        const int n = liczbaWplat(r);
+        return n == 0 ? std::string() : r.komorka(kolData, n).get();
+    }
+    default: return {};
+    }
+}
+
+std::vector<rejestr::LiniaNazwy> WydrukiFaktur::obszarNazwy(const std::byte* rekord, bool trzy_linijki) const
+{
+    const Tfaktura_rec& r = faktura(rekord);
+    if (!trzy_linijki)
+        return {{1, rejestr::pierwszeZnaki(r.nazwa1, 35)}};
+    return {{1, rejestr::pierwszeZnaki(r.nazwa1, 35)},
+            {5, rejestr::pierwszeZnaki(r.nazwa2, 35)},
+            {9, rejestr::pierwszeZnaki(r.nazwa3, 35)}};
 }
 
 } // namespace invoices

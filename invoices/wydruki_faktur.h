@@ -7,9 +7,11 @@
 #include "common/print/millimetre_print.h"
 #include "invoices/faktura_rec.h"
 #include "invoices/wydruki_wspolne.h"
+#include "register/wydruki.h"
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace invoices {
 
@@ -37,5 +39,26 @@ void DrukujRejestrSzczegolowy(common::print::Drukarka& drukarka, std::string_vie
 // The number of payments of a stored invoice: its rows from 1 up to the
 // first one without a date (the rule of the last-payment summary).
 int liczbaWplat(const Tfaktura_rec& rekord);
+
+// The nine column choices of the definable printout, the first empty.
+extern const std::vector<std::string> KOLUMNY_FAKTUR;
+
+// The invoice register's part of the template's printouts.
+class WydrukiFaktur : public rejestr::WydrukiRejestru {
+public:
+    // Taken from the window before each printout.
+    TytulRejestru tytul;
+
+    std::size_t rozmiarRekordu() const override { return sizeof(Tfaktura_rec); }
+    void drukujSzczegolowy(common::print::Drukarka& drukarka, std::string_view plik_listy) const override;
+    // "Rejestr faktur" 5 points above the print font, the name area "Nazwa".
+    rejestr::UkladDefiniowalny ukladDefiniowalny() const override;
+    const std::vector<std::string>& pozycjeKolumn() const override { return KOLUMNY_FAKTUR; }
+    // Items 1 to 6 the stored texts; 7 the number of payments; 8 the date of
+    // the last one, nothing without a payment.
+    std::string wartoscKolumny(const std::byte* rekord, std::size_t pozycja) const override;
+    // The three buyer lines (one with the one-line rows), each cut to 35.
+    std::vector<rejestr::LiniaNazwy> obszarNazwy(const std::byte* rekord, bool trzy_linijki) const override;
+};
 
 } // namespace invoices

@@ -272,6 +272,9 @@ public:
     virtual WydrukiRejestru* wydruki() { return nullptr; }
     // Where the set-up panel is placed when it opens, in client-area pixels.
     virtual QRect miejscePaneluWydruku() const { return {173, 80, 665, 377}; }
+    // What the set-up panel disables while it is open (the invoice register
+    // leaves its "Kontrahenci" usable there).
+    virtual std::vector<QWidget*> kontrolkiPaneluWydruku() const { return kontrolkiGlowne(); }
 
     // Window state, clock, list font, category window and exit (okno_stan.cpp).
     // The 100 ms tick: applies stanKontrolek (stan.h) and writes the clocks.

@@ -148,7 +148,8 @@ void OknoRejestru::Wydrukuproszczonylisty1Click()
         c->setEditText({});
     }
     stan.panel_wydruku = 1;
-    ustawKontrolkiGlowne(false);
+    for (QWidget* w : kontrolkiPaneluWydruku())
+        w->setEnabled(false);
     Panel22->setGeometry(miejscePaneluWydruku());
     Panel22->raise();
     Panel22->show();
@@ -157,7 +158,8 @@ void OknoRejestru::Wydrukuproszczonylisty1Click()
 void OknoRejestru::SpeedButton14Click()
 {
     stan.panel_wydruku = 0;
-    ustawKontrolkiGlowne(true);
+    for (QWidget* w : kontrolkiPaneluWydruku())
+        w->setEnabled(true);
     Panel22->hide();
 }
 

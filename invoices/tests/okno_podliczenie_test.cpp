@@ -7,6 +7,7 @@
 #include "common/fonts/fonty.h"
 #include "invoices/tests/znikajaca_lista.h"
 
+#include "invoices/tests/tekst_pdf.h"
 #include "platform/clock.h"
 #include "platform/record_file.h"
 #include "platform/testing/temp_dir.h"
@@ -16,8 +17,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
-#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -285,16 +284,6 @@ TEST_F(OknoPodliczenia, ReadFailureWhilePrintingDropsTheJob)
     EXPECT_EQ(znikajaca.orientation(), platform::Orientation::Portrait);
     for (const auto& t : znikajaca.entries(Op::Text))
         EXPECT_EQ(t.text.find("Na podstawie"), std::string::npos);
-}
-
-// The text of a PDF, runs of blanks and line ends made one blank.
-QString tekstPdf(const QString& pdf)
-{
-    QProcess p;
-    p.start("pdftotext", {"-layout", pdf, "-"});
-    EXPECT_TRUE(p.waitForFinished(60000)) << "pdftotext (poppler-utils) is needed";
-    static const QRegularExpression odstepy(R"(\s+)");
-    return QString::fromUtf8(p.readAllStandardOutput()).replace(odstepy, " ");
 }
 
 TEST_F(OknoPodliczenia, PrintoutIntoAPdfThroughTheQtPrinter)

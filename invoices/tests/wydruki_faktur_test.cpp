@@ -7,6 +7,7 @@
 #include "invoices/tests/znikajaca_lista.h"
 #include "platform/io_error.h"
 #include "platform/record_file.h"
+#include "platform/testing/printed_pages.h"
 #include "platform/testing/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -24,16 +25,7 @@ using Op = RecordingCanvas::Op;
 // 600 dpi: 24 pixels to the print unit.
 constexpr int px = 24;
 
-struct Tekst {
-    int x, y; // print units
-    std::string tekst;
-    bool operator==(const Tekst&) const = default;
-};
-
-void PrintTo(const Tekst& t, std::ostream* os)
-{
-    *os << "(" << t.x << ", " << t.y << ") \"" << t.tekst << "\"";
-}
+using Tekst = testing_support::PrintedText;
 
 using Strona = std::vector<Tekst>;
 
@@ -99,21 +91,7 @@ protected:
         DrukujRejestrSzczegolowy(d, plikListy(), {od, doDaty, slowa});
     }
 
-    // The texts of the printout, page by page, in print units.
-    std::vector<Strona> strony() const
-    {
-        std::vector<Strona> wynik(1);
-        for (const auto& e : canvas.entries()) {
-            if (e.op == Op::NewPage)
-                wynik.emplace_back();
-            else if (e.op == Op::Text) {
-                EXPECT_EQ(e.rect.left % px, 0);
-                EXPECT_EQ(e.rect.top % px, 0);
-                wynik.back().push_back({e.rect.left / px, e.rect.top / px, e.text});
-            }
-        }
-        return wynik;
-    }
+    std::vector<Strona> strony() const { return testing_support::printedPages(canvas, px); }
     // The boxes, as (x, y, width, height) in print units.
     std::vector<std::array<int, 4>> ramki() const
     {
@@ -330,6 +308,74 @@ TEST_F(WydrukRejestru, AMissingListFileDropsTheJob)
     EXPECT_THROW(drukuj(), platform::IoError);
     EXPECT_TRUE(canvas.entries(Op::EndJob).empty());
     EXPECT_EQ(canvas.orientation(), platform::Orientation::Portrait);
+}
+
+// The definable printout on the invoice record through the template.
+class WydrukDefiniowalny : public WydrukRejestru {
+protected:
+    void drukujDefiniowalny(const rejestr::UstawieniaDefiniowalnego& u)
+    {
+        common::print::Drukarka d(canvas);
+        rejestr::drukujDefiniowalny(d, plikListy(), WydrukiFaktur{}, u);
+    }
+};
+
+TEST_F(WydrukDefiniowalny, ThreeLineRowsWithTheBuyerAndTheInvoicesOwnPaymentCount)
+{
+    Tfaktura_rec a = faktura("Przedsiębiorstwo Handlowo-Usługowe Żuraw"); // 40 characters
+    a.nazwa2.set("sp. z o.o.");
+    a.nazwa3.set("Polna 3 Radom");
+    a.numer.set("FV 1/2009");
+    a.pozostalo.set("  150.00");
+    for (int w = 1; w <= 3; ++w)
+        a.komorka(kolData, w).set("2009-0" + std::to_string(w) + "-15");
+    Tfaktura_rec b = faktura("Beta");
+    zapiszListe({a, b});
+    drukujDefiniowalny({true, "Do biegłego rewidenta", {"Liczba wpłat", "Data ostatniej wpłaty", "", "Nr faktury",
+                                                        "", "Pozostało do zapłaty"}});
+
+    Strona s = {{11, 6, "Rejestr faktur"},
+                {11, 14, "Do biegłego rewidenta"},
+                {11, 26, "LP"},
+                {21, 26, "Nazwa"},
+                {61, 22, "Liczba wpłat"},
+                {61, 26, "Data ostatniej wpłaty"},
+                {111, 22, "Nr faktury"},
+                {111, 30, "Pozostało do zapłaty"},
+                {161, 26, "Uwagi"},
+                {11, 39, "1"},
+                {21, 35, "Przedsiębiorstwo Handlowo-Usługowe "}, // 35 characters
+                {21, 39, "sp. z o.o."},
+                {21, 43, "Polna 3 Radom"},
+                {61, 35, "3"},
+                {61, 39, "2009-03-15"},
+                {111, 35, "FV 1/2009"},
+                {111, 43, "  150.00"},
+                {11, 52, "2"},
+                {21, 48, "Beta"},
+                {21, 52, ""},
+                {21, 56, ""},
+                {61, 48, "0"},
+                {61, 52, ""}, // no payment: no date
+                {111, 48, ""},
+                {111, 56, ""}};
+    EXPECT_EQ(strony(), (std::vector<Strona>{s}));
+    // the title 5 points above the print font, the user's title in it
+    const auto teksty = canvas.entries(Op::Text);
+    EXPECT_EQ(teksty[0].state.fontHeight, -125); // 15 pt at 600 dpi
+    EXPECT_EQ(teksty[1].state.fontHeight, -83);
+}
+
+TEST_F(WydrukDefiniowalny, OneLineRowsWithTheAmountAndAnEmptyFourthArea)
+{
+    Tfaktura_rec a = faktura("Alfa");
+    a.nazwa2.set("nie drukowana");
+    a.kwota_wal.set("1234.50");
+    zapiszListe({a});
+    drukujDefiniowalny({false, "", {"", "Kwota (waluta)", "", "", "", ""}});
+    const Strona s = {{11, 6, "Rejestr faktur"}, {11, 22, "LP"},     {21, 22, "Nazwa"}, {61, 22, "Kwota (waluta)"},
+                      {161, 22, "Uwagi"},          {11, 28, "1"},      {21, 28, "Alfa"},  {61, 28, "1234.50"}};
+    EXPECT_EQ(strony(), (std::vector<Strona>{s}));
 }
 
 TEST(LiczbaWplat, RowsFromOneUpToTheFirstWithoutADate)

@@ -1,0 +1,204 @@
+// The invoice window's list printouts, offscreen: the menu, the detailed
+// printout through the print dialog with the filter's dates in its title,
+// the definable printout's set-up panel with this register's choices, and
+// the register printed into a PDF through the Qt printer.
+#include "invoices/fakt_f.h"
+
+#include "common/categories/kategorie.h"
+#include "common/fonts/fonty.h"
+#include "invoices/tests/tekst_pdf.h"
+#include "platform/clock.h"
+#include "platform/record_file.h"
+#include "platform/testing/temp_dir.h"
+#include "ui/printer_canvas.h"
+#include "ui/testing/scripted_dialogs.h"
+#include "ui/testing/scripted_messages.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace invoices {
+namespace {
+
+using platform::RecordingCanvas;
+using Op = RecordingCanvas::Op;
+
+const std::string zdanie = "Na podstawie wyliczonych różnic dodatnich i ujemnych, do zaksięgowania kwota ";
+
+class OknoWydrukow : public testing_support::TempDirTest {
+protected:
+    void SetUp() override
+    {
+        common::resetKategorie();
+        common::resetFonty();
+        testing_support::makeDataTree(dir.path());
+        dir.mkdirs({"FONT"});
+        common::ZapiszWybranyFont(common::PLIK_FONTU_DRUKU, 0, "Arial", 10, 0);
+        platform::setFixedNow(platform::DateTime{2026, 3, 5, 10, 0, 0});
+        platform::setFixedFormats("dd.MM.yyyy", "HH:mm:ss");
+        faktury();
+        ui::printerCanvas();
+        okno = std::make_unique<Tfakt_f>(rejestr::czytajArgumentyKlienta({"12", "Firma", "Handlowa", "ABC"}));
+        okno->show();
+        platform::setPrinter(&drukarka);
+    }
+    void TearDown() override
+    {
+        platform::setPrinter(&ui::printerCanvas());
+        okno.reset();
+        common::resetFonty();
+        platform::setFixedNow(std::nullopt);
+        platform::setFixedFormats(std::nullopt, std::nullopt);
+    }
+
+    void faktury()
+    {
+        Tfaktura_rec a{};
+        a.id.set("1");
+        a.numer.set("FV 1/2009");
+        a.data.set("2009-01-10");
+        a.nazwa1.set("Hurtownia Zorza");
+        a.nazwa2.set("sp. z o.o.");
+        a.nazwa3.set("Polna 3 Radom");
+        a.kwota_wal.set("1000.00");
+        a.kurs.set("4.1000");
+        a.kwota_pln.set("4100.00");
+        const char* wplaty[][6] = {{"2009-02-01", "500", "4.3410", "2170.50", "", "120.50"},
+                                   {"2009-03-01", "250", "3.9790", "994.75", "-30.25", ""},
+                                   {"2009-03-15", "100", "4.1000", "410.00", "0.00", ""}};
+        for (int w = 0; w < 3; ++w)
+            for (int c = 0; c < 6; ++c)
+                a.komorka(c, w + 1).set(wplaty[w][c]);
+        Tfaktura_rec b{};
+        b.id.set("2");
+        b.numer.set("FV 2/2009");
+        b.data.set("2009-02-20");
+        b.nazwa1.set("Łódzka Spółdzielnia Mleczarska");
+        b.kwota_wal.set("200.00");
+        platform::RecordFile<Tfaktura_rec>("DANE\\12_dan.dat").create({a, b});
+    }
+
+    std::vector<std::string> teksty() const
+    {
+        std::vector<std::string> t;
+        for (const auto& e : drukarka.entries(Op::Text))
+            t.push_back(e.text);
+        return t;
+    }
+    bool drukuje(const std::string& tekst) const
+    {
+        const auto t = teksty();
+        return std::find(t.begin(), t.end(), tekst) != t.end();
+    }
+
+    ui::ScriptedMessages boxes;
+    ui::ScriptedDialogs dialogi;
+    RecordingCanvas drukarka;
+    std::unique_ptr<Tfakt_f> okno;
+};
+
+TEST_F(OknoWydrukow, TheMenuHoldsBothPrintoutsThenTheSummary)
+{
+    QStringList pozycje;
+    for (QAction* a : okno->m4->actions())
+        pozycje << (a->isSeparator() ? "-" : a->text());
+    EXPECT_EQ(pozycje, (QStringList{"Wydruk szczegółowy listy", "Wydruk definiowalny", "-",
+                                    "Podliczenie różnic kursowych"}));
+}
+
+TEST_F(OknoWydrukow, TheDetailedPrintoutAfterThePrintDialogWithTheFiltersPeriod)
+{
+    const std::string przed = okno->numer->text().toStdString();
+    ASSERT_FALSE(przed.empty());
+    okno->oddaty->setText("2009-01-01");
+    okno->dodaty->setText("2009-06-30");
+    dialogi.answerPrinter(true);
+    okno->Wydrukaktualnejlisty1->trigger();
+    EXPECT_TRUE(boxes.shown().empty());
+    ASSERT_EQ(drukarka.entries(Op::EndJob).size(), 1u);
+    const auto t = teksty();
+    ASSERT_FALSE(t.empty());
+    EXPECT_EQ(t.front(), "Rejestr faktur: w okresie od 2009-01-01 do 2009-06-30 Firma Handlowa ABC  ");
+    EXPECT_TRUE(drukuje("Hurtownia Zorza"));
+    EXPECT_TRUE(drukuje("Łódzka Spółdzielnia Mlecz")); // 25 characters
+    EXPECT_TRUE(drukuje("2009-03-15"));
+    EXPECT_EQ(t.back(), zdanie + "       90.25 PLN");
+    // the window and the loaded invoice are as they were
+    EXPECT_EQ(okno->numer->text().toStdString(), przed);
+    EXPECT_EQ(okno->stan.rekordJako<Tfaktura_rec>().numer.get(), przed);
+}
+
+TEST_F(OknoWydrukow, ACancelledDialogOrAnEmptyListPrintsNothing)
+{
+    dialogi.answerPrinter(false);
+    okno->Wydrukaktualnejlisty1Click();
+    EXPECT_TRUE(drukarka.entries().empty());
+    okno->wyczyscListe();
+    okno->Wydrukaktualnejlisty1Click(); // no dialog asked
+    okno->Wydrukuproszczonylisty1Click();
+    EXPECT_EQ(dialogi.requests().size(), 1u);
+    EXPECT_TRUE(okno->Panel22->isHidden());
+    EXPECT_TRUE(drukarka.entries().empty());
+}
+
+TEST_F(OknoWydrukow, TheSetUpPanelOffersTheInvoiceColumnsAndLeavesKontrahenciUsable)
+{
+    okno->Wydrukuproszczonylisty1->trigger();
+    ASSERT_TRUE(okno->Panel22->isVisible());
+    EXPECT_EQ(okno->Panel22->geometry(), QRect(72, 48, 665, 377));
+    for (QComboBox* c : okno->pole) {
+        QStringList pozycje;
+        for (int i = 0; i < c->count(); ++i)
+            pozycje << c->itemText(i);
+        EXPECT_EQ(pozycje, (QStringList{"", "Nr faktury", "Data", "Kwota (waluta)", "Kurs z faktury", "Kwota (PLN)",
+                                        "Pozostało do zapłaty", "Liczba wpłat", "Data ostatniej wpłaty"}));
+    }
+    for (QWidget* w : {static_cast<QWidget*>(okno->Panel1), static_cast<QWidget*>(okno->Panel2),
+                       static_cast<QWidget*>(okno->Button5), static_cast<QWidget*>(okno->BitBtn5)})
+        EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+    EXPECT_TRUE(okno->BitBtn13->isEnabled());
+
+    // "Liczba wpłat" prints each invoice's own count, whatever invoice the window shows
+    okno->pole[0]->setCurrentIndex(7);
+    okno->tytul->setText("Do biegłego rewidenta");
+    dialogi.answerPrinter(true);
+    okno->SpeedButton13->click();
+    EXPECT_TRUE(boxes.shown().empty());
+    const auto t = teksty();
+    ASSERT_GE(t.size(), 2u);
+    EXPECT_EQ(t[0], "Rejestr faktur");
+    EXPECT_EQ(t[1], "Do biegłego rewidenta");
+    EXPECT_TRUE(drukuje("Nazwa"));
+    EXPECT_TRUE(drukuje("3"));
+    EXPECT_TRUE(drukuje("0"));
+    EXPECT_TRUE(okno->Panel22->isVisible()); // open for a further printout
+
+    okno->SpeedButton14->click();
+    EXPECT_TRUE(okno->Panel22->isHidden());
+    EXPECT_TRUE(okno->Panel1->isEnabled());
+    EXPECT_TRUE(okno->BitBtn5->isEnabled());
+    EXPECT_TRUE(okno->BitBtn13->isEnabled());
+}
+
+TEST_F(OknoWydrukow, TheRegisterIntoAPdfThroughTheQtPrinter)
+{
+    ui::QtPrinterCanvas& qt = ui::printerCanvas();
+    platform::setPrinter(&qt);
+    const QString pdf = QDir::current().absoluteFilePath("rejestr.pdf");
+    qt.printToPdf(pdf);
+    dialogi.answerPrinter(true);
+    okno->Wydrukaktualnejlisty1->trigger();
+    EXPECT_TRUE(boxes.shown().empty());
+    ASSERT_TRUE(QFile::exists(pdf));
+    if (const char* kopia = std::getenv("TAMSEL_KEEP_PDF"))
+        QFile::copy(pdf, kopia);
+    const QString t = tekstPdf(pdf);
+    EXPECT_TRUE(t.contains("Rejestr faktur: Firma Handlowa ABC")) << t.toStdString();
+    EXPECT_TRUE(t.contains("Hurtownia Zorza")) << t.toStdString();
+    EXPECT_TRUE(t.contains(QString::fromStdString(zdanie) + "90.25 PLN")) << t.toStdString();
+}
+
+} // namespace
+} // namespace invoices
