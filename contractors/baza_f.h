@@ -35,7 +35,6 @@ public:
     rejestr::ArgumentyKlienta argumenty;
     std::string id_klienta;
     std::string dzisiaj;
-    common::Tfirma_rec dane_firmy{};
 
     // The template's controls under this window's designer names.
     QPushButton* SpeedButton9 = nullptr;  // "<<"

@@ -27,6 +27,7 @@ Tbaza_f::Tbaza_f() : OknoAdresowe(rejestr_klientow, KLIENT)
 {
     budujPanelStartowy();
     budujUruchamianie();
+    budujOknaNarzedziowe();
     ui::guarded([this] { FormCreate(); });
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }

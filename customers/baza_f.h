@@ -22,9 +22,6 @@ public:
     Tbaza_f();
     ~Tbaza_f() override;
 
-    // The own company data read at start.
-    common::Tfirma_rec dane_firmy{};
-
     void FormCreate();
 
     // Start panel and program launches (panel_startowy.cpp, uruchamianie_f.cpp).
@@ -59,6 +56,16 @@ public:
     void Bazakontrahentw1Click();
     void Rejestrfaktur1Click();
 
+    // Tool windows and the print font (okna_f.cpp).
+    QAction* Danemojejfirmy1 = nullptr;         // "Dane mojej firmy" in "&Baza"
+    QAction* Narzdziaadministratora1 = nullptr; // "Narzędzia administratora" in "&Baza"
+    QAction* Czcionkadruku1 = nullptr;          // "Czcionka druku" in "Wyd&ruki"
+    QAction* Wizytwka1 = nullptr;               // "&Wizytówka" in "&Dodatki"
+    void Danemojejfirmy1Click();
+    void Narzdziaadministratora1Click();
+    void Czcionkadruku1Click();
+    void Wizytwka1Click();
+
 protected:
     // Window state and clock: the start panel's clock, written on every tick.
     QLabel* zegarStartowy() const override { return Label48; }
@@ -66,6 +73,7 @@ protected:
 private:
     void budujPanelStartowy();
     void budujUruchamianie();
+    void budujOknaNarzedziowe();
     void uruchomPoczte(const QLineEdit* adres);
 };
 

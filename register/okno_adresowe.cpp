@@ -18,6 +18,7 @@ OknoAdresowe::OknoAdresowe(const RodzajRejestru& rodzaj, QSize klient_, const Na
     ui::connectGuarded(wpis->Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     budujPanelFiltra();
     budujListeWojewodztw();
+    polaczKoperty(); // envelopes
 }
 
 OknoAdresowe::~OknoAdresowe() = default;

@@ -3,6 +3,7 @@
 // the contractor register's main windows derive from it. It holds the entry
 // panel and the address filter panel and implements the record routines.
 #include "register/adresowy.h"
+#include "register/koperta_wpisu.h"
 #include "register/okno_rejestru.h"
 #include "register/opis.h"
 #include "register/panel_adresowy.h"
@@ -56,6 +57,15 @@ public:
     void ustawDateModyfikacji(const std::string& tekst) override;
     void Button1Click();
 
+    // Envelopes (okno_koperty.cpp): the own company data read at start, the
+    // sender of every envelope; the three "Koperta" buttons of the entry
+    // open the envelope window for the seat, the correspondence address and
+    // the contact person.
+    common::Tfirma_rec dane_firmy{};
+    void SpeedButton3Click();
+    void SpeedButton5Click();
+    void SpeedButton7Click();
+
     // List printouts: the address registers' layouts (a register with other
     // sizes puts its own parameters here).
     WydrukiAdresowe wydruki_adresowe;
@@ -70,6 +80,10 @@ protected:
     virtual std::unique_ptr<FiltrAdresowy> nowyFiltr() const { return std::make_unique<FiltrAdresowy>(); }
 
 private:
+    // Envelopes.
+    void polaczKoperty();
+    void otworzKoperte(BlokAdresu blok);
+
     void budujPanelFiltra();
     // Address copy and voivodeship picker.
     void budujListeWojewodztw();

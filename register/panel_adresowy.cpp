@@ -64,6 +64,28 @@ QToolButton* ikonaPoczty(QWidget* rodzic, const char* nazwa)
     return b;
 }
 
+// "Koperta": an envelope with its address lines, for printing one.
+QToolButton* przyciskKoperty(QWidget* rodzic, const char* nazwa)
+{
+    QPixmap p(16, 16);
+    p.fill(Qt::transparent);
+    QPainter m(&p);
+    m.setPen(QPen(QColor(40, 60, 120), 1));
+    m.setBrush(Qt::white);
+    m.drawRect(QRectF(0.5, 3.5, 15, 9));
+    m.drawLine(QPointF(6, 8), QPointF(13, 8));
+    m.drawLine(QPointF(6, 10), QPointF(12, 10));
+    m.fillRect(QRectF(12, 4.5, 3, 2.5), QColor(200, 40, 40));
+    m.end();
+    auto* b = nazwany(new QToolButton(rodzic), nazwa);
+    b->setIcon(QIcon(p));
+    b->setText("Koperta");
+    b->setAutoRaise(true);
+    b->setToolTip("Koperta");
+    b->setAccessibleName("Koperta");
+    return b;
+}
+
 } // namespace
 
 PanelAdresowy::PanelAdresowy(QFrame* panel, QLineEdit* id_listy)
@@ -119,7 +141,8 @@ PanelAdresowy::PanelAdresowy(QFrame* panel, QLineEdit* id_listy)
     lewa->addWidget(gora);
     auto [siedziba, g1] = ramka(panel, "Siedziba firmy");
     Button2 = pytajnik(siedziba, "Button2");
-    wiersz(g1, 0, "miejscowosc");
+    SpeedButton3 = przyciskKoperty(siedziba, "SpeedButton3");
+    wiersz(g1, 0, "miejscowosc", SpeedButton3);
     wiersz(g1, 1, "adres");
     wiersz(g1, 2, "wojewodztwo", Button2);
     wiersz(g1, 3, "telefon");
@@ -128,7 +151,8 @@ PanelAdresowy::PanelAdresowy(QFrame* panel, QLineEdit* id_listy)
     lewa->addWidget(siedziba);
     auto [koresp, g2] = ramka(panel, "Dane do korespondencji");
     Button3 = pytajnik(koresp, "Button3");
-    wiersz(g2, 0, "miejscowosck");
+    SpeedButton5 = przyciskKoperty(koresp, "SpeedButton5");
+    wiersz(g2, 0, "miejscowosck", SpeedButton5);
     wiersz(g2, 1, "adresk");
     wiersz(g2, 2, "wojewodztwok", Button3);
     SpeedButton4 = nazwany(new QToolButton(koresp), "SpeedButton4");
@@ -141,7 +165,8 @@ PanelAdresowy::PanelAdresowy(QFrame* panel, QLineEdit* id_listy)
     auto* prawa = new QVBoxLayout;
     auto [osoba, g3] = ramka(panel, "Osoba odpowiedzialna za kontakt");
     Button4 = pytajnik(osoba, "Button4");
-    wiersz(g3, 0, "personaliao");
+    SpeedButton7 = przyciskKoperty(osoba, "SpeedButton7");
+    wiersz(g3, 0, "personaliao", SpeedButton7);
     wiersz(g3, 1, "miejscowosco");
     wiersz(g3, 2, "adreso");
     wiersz(g3, 3, "wojewodztwoo", Button4);

@@ -40,6 +40,11 @@ public:
     // handler (an outside mail program, or the e-mail window).
     QToolButton* SpeedButton2 = nullptr;
     QToolButton* SpeedButton6 = nullptr;
+    // "Koperta": an envelope for the seat, the correspondence address and
+    // the contact person.
+    QToolButton* SpeedButton3 = nullptr;
+    QToolButton* SpeedButton5 = nullptr;
+    QToolButton* SpeedButton7 = nullptr;
 
     // What the controls hold, and setting them from it.
     PolaFormatki pola() const;

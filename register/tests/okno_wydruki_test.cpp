@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 using namespace rejestr;
 
 namespace {
@@ -165,6 +167,26 @@ TEST_F(WydrukiOknaTest, WydrukSzczegolowyDrukujeListeWidoczna)
     EXPECT_EQ(t[10 + 2 * 17 + 1], "Gamma");
     EXPECT_EQ(canvas.orientation(), platform::Orientation::Portrait);
     EXPECT_EQ(canvas.entries(Op::BeginJob).at(0).orientation, platform::Orientation::Landscape);
+}
+
+TEST_F(WydrukiOknaTest, WydrukSzczegolowyDoPlikuPdf)
+{
+    // On the Qt printer, into a PDF file ("Print to file").
+    for (int i = 4; i <= 14; ++i)
+        platform::RecordFile<Tkontrahent_rec>(dir.path() + "/DANE/d.dat").append(wpis(std::to_string(i), "Firma numer " + std::to_string(i)));
+    okno.BudujListe();
+    platform::setPrinter(&ui::printerCanvas());
+    const std::string pdf = dir.path() + "/lista.pdf";
+    ui::printerCanvas().printToPdf(QString::fromStdString(pdf));
+    dialogs.answerPrinter(true);
+    okno.Wydrukaktualnejlisty1Click();
+    const std::string bajty = testing_support::fileBytes(pdf);
+    EXPECT_EQ(bajty.substr(0, 5), "%PDF-");
+    EXPECT_GT(bajty.size(), 1000u);
+    EXPECT_FALSE(ui::printerCanvas().printing());
+    EXPECT_EQ(ui::printerCanvas().orientation(), platform::Orientation::Portrait);
+    if (const char* kopia = std::getenv("TAMSEL_WYDRUK_PDF"))
+        testing_support::writeBytes(kopia, bajty);
 }
 
 } // namespace
