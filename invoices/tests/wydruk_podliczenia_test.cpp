@@ -1,11 +1,9 @@
 #include "invoices/wydruk_podliczenia.h"
 
-#include "common/fonts/fonty.h"
+#include "common/fonts/testing/printout_test.h"
 #include "invoices/tests/znikajaca_lista.h"
 #include "platform/io_error.h"
 #include "platform/record_file.h"
-#include "platform/testing/printed_pages.h"
-#include "platform/testing/temp_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -26,16 +24,8 @@ using Tekst = testing_support::PrintedText;
 
 const std::string zdanie = "Na podstawie wyliczonych różnic dodatnich i ujemnych, do zaksięgowania kwota ";
 
-class WydrukPodliczenia : public testing_support::TempDirTest {
+class WydrukPodliczenia : public testing_support::PrintoutTest {
 protected:
-    void SetUp() override
-    {
-        common::resetFonty();
-        dir.mkdirs({"DANE", "FONT"});
-        common::ZapiszWybranyFont(common::PLIK_FONTU_DRUKU, 0x000000FF, "Arial", 10, common::STYL_KURSYWA);
-    }
-    void TearDown() override { common::resetFonty(); }
-
     std::string plikListy() const { return dir.path() + "\\DANE\\12_lis.dat"; }
 
     void zapiszListe(const std::vector<Tfaktura_rec>& faktury) const
@@ -48,11 +38,6 @@ protected:
         common::print::Drukarka d(canvas);
         DrukujWyliczenie(d, plikListy(), okres, {"Firma", "Handlowa", "ABC", "", ""});
     }
-
-    // The texts of the printout, page by page, in print units.
-    std::vector<std::vector<Tekst>> strony() const { return testing_support::printedPages(canvas, px); }
-
-    RecordingCanvas canvas;
 };
 
 Tfaktura_rec faktura(int i)

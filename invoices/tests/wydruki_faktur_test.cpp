@@ -3,16 +3,13 @@
 // sentence, the fonts, and a read failure that drops the job.
 #include "invoices/wydruki_faktur.h"
 
-#include "common/fonts/fonty.h"
+#include "common/fonts/testing/printout_test.h"
 #include "invoices/tests/znikajaca_lista.h"
 #include "platform/io_error.h"
 #include "platform/record_file.h"
-#include "platform/testing/printed_pages.h"
-#include "platform/testing/temp_dir.h"
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <string>
 #include <vector>
 
@@ -21,9 +18,6 @@ namespace {
 
 using platform::RecordingCanvas;
 using Op = RecordingCanvas::Op;
-
-// 600 dpi: 24 pixels to the print unit.
-constexpr int px = 24;
 
 using Tekst = testing_support::PrintedText;
 
@@ -70,16 +64,8 @@ void dopisz(Strona& s, const Strona& dalej)
     s.insert(s.end(), dalej.begin(), dalej.end());
 }
 
-class WydrukRejestru : public testing_support::TempDirTest {
+class WydrukRejestru : public testing_support::PrintoutTest {
 protected:
-    void SetUp() override
-    {
-        common::resetFonty();
-        dir.mkdirs({"DANE", "FONT"});
-        common::ZapiszWybranyFont(common::PLIK_FONTU_DRUKU, 0x000000FF, "Arial", 10, common::STYL_KURSYWA);
-    }
-    void TearDown() override { common::resetFonty(); }
-
     std::string plikListy() const { return dir.path() + "\\DANE\\12_lis.dat"; }
     void zapiszListe(const std::vector<Tfaktura_rec>& faktury) const
     {
@@ -90,19 +76,6 @@ protected:
         common::print::Drukarka d(canvas);
         DrukujRejestrSzczegolowy(d, plikListy(), {od, doDaty, slowa});
     }
-
-    std::vector<Strona> strony() const { return testing_support::printedPages(canvas, px); }
-    // The boxes, as (x, y, width, height) in print units.
-    std::vector<std::array<int, 4>> ramki() const
-    {
-        std::vector<std::array<int, 4>> wynik;
-        for (const auto& e : canvas.entries(Op::Rectangle))
-            wynik.push_back({e.rect.left / px, e.rect.top / px, (e.rect.right - e.rect.left) / px,
-                             (e.rect.bottom - e.rect.top) / px});
-        return wynik;
-    }
-
-    RecordingCanvas canvas;
 };
 
 TEST_F(WydrukRejestru, AnInvoiceWithItsDatedPaymentsTheTotalsAndTheAmountToBeBooked)
@@ -157,7 +130,7 @@ TEST_F(WydrukRejestru, AnInvoiceWithItsDatedPaymentsTheTotalsAndTheAmountToBeBoo
     dopisz(s, sumy(67, "     1000.00", "     4195.25", "      -30.25", "      120.50", "       90.25"));
     EXPECT_EQ(strony(), (std::vector<Strona>{s}));
 
-    const std::vector<std::array<int, 4>> oczekiwane = {
+    const std::vector<testing_support::PrintedBox> oczekiwane = {
         // heading
         {10, 15, 10, 13}, {20, 15, 50, 13}, {70, 15, 30, 13}, {100, 15, 30, 13}, {130, 15, 30, 13},
         {160, 15, 30, 13}, {190, 15, 30, 13}, {220, 15, 30, 13}, {250, 15, 20, 13},

@@ -38,4 +38,24 @@ inline std::vector<std::vector<PrintedText>> printedPages(const platform::Record
     return pages;
 }
 
+// A drawn box in whole print units.
+struct PrintedBox {
+    int x, y, w, h;
+    bool operator==(const PrintedBox&) const = default;
+};
+
+inline void PrintTo(const PrintedBox& r, std::ostream* os)
+{
+    *os << "[" << r.x << ", " << r.y << ", " << r.w << ", " << r.h << "]";
+}
+
+inline std::vector<PrintedBox> printedBoxes(const platform::RecordingCanvas& canvas, int pixelsPerUnit)
+{
+    std::vector<PrintedBox> boxes;
+    for (const auto& e : canvas.entries(platform::RecordingCanvas::Op::Rectangle))
+        boxes.push_back({e.rect.left / pixelsPerUnit, e.rect.top / pixelsPerUnit,
+                         (e.rect.right - e.rect.left) / pixelsPerUnit, (e.rect.bottom - e.rect.top) / pixelsPerUnit});
+    return boxes;
+}
+
 } // namespace testing_support

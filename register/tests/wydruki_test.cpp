@@ -2,11 +2,9 @@
 
 #include "register/kontrahent.h"
 
-#include "common/fonts/fonty.h"
+#include "common/fonts/testing/printout_test.h"
 #include "platform/io_error.h"
 #include "platform/record_file.h"
-#include "platform/testing/printed_pages.h"
-#include "platform/testing/temp_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -26,15 +24,7 @@ constexpr int px = 24;
 
 using Tekst = testing_support::PrintedText;
 
-struct Prostokat {
-    int x, y, w, h;
-    bool operator==(const Prostokat&) const = default;
-};
-
-void PrintTo(const Prostokat& r, std::ostream* os)
-{
-    *os << "[" << r.x << ", " << r.y << ", " << r.w << ", " << r.h << "]";
-}
+using Prostokat = testing_support::PrintedBox;
 
 Tkontrahent_rec klient(int i)
 {
@@ -71,16 +61,8 @@ std::vector<Tkontrahent_rec> klienci(int ile)
     return v;
 }
 
-class Wydruki : public testing_support::TempDirTest {
+class Wydruki : public testing_support::PrintoutTest {
 protected:
-    void SetUp() override
-    {
-        common::resetFonty();
-        dir.mkdirs({"DANE", "FONT"});
-        common::ZapiszWybranyFont(common::PLIK_FONTU_DRUKU, 0x000000FF, "Arial", 10, common::STYL_KURSYWA);
-    }
-    void TearDown() override { common::resetFonty(); }
-
     std::string plikListy() const { return dir.path() + "\\DANE\\sp_ko.dat"; }
     void zapiszListe(const std::vector<Tkontrahent_rec>& r) const
     {
@@ -98,15 +80,6 @@ protected:
         drukujDefiniowalny(d, plikListy(), WydrukiAdresowe(p), u);
     }
 
-    std::vector<std::vector<Tekst>> strony() const { return testing_support::printedPages(canvas, px); }
-    std::vector<Prostokat> ramki() const
-    {
-        std::vector<Prostokat> wynik;
-        for (const auto& e : canvas.entries(Op::Rectangle))
-            wynik.push_back({e.rect.left / px, e.rect.top / px, (e.rect.right - e.rect.left) / px,
-                             (e.rect.bottom - e.rect.top) / px});
-        return wynik;
-    }
     const RecordingCanvas::Entry& tekst(const std::string& t) const
     {
         for (const auto& e : canvas.entries())
@@ -114,8 +87,6 @@ protected:
                 return e;
         throw std::logic_error("no text " + t);
     }
-
-    RecordingCanvas canvas;
 };
 
 // -round(points * 600 / 72)
