@@ -14,6 +14,7 @@
 #include "platform/cp1250.h"
 #include "platform/record_file.h"
 #include "platform/testing/fake_process.h"
+#include "invoices/tests/okno_testowe.h"
 #include "platform/testing/temp_dir.h"
 #include "ui/testing/scripted_messages.h"
 
@@ -77,21 +78,8 @@ std::vector<std::string> liniePokazane(const Tfakt_f& okno)
     return wynik;
 }
 
-class FaktTest : public testing_support::TempDirTest {
+class FaktTest : public OknoFakturTest {
 protected:
-    void SetUp() override
-    {
-        common::resetKategorie();
-        common::resetFonty();
-        testing_support::makeDataTree(dir.path());
-        platform::setFixedNow(platform::DateTime{2026, 3, 5, 10, 0, 0});
-        platform::setFixedFormats("dd.MM.yyyy", "HH:mm:ss");
-    }
-    void TearDown() override
-    {
-        platform::setFixedNow(std::nullopt);
-        platform::setFixedFormats(std::nullopt, std::nullopt);
-    }
     // The data file of customer 12: three invoices.
     void trzyFaktury()
     {

@@ -8,6 +8,7 @@
 #include "platform/clock.h"
 #include "register/kontrahent.h"
 #include "platform/record_file.h"
+#include "invoices/tests/okno_testowe.h"
 #include "platform/testing/temp_dir.h"
 #include "ui/testing/scripted_messages.h"
 
@@ -51,15 +52,11 @@ std::string tekst(const QLineEdit* e)
     return e->text().toStdString();
 }
 
-class OknoNabywcy : public testing_support::TempDirTest {
+class OknoNabywcy : public OknoFakturTest {
 protected:
     void SetUp() override
     {
-        common::resetKategorie();
-        common::resetFonty();
-        testing_support::makeDataTree(dir.path());
-        platform::setFixedNow(platform::DateTime{2026, 3, 5, 10, 0, 0});
-        platform::setFixedFormats("dd.MM.yyyy", "HH:mm:ss");
+        OknoFakturTest::SetUp();
         Tfaktura_rec f{};
         f.id.set("1");
         f.numer.set("FV 1/2026");
@@ -76,8 +73,7 @@ protected:
     void TearDown() override
     {
         okno.reset();
-        platform::setFixedNow(std::nullopt);
-        platform::setFixedFormats(std::nullopt, std::nullopt);
+        OknoFakturTest::TearDown();
     }
 
     void kontrahenci(const std::vector<Tkontrahent_rec>& rekordy)

@@ -10,6 +10,7 @@
 #include "invoices/tests/tekst_pdf.h"
 #include "platform/clock.h"
 #include "platform/record_file.h"
+#include "invoices/tests/okno_testowe.h"
 #include "platform/testing/temp_dir.h"
 #include "ui/printer_canvas.h"
 #include "ui/testing/scripted_dialogs.h"
@@ -44,17 +45,12 @@ std::string tekst(const QLabel* l)
     return l->text().toStdString();
 }
 
-class OknoPodliczenia : public testing_support::TempDirTest {
+class OknoPodliczenia : public OknoFakturTest {
 protected:
     void SetUp() override
     {
-        common::resetKategorie();
-        common::resetFonty();
-        testing_support::makeDataTree(dir.path());
-        dir.mkdirs({"FONT"});
-        common::ZapiszWybranyFont(common::PLIK_FONTU_DRUKU, 0, "Arial", 10, 0);
-        platform::setFixedNow(platform::DateTime{2026, 3, 5, 10, 0, 0});
-        platform::setFixedFormats("dd.MM.yyyy", "HH:mm:ss");
+        OknoFakturTest::SetUp();
+        zapiszFontDruku();
         czteryFaktury();
         okno = std::make_unique<Tfakt_f>(rejestr::czytajArgumentyKlienta({"12", "Firma", "Handlowa", "ABC"}));
         okno->show();
@@ -65,8 +61,7 @@ protected:
         platform::setPrinter(nullptr);
         okno.reset();
         common::resetFonty();
-        platform::setFixedNow(std::nullopt);
-        platform::setFixedFormats(std::nullopt, std::nullopt);
+        OknoFakturTest::TearDown();
     }
 
     // Customer 12's invoices: the two bounds of the first quarter of 2009,

@@ -7,6 +7,7 @@
 #include "common/fonts/fonty.h"
 
 #include "platform/clock.h"
+#include "invoices/tests/okno_testowe.h"
 #include "platform/testing/temp_dir.h"
 #include "ui/testing/scripted_messages.h"
 
@@ -43,15 +44,11 @@ void enter(QWidget* w)
     klawisz(w, Qt::Key_Return, "\r");
 }
 
-class WplatyTest : public testing_support::TempDirTest {
+class WplatyTest : public OknoFakturTest {
 protected:
     void SetUp() override
     {
-        common::resetKategorie();
-        common::resetFonty();
-        testing_support::makeDataTree(dir.path());
-        platform::setFixedNow(platform::DateTime{2026, 3, 5, 10, 0, 0});
-        platform::setFixedFormats("dd.MM.yyyy", "HH:mm:ss");
+        OknoFakturTest::SetUp();
         rejestr::ArgumentyKlienta a;
         a.argument1 = a.id_klienta = "12";
         okno = std::make_unique<Tfakt_f>(a);
@@ -61,8 +58,7 @@ protected:
     void TearDown() override
     {
         okno.reset();
-        platform::setFixedNow(std::nullopt);
-        platform::setFixedFormats(std::nullopt, std::nullopt);
+        OknoFakturTest::TearDown();
     }
 
     std::string komorka(int r, int c) const

@@ -9,6 +9,7 @@
 #include "invoices/tests/tekst_pdf.h"
 #include "platform/clock.h"
 #include "platform/record_file.h"
+#include "invoices/tests/okno_testowe.h"
 #include "platform/testing/temp_dir.h"
 #include "ui/printer_canvas.h"
 #include "ui/testing/scripted_dialogs.h"
@@ -27,17 +28,12 @@ using Op = RecordingCanvas::Op;
 
 const std::string zdanie = "Na podstawie wyliczonych różnic dodatnich i ujemnych, do zaksięgowania kwota ";
 
-class OknoWydrukow : public testing_support::TempDirTest {
+class OknoWydrukow : public OknoFakturTest {
 protected:
     void SetUp() override
     {
-        common::resetKategorie();
-        common::resetFonty();
-        testing_support::makeDataTree(dir.path());
-        dir.mkdirs({"FONT"});
-        common::ZapiszWybranyFont(common::PLIK_FONTU_DRUKU, 0, "Arial", 10, 0);
-        platform::setFixedNow(platform::DateTime{2026, 3, 5, 10, 0, 0});
-        platform::setFixedFormats("dd.MM.yyyy", "HH:mm:ss");
+        OknoFakturTest::SetUp();
+        zapiszFontDruku();
         faktury();
         ui::printerCanvas();
         okno = std::make_unique<Tfakt_f>(rejestr::czytajArgumentyKlienta({"12", "Firma", "Handlowa", "ABC"}));
@@ -49,8 +45,7 @@ protected:
         platform::setPrinter(&ui::printerCanvas());
         okno.reset();
         common::resetFonty();
-        platform::setFixedNow(std::nullopt);
-        platform::setFixedFormats(std::nullopt, std::nullopt);
+        OknoFakturTest::TearDown();
     }
 
     void faktury()
