@@ -23,6 +23,7 @@
 #include "ui/app.h"
 #include "ui/printer_canvas.h"
 #include "ui/testing/scripted_dialogs.h"
+#include "ui/testing/global_windows.h"
 #include "ui/testing/scripted_messages.h"
 
 #include <gtest/gtest.h>
@@ -185,23 +186,8 @@ class ProgramTest : public BazaTest {
 protected:
     void TearDown() override
     {
-        delete common::form3;
-        delete common::koperta_f;
-        delete common::font_f;
-        delete kasa::kp_f;
-        delete common::logowania_f;
-        delete common::firma_f;
-        delete common::poczta_f;
-        delete common::kat_f;
-        delete baza_f;
-        common::form3 = nullptr;
-        common::koperta_f = nullptr;
-        common::font_f = nullptr;
-        kasa::kp_f = nullptr;
-        common::logowania_f = nullptr;
-        common::firma_f = nullptr;
-        common::poczta_f = nullptr;
-        common::kat_f = nullptr;
+        ui::deleteGlobalWindows(common::form3, common::koperta_f, common::font_f, kasa::kp_f, common::logowania_f,
+                                common::firma_f, common::poczta_f, common::kat_f, baza_f);
         BazaTest::TearDown();
     }
 };

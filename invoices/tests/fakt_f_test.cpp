@@ -16,6 +16,7 @@
 #include "platform/testing/fake_process.h"
 #include "invoices/tests/okno_testowe.h"
 #include "platform/testing/temp_dir.h"
+#include "ui/testing/global_windows.h"
 #include "ui/testing/scripted_messages.h"
 
 #include <gtest/gtest.h>
@@ -413,17 +414,8 @@ class ProgramTest : public FaktTest {
 protected:
     void TearDown() override
     {
-        delete common::font_f;
-        delete common::logowania_f;
-        delete common::firma_f;
-        delete common::poczta_f;
-        delete common::kat_f;
-        delete fakt_f;
-        common::font_f = nullptr;
-        common::logowania_f = nullptr;
-        common::firma_f = nullptr;
-        common::poczta_f = nullptr;
-        common::kat_f = nullptr;
+        ui::deleteGlobalWindows(common::font_f, common::logowania_f, common::firma_f, common::poczta_f, common::kat_f,
+                                fakt_f);
         FaktTest::TearDown();
     }
 };
