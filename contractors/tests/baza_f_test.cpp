@@ -2,6 +2,7 @@
 #include "contractors/baza_f.h"
 #include "contractors/cash/kp_f.h"
 #include "contractors/vorneta.h"
+#include "register/tests/ikony_testowe.h"
 
 #include "common/about/form3.h"
 #include "common/categories/kat_f.h"
@@ -27,8 +28,6 @@
 #include "ui/testing/scripted_messages.h"
 
 #include <gtest/gtest.h>
-
-#include <QImage>
 
 #include <filesystem>
 #include <map>
@@ -90,11 +89,7 @@ protected:
         common::resetKategorie();
         common::resetFonty();
         testing_support::makeDataTree(dir.path());
-        // The contract icons that every data tree holds.
-        QImage obraz(2, 2, QImage::Format_ARGB32);
-        obraz.fill(Qt::red);
-        for (const char* nazwa : {"/OBRAZKI/pr1.ico", "/OBRAZKI/pr0.ico"})
-            ASSERT_TRUE(obraz.save(QString::fromStdString(dir.path() + nazwa), "ICO"));
+        rejestr::testy::zapiszIkony(dir.path());
         platform::setFixedNow(platform::DateTime{2026, 3, 5, 10, 0, 0});
         platform::setFixedFormats("dd.MM.yyyy", "HH:mm:ss");
     }

@@ -1,6 +1,7 @@
 // The description window, the address copy and the voivodeship picker,
 // driven directly offscreen.
 #include "register/okno_adresowe.h"
+#include "register/tests/ikony_testowe.h"
 
 #include "platform/record_file.h"
 #include "platform/testing/temp_dir.h"
@@ -44,10 +45,7 @@ protected:
     void SetUp() override
     {
         testing_support::makeDataTree(dir.path());
-        QImage obraz(2, 2, QImage::Format_ARGB32);
-        obraz.fill(Qt::red);
-        for (const char* nazwa : {"/OBRAZKI/pr1.ico", "/OBRAZKI/pr0.ico"})
-            ASSERT_TRUE(obraz.save(QString::fromStdString(dir.path() + nazwa), "ICO"));
+        testy::zapiszIkony(dir.path());
         platform::RecordFile<Tkontrahent_rec>(dir.path() + "/DANE/d.dat")
             .create({wpis("1", "Alfa", "K-1"), wpis("2", "Beta", "K-2"), wpis("3", "Gamma", "K-3")});
         okno.stan.katalog = dir.path();

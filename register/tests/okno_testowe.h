@@ -2,6 +2,7 @@
 // The window tests' register: three entries in a data tree with the contract
 // icons, and the address window over them, driven directly offscreen.
 #include "register/okno_adresowe.h"
+#include "register/tests/ikony_testowe.h"
 #include "register/tests/rejestr_testowy.h"
 
 #include "platform/record_file.h"
@@ -28,15 +29,6 @@ const testy::RejestrTestowy rodzaj;
     QApplication::sendEvent(w, &puszczenie);
 }
 
-// A tiny valid icon: a 1x1 BMP inside an ICO container is enough for Qt.
-void zapiszIkony(const std::string& katalog)
-{
-    QImage obraz(2, 2, QImage::Format_ARGB32);
-    obraz.fill(Qt::red);
-    for (const char* nazwa : {"/OBRAZKI/pr1.ico", "/OBRAZKI/pr0.ico"})
-        ASSERT_TRUE(obraz.save(QString::fromStdString(katalog + nazwa), "ICO"));
-}
-
 Tkontrahent_rec wpis(const std::string& id, const std::string& nazwa, std::uint8_t umowa = 0)
 {
     Tkontrahent_rec rek{};
@@ -58,7 +50,7 @@ protected:
     void SetUp() override
     {
         testing_support::makeDataTree(dir.path());
-        zapiszIkony(dir.path());
+        testy::zapiszIkony(dir.path());
         platform::RecordFile<Tkontrahent_rec>(dir.path() + "/DANE/d.dat")
             .create({wpis("1", "Alfa"), wpis("2", "Beta", 1), wpis("3", "Gamma")});
         okno.stan.katalog = dir.path();

@@ -1,6 +1,7 @@
 // Saving, adding, deleting and the remembered entry, driven through the
 // window's handlers offscreen with scripted answers.
 #include "register/okno_adresowe.h"
+#include "register/tests/ikony_testowe.h"
 #include "register/tests/rejestr_testowy.h"
 
 #include "platform/clock.h"
@@ -10,8 +11,6 @@
 #include "ui/testing/scripted_messages.h"
 
 #include <gtest/gtest.h>
-
-#include <QImage>
 
 #include <cstring>
 #include <filesystem>
@@ -51,10 +50,7 @@ protected:
     void SetUp() override
     {
         testing_support::makeDataTree(dir.path());
-        QImage obraz(2, 2, QImage::Format_ARGB32);
-        obraz.fill(Qt::red);
-        for (const char* nazwa : {"/OBRAZKI/pr1.ico", "/OBRAZKI/pr0.ico"})
-            ASSERT_TRUE(obraz.save(QString::fromStdString(dir.path() + nazwa), "ICO"));
+        testy::zapiszIkony(dir.path());
         dane().create({wpis("1", "Alfa"), wpis("2", "Beta"), wpis("3", "Gamma")});
         writeBytes("ADMINI/id.dat", licznik(4));
         platform::setFixedNow(platform::DateTime{2024, 3, 5, 10, 20, 30});
