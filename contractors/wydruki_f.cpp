@@ -67,7 +67,7 @@ KartaKontrahenta Tbaza_f::karta() const
 
 void Tbaza_f::Nadrukarce1Click()
 {
-    if (!ui::printerCanvas().choosePrinter())
+    if (!ui::printDialog())
         return;
     common::print::Drukarka drukarka;
     DrukujKarte(drukarka, karta());
@@ -89,7 +89,7 @@ void Tbaza_f::Dopliku1Click()
 
 void Tbaza_f::SpeedButton20Click()
 {
-    if (!ui::printerCanvas().choosePrinter())
+    if (!ui::printDialog())
         return;
     common::print::Drukarka drukarka;
     DrukujOpis(drukarka, Label33->text().toStdString(), rejestr::linieOpisu(Memo1->toPlainText().toStdString()),

@@ -125,7 +125,7 @@ void OknoRejestru::Wydrukaktualnejlisty1Click()
     WydrukiRejestru* w = wydruki();
     if (!w || linie.empty())
         return;
-    if (!ui::printerCanvas().choosePrinter())
+    if (!ui::printDialog())
         return;
     w->drukujSzczegolowy(drukarka, stan.sciezkaListy());
 }
@@ -190,7 +190,7 @@ void OknoRejestru::SpeedButton13Click()
     WydrukiRejestru* w = wydruki();
     if (!w)
         return;
-    if (!ui::printerCanvas().choosePrinter())
+    if (!ui::printDialog())
         return;
     drukujDefiniowalny(drukarka, stan.sciezkaListy(), *w, ustawieniaDefiniowalnego());
 }
