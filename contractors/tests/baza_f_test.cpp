@@ -3,10 +3,13 @@
 #include "contractors/cash/kp_f.h"
 #include "contractors/vorneta.h"
 #include "register/tests/ikony_testowe.h"
+#include "register/tests/linie_listy.h"
+#include "register/tests/rejestr_testowy.h"
 
 #include "common/about/form3.h"
 #include "common/categories/kat_f.h"
 #include "common/categories/kategorie.h"
+#include "common/categories/testing/nowe_kategorie.h"
 #include "common/company/firma_f.h"
 #include "common/envelopes/koperta_f.h"
 #include "common/fonts/font_f.h"
@@ -36,6 +39,8 @@ namespace kontrahenci {
 namespace {
 
 using rejestr::Tkontrahent_rec;
+using rejestr::testy::licznik;
+using rejestr::testy::liniePokazane;
 using testing_support::fileBytes;
 using testing_support::writeBytes;
 namespace fs = std::filesystem;
@@ -48,20 +53,6 @@ std::string pierwszyWpis()
     return r;
 }
 
-std::string nieznane()
-{
-    std::string wynik;
-    for (int i = 0; i < 40; ++i)
-        wynik += std::string("\x08nieznana", 9) + std::string(7, '\0');
-    return wynik;
-}
-
-std::string licznik(std::uint32_t v)
-{
-    return std::string{static_cast<char>(v & 0xFF), static_cast<char>((v >> 8) & 0xFF),
-                       static_cast<char>((v >> 16) & 0xFF), static_cast<char>(v >> 24)};
-}
-
 Tkontrahent_rec kontrahent(const std::string& id, const std::string& data, const std::string& nazwa1)
 {
     Tkontrahent_rec r{};
@@ -70,16 +61,6 @@ Tkontrahent_rec kontrahent(const std::string& id, const std::string& data, const
     r.data.set(data);
     r.nazwa1.set(nazwa1);
     return r;
-}
-
-std::vector<std::string> liniePokazane(const Tbaza_f& okno)
-{
-    std::vector<std::string> wynik;
-    for (int i = 0; i < okno.model->rowCount(); ++i) {
-        std::string l = okno.model->index(i).data().toString().toStdString();
-        wynik.push_back(l.substr(0, l.find_last_not_of(' ', 99) + 1));
-    }
-    return wynik;
 }
 
 class BazaTest : public testing_support::TempDirTest {
@@ -139,7 +120,7 @@ TEST_F(BazaTest, FirstStartForCustomer12CreatesExactlyItsFiles)
     auto po = przed;
     po["ADMINI/firma.dat"] = std::string(306, '\0');
     po["ADMINI/12_kh_id.dat"] = licznik(2);
-    po["ADMINI/12_kh_kat.dat"] = nieznane();
+    po["ADMINI/12_kh_kat.dat"] = testing_support::noweKategorie();
     po["DANE/12_kh.dat"] = pierwszyWpis();
     po["DANE/12_kh_lis.dat"] = pierwszyWpis();
     EXPECT_EQ(testing_support::treeFiles(dir.path()), po);

@@ -4,6 +4,7 @@
 #include "customers/zoltrin.h"
 
 #include "common/categories/kategorie.h"
+#include "common/categories/testing/nowe_kategorie.h"
 #include "common/fonts/fonty.h"
 #include "common/mail/poczta_f.h"
 #include "common/network/siec.h"
@@ -73,16 +74,13 @@ TEST_F(StartTest, FirstStartCreatesEveryFile)
     EXPECT_TRUE(boxes.shown().empty());
 
     auto po = testing_support::treeFiles(dir.path());
-    std::string nieznana;
-    for (int i = 0; i < 40; ++i)
-        nieznana += std::string("\x08nieznana", 9) + std::string(7, '\0');
     common::Tsiec_rec siec{};
     siec.tryb_sieci = 1;
     siec.folder_lokalny.set(dir.path());
     std::map<std::string, std::string> oczekiwane = przed;
     oczekiwane["ADMINI/firma.dat"] = std::string(306, '\0');
     oczekiwane["ADMINI/id_ko.dat"] = std::string("\x02\0\0\0", 4);
-    oczekiwane["ADMINI/kategorie_ko.dat"] = nieznana;
+    oczekiwane["ADMINI/kategorie_ko.dat"] = testing_support::noweKategorie();
     oczekiwane["ADMINI/siec.dat"] = bajty(siec);
     oczekiwane["DANE/spis_ko.dat"] = pierwszyRekord();
     oczekiwane["DANE/sp_ko.dat"] = pierwszyRekord();

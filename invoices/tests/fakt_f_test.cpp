@@ -4,6 +4,7 @@
 
 #include "common/categories/kat_f.h"
 #include "common/categories/kategorie.h"
+#include "common/categories/testing/nowe_kategorie.h"
 #include "common/company/firma_f.h"
 #include "common/fonts/font_f.h"
 #include "common/fonts/fonty.h"
@@ -15,6 +16,7 @@
 #include "platform/record_file.h"
 #include "platform/testing/fake_process.h"
 #include "invoices/tests/okno_testowe.h"
+#include "register/tests/linie_listy.h"
 #include "platform/testing/temp_dir.h"
 #include "ui/testing/global_windows.h"
 #include "ui/testing/scripted_messages.h"
@@ -27,6 +29,7 @@
 namespace invoices {
 namespace {
 
+using rejestr::testy::liniePokazane;
 using testing_support::fileBytes;
 namespace fs = std::filesystem;
 
@@ -38,21 +41,13 @@ std::string pierwszaFaktura()
     return r;
 }
 
-std::string nieznane()
-{
-    std::string wynik;
-    for (int i = 0; i < 40; ++i)
-        wynik += std::string("\x08nieznana", 9) + std::string(7, '\0');
-    return wynik;
-}
-
 // The tree after the first start for customer 12 in it: exactly these files
 // created, nothing else touched (no network setting either).
 std::map<std::string, std::string> poPierwszymStarcie12(std::map<std::string, std::string> drzewo)
 {
     drzewo["ADMINI/firma.dat"] = std::string(306, '\0');
     drzewo["ADMINI/12_id.dat"] = std::string("\x02\0\0\0", 4);
-    drzewo["ADMINI/12_def.dat"] = nieznane();
+    drzewo["ADMINI/12_def.dat"] = testing_support::noweKategorie();
     drzewo["DANE/12_dan.dat"] = pierwszaFaktura();
     drzewo["DANE/12_lis.dat"] = pierwszaFaktura();
     return drzewo;
@@ -67,16 +62,6 @@ std::unique_ptr<Tfaktura_rec> faktura(const std::string& id, const std::string& 
     r->data.set(data);
     r->nazwa1.set(nazwa1);
     return r;
-}
-
-std::vector<std::string> liniePokazane(const Tfakt_f& okno)
-{
-    std::vector<std::string> wynik;
-    for (int i = 0; i < okno.model->rowCount(); ++i) {
-        std::string l = okno.model->index(i).data().toString().toStdString();
-        wynik.push_back(l.substr(0, l.find_last_not_of(' ', 99) + 1));
-    }
-    return wynik;
 }
 
 class FaktTest : public OknoFakturTest {
@@ -156,7 +141,7 @@ TEST_F(FaktTest, StartWithoutArgumentsUsesNamesWithoutAPrefix)
     EXPECT_EQ(okno->windowTitle().toStdString(), "Rejestr faktur klienta     ");
     EXPECT_EQ(fileBytes(dir.path() + "/DANE/_dan.dat"), pierwszaFaktura());
     EXPECT_EQ(fileBytes(dir.path() + "/ADMINI/_id.dat"), std::string("\x02\0\0\0", 4));
-    EXPECT_EQ(fileBytes(dir.path() + "/ADMINI/_def.dat"), nieznane());
+    EXPECT_EQ(fileBytes(dir.path() + "/ADMINI/_def.dat"), testing_support::noweKategorie());
     EXPECT_EQ(okno->stan.sciezkaOpisu("3"), dir.path() + "\\OPISY\\_opis_ko_3.dat");
 }
 
