@@ -2,6 +2,7 @@
 // driven directly offscreen.
 #include "register/okno_adresowe.h"
 #include "register/tests/ikony_testowe.h"
+#include "register/tests/rejestr_testowy.h"
 
 #include "platform/record_file.h"
 #include "platform/testing/temp_dir.h"
@@ -17,14 +18,7 @@ using testing_support::writeBytes;
 
 namespace {
 
-class RejestrOpisow : public RejestrAdresowy {
-public:
-    NazwyPlikow nazwyPlikow(std::string_view) const override
-    {
-        return {"d.dat", "l.dat", "id.dat", "k.dat", "opis_ko", "f.dat"};
-    }
-};
-const RejestrOpisow rodzaj;
+const testy::RejestrTestowy rodzaj({"d.dat", "l.dat", "id.dat", "k.dat", "opis_ko", "f.dat"});
 
 Tkontrahent_rec wpis(const std::string& id, const std::string& nazwa, const std::string& kod)
 {

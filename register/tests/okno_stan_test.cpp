@@ -1,6 +1,7 @@
 // The register window's state, clock, list font, category window and exit,
 // driven directly offscreen.
 #include "register/okno_adresowe.h"
+#include "register/tests/rejestr_testowy.h"
 
 #include "common/categories/kat_f.h"
 #include "common/categories/kategorie.h"
@@ -23,14 +24,7 @@ using namespace rejestr;
 
 namespace {
 
-class RejestrTestowy : public RejestrAdresowy {
-public:
-    NazwyPlikow nazwyPlikow(std::string_view) const override
-    {
-        return {"d.dat", "l.dat", "id.dat", "k.dat", "op", "fonty_ko.dat"};
-    }
-};
-const RejestrTestowy rodzaj;
+const testy::RejestrTestowy rodzaj({"d.dat", "l.dat", "id.dat", "k.dat", "op", "fonty_ko.dat"});
 
 class Okno : public OknoAdresowe {
 public:

@@ -1,15 +1,20 @@
 #pragma once
-// An address register with short fixed file names, for the template's tests.
+// An address register with short fixed file names, for the template's tests;
+// a test that looks at one of the names gives its own set.
 #include "register/adresowy.h"
+
+#include <utility>
 
 namespace rejestr::testy {
 
 class RejestrTestowy : public RejestrAdresowy {
 public:
-    NazwyPlikow nazwyPlikow(std::string_view) const override
-    {
-        return {"d.dat", "l.dat", "id.dat", "k.dat", "op", "f.dat"};
-    }
+    RejestrTestowy() = default;
+    explicit RejestrTestowy(NazwyPlikow nazwy) : nazwy_(std::move(nazwy)) {}
+    NazwyPlikow nazwyPlikow(std::string_view) const override { return nazwy_; }
+
+private:
+    NazwyPlikow nazwy_{"d.dat", "l.dat", "id.dat", "k.dat", "op", "f.dat"};
 };
 
 // The counter file's bytes holding `v`.
