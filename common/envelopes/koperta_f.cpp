@@ -404,6 +404,16 @@ void poDialogu(Tkoperta_f& okno, F krok, void (Tkoperta_f::*wroc)())
     ui::runThenAlways(krok, [&okno, wroc] { (okno.*wroc)(); });
 }
 
+// The profile files' dialog, in the profiles' folder.
+ui::FileDialogRequest prosbaProfilu()
+{
+    ui::FileDialogRequest prosba;
+    prosba.filter = q(FILTR_PROFILI);
+    prosba.folder = q(FolderProfili(koperta_folder));
+    prosba.defaultExtension = QStringLiteral("*.pro");
+    return prosba;
+}
+
 } // namespace
 
 void Tkoperta_f::SpeedButton2Click()
@@ -432,11 +442,7 @@ void Tkoperta_f::SpeedButton12Click()
 
 void Tkoperta_f::SpeedButton11Click()
 {
-    ui::FileDialogRequest prosba;
-    prosba.filter = q(FILTR_PROFILI);
-    prosba.folder = q(FolderProfili(koperta_folder));
-    prosba.defaultExtension = QStringLiteral("*.pro");
-    std::optional<QString> plik = ui::dialogs().saveFile(prosba);
+    std::optional<QString> plik = ui::dialogs().saveFile(prosbaProfilu());
     if (!plik)
         return;
     poDialogu(*this, [&] { ZapiszProfil(s(*plik), RekordProfilu(Ustawienia())); }, &Tkoperta_f::WrocDoFolderu);
@@ -444,11 +450,7 @@ void Tkoperta_f::SpeedButton11Click()
 
 void Tkoperta_f::SpeedButton10Click()
 {
-    ui::FileDialogRequest prosba;
-    prosba.filter = q(FILTR_PROFILI);
-    prosba.folder = q(FolderProfili(koperta_folder));
-    prosba.defaultExtension = QStringLiteral("*.pro");
-    std::optional<QString> plik = ui::dialogs().openFile(prosba);
+    std::optional<QString> plik = ui::dialogs().openFile(prosbaProfilu());
     if (!plik)
         return;
     poDialogu(*this, [&] {
