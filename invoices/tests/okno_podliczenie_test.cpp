@@ -11,6 +11,7 @@
 #include "platform/clock.h"
 #include "platform/record_file.h"
 #include "invoices/tests/okno_testowe.h"
+#include "platform/testing/printed_pages.h"
 #include "platform/testing/temp_dir.h"
 #include "ui/printer_canvas.h"
 #include "ui/testing/scripted_dialogs.h"
@@ -273,10 +274,7 @@ TEST_F(OknoPodliczenia, ReadFailureWhilePrintingDropsTheJob)
     otworz();
     okno->SpeedButton4->click();
     EXPECT_EQ(boxes.shown(), (std::vector<ui::ShownMessage>{{ui::MessageKind::Error, "Read beyond end of file"}}));
-    EXPECT_TRUE(znikajaca.entries(Op::EndJob).empty());
-    EXPECT_EQ(znikajaca.entries(Op::Abort).size(), 1u);
-    EXPECT_FALSE(znikajaca.printing());
-    EXPECT_EQ(znikajaca.orientation(), platform::Orientation::Portrait);
+    testing_support::expectDroppedJob(znikajaca);
     for (const auto& t : znikajaca.entries(Op::Text))
         EXPECT_EQ(t.text.find("Na podstawie"), std::string::npos);
 }

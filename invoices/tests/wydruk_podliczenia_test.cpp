@@ -196,18 +196,13 @@ TEST_F(WydrukPodliczenia, ReadFailureDropsTheJob)
     } catch (const platform::IoError& e) {
         EXPECT_STREQ(e.what(), "Read beyond end of file");
     }
-    EXPECT_TRUE(znikajaca.entries(Op::EndJob).empty());
-    ASSERT_EQ(znikajaca.entries(Op::Abort).size(), 1u);
-    EXPECT_FALSE(znikajaca.printing());
-    EXPECT_EQ(znikajaca.orientation(), platform::Orientation::Portrait);
+    testing_support::expectDroppedJob(znikajaca);
 }
 
 TEST_F(WydrukPodliczenia, MissingListFileDropsTheJob)
 {
     EXPECT_THROW(drukuj(), platform::IoError);
-    EXPECT_TRUE(canvas.entries(Op::EndJob).empty());
-    EXPECT_EQ(canvas.entries(Op::Abort).size(), 1u);
-    EXPECT_EQ(canvas.orientation(), platform::Orientation::Portrait);
+    testing_support::expectDroppedJob(canvas);
 }
 
 } // namespace

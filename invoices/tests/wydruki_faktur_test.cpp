@@ -270,17 +270,13 @@ TEST_F(WydrukRejestru, AReadFailureMidPrintDropsTheJob)
     } catch (const platform::IoError& e) {
         EXPECT_STREQ(e.what(), "Read beyond end of file");
     }
-    EXPECT_TRUE(znikajaca.entries(Op::EndJob).empty());
-    ASSERT_EQ(znikajaca.entries(Op::Abort).size(), 1u);
-    EXPECT_FALSE(znikajaca.printing());
-    EXPECT_EQ(znikajaca.orientation(), platform::Orientation::Portrait);
+    testing_support::expectDroppedJob(znikajaca);
 }
 
 TEST_F(WydrukRejestru, AMissingListFileDropsTheJob)
 {
     EXPECT_THROW(drukuj(), platform::IoError);
-    EXPECT_TRUE(canvas.entries(Op::EndJob).empty());
-    EXPECT_EQ(canvas.orientation(), platform::Orientation::Portrait);
+    testing_support::expectDroppedJob(canvas);
 }
 
 // The definable printout on the invoice record through the template.

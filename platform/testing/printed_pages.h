@@ -49,6 +49,16 @@ inline void PrintTo(const PrintedBox& r, std::ostream* os)
     *os << "[" << r.x << ", " << r.y << ", " << r.w << ", " << r.h << "]";
 }
 
+// A job dropped part-way by a failure: never ended but aborted once, the
+// canvas free for the next job and back in portrait.
+inline void expectDroppedJob(const platform::RecordingCanvas& canvas)
+{
+    EXPECT_TRUE(canvas.entries(platform::RecordingCanvas::Op::EndJob).empty());
+    EXPECT_EQ(canvas.entries(platform::RecordingCanvas::Op::Abort).size(), 1u);
+    EXPECT_FALSE(canvas.printing());
+    EXPECT_EQ(canvas.orientation(), platform::Orientation::Portrait);
+}
+
 inline std::vector<PrintedBox> printedBoxes(const platform::RecordingCanvas& canvas, int pixelsPerUnit)
 {
     std::vector<PrintedBox> boxes;

@@ -238,10 +238,7 @@ TEST_F(Wydruki, BezPlikuCzcionkiPustaNazwaIRozmiarZero)
 TEST_F(Wydruki, BrakPlikuListyPorzucaWydrukIWracaDoPionu)
 {
     EXPECT_THROW(szczegolowy(), platform::IoError);
-    EXPECT_EQ(canvas.entries(Op::Abort).size(), 1u);
-    EXPECT_TRUE(canvas.entries(Op::EndJob).empty());
-    EXPECT_FALSE(canvas.printing());
-    EXPECT_EQ(canvas.orientation(), platform::Orientation::Portrait);
+    testing_support::expectDroppedJob(canvas);
 }
 
 // The definable printout.
