@@ -144,16 +144,7 @@ TEST_F(WydrukRejestru, AnInvoiceWithItsDatedPaymentsTheTotalsAndTheAmountToBeBoo
         {160, 67, 30, 13}, {190, 67, 30, 13}, {220, 67, 30, 13}};
     EXPECT_EQ(ramki(), oczekiwane);
 
-    // landscape for the job, portrait again after it
-    const auto& e = canvas.entries();
-    ASSERT_GE(e.size(), 3u);
-    EXPECT_EQ(e.front().op, Op::Orientation);
-    EXPECT_EQ(e.front().orientation, platform::Orientation::Landscape);
-    EXPECT_EQ(e[1].op, Op::BeginJob);
-    EXPECT_EQ(e[e.size() - 2].op, Op::EndJob);
-    EXPECT_EQ(e.back().op, Op::Orientation);
-    EXPECT_EQ(e.back().orientation, platform::Orientation::Portrait);
-    EXPECT_TRUE(canvas.entries(Op::Abort).empty());
+    testing_support::expectLandscapeJob(canvas);
 }
 
 TEST_F(WydrukRejestru, ElevenInvoicesFillTheFirstPageAndTheTwelfthStartsTheSecondAtFive)

@@ -49,6 +49,25 @@ inline void PrintTo(const PrintedBox& r, std::ostream* os)
     *os << "[" << r.x << ", " << r.y << ", " << r.w << ", " << r.h << "]";
 }
 
+// One whole job in landscape: the canvas turned before the job begins, the
+// job ended and never aborted, and portrait again after it.
+inline void expectLandscapeJob(const platform::RecordingCanvas& canvas)
+{
+    using Op = platform::RecordingCanvas::Op;
+    const auto& e = canvas.entries();
+    ASSERT_GE(e.size(), 3u);
+    EXPECT_EQ(e.front().op, Op::Orientation);
+    EXPECT_EQ(e.front().orientation, platform::Orientation::Landscape);
+    EXPECT_EQ(e[1].op, Op::BeginJob);
+    EXPECT_EQ(e[1].orientation, platform::Orientation::Landscape);
+    EXPECT_EQ(canvas.entries(Op::EndJob).size(), 1u);
+    EXPECT_EQ(e[e.size() - 2].op, Op::EndJob);
+    EXPECT_EQ(e.back().op, Op::Orientation);
+    EXPECT_EQ(e.back().orientation, platform::Orientation::Portrait);
+    EXPECT_EQ(canvas.orientation(), platform::Orientation::Portrait);
+    EXPECT_TRUE(canvas.entries(Op::Abort).empty());
+}
+
 // A job dropped part-way by a failure: never ended but aborted once, the
 // canvas free for the next job and back in portrait.
 inline void expectDroppedJob(const platform::RecordingCanvas& canvas)

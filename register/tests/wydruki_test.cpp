@@ -153,13 +153,7 @@ TEST_F(Wydruki, SzczegolowyDwunastuNaPierwszejStronieTrzynastyNaDrugiej)
     EXPECT_EQ(s[1], wierszSzczegolowy(13, 5)); // no title, no headings
     EXPECT_EQ(ramki(), oczekiwane);
 
-    const auto& e = canvas.entries();
-    ASSERT_EQ(e.front().op, Op::Orientation);
-    EXPECT_EQ(e.front().orientation, platform::Orientation::Landscape);
-    EXPECT_EQ(canvas.entries(Op::BeginJob).at(0).orientation, platform::Orientation::Landscape);
-    EXPECT_EQ(canvas.entries(Op::EndJob).size(), 1u);
-    EXPECT_EQ(e.back().op, Op::Orientation);
-    EXPECT_EQ(canvas.orientation(), platform::Orientation::Portrait);
+    testing_support::expectLandscapeJob(canvas);
 }
 
 TEST_F(Wydruki, SzczegolowyCzcionkiIStyle)
