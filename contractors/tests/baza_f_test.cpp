@@ -4,6 +4,7 @@
 #include "contractors/vorneta.h"
 #include "register/tests/ikony_testowe.h"
 #include "register/tests/linie_listy.h"
+#include "register/tests/okno_programu_testowe.h"
 #include "register/tests/rejestr_testowy.h"
 
 #include "common/about/form3.h"
@@ -63,21 +64,12 @@ Tkontrahent_rec kontrahent(const std::string& id, const std::string& data, const
     return r;
 }
 
-class BazaTest : public testing_support::TempDirTest {
+class BazaTest : public rejestr::testy::OknoProgramuTest {
 protected:
     void SetUp() override
     {
-        common::resetKategorie();
-        common::resetFonty();
-        testing_support::makeDataTree(dir.path());
+        OknoProgramuTest::SetUp();
         rejestr::testy::zapiszIkony(dir.path());
-        platform::setFixedNow(platform::DateTime{2026, 3, 5, 10, 0, 0});
-        platform::setFixedFormats("dd.MM.yyyy", "HH:mm:ss");
-    }
-    void TearDown() override
-    {
-        platform::setFixedNow(std::nullopt);
-        platform::setFixedFormats(std::nullopt, std::nullopt);
     }
     // Customer 12's contractors: dates, a description each for two of them,
     // a name with quotes and blanks; the counter at 13.

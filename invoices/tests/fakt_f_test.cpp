@@ -15,7 +15,7 @@
 #include "platform/cp1250.h"
 #include "platform/record_file.h"
 #include "platform/testing/fake_process.h"
-#include "invoices/tests/okno_testowe.h"
+#include "register/tests/okno_programu_testowe.h"
 #include "register/tests/linie_listy.h"
 #include "platform/testing/temp_dir.h"
 #include "ui/testing/global_windows.h"
@@ -64,7 +64,7 @@ std::unique_ptr<Tfaktura_rec> faktura(const std::string& id, const std::string& 
     return r;
 }
 
-class FaktTest : public OknoFakturTest {
+class FaktTest : public rejestr::testy::OknoProgramuTest {
 protected:
     // The data file of customer 12: three invoices.
     void trzyFaktury()

@@ -8,7 +8,7 @@
 #include "platform/clock.h"
 #include "register/kontrahent.h"
 #include "platform/record_file.h"
-#include "invoices/tests/okno_testowe.h"
+#include "register/tests/okno_programu_testowe.h"
 #include "platform/testing/temp_dir.h"
 #include "ui/testing/scripted_messages.h"
 
@@ -52,11 +52,11 @@ std::string tekst(const QLineEdit* e)
     return e->text().toStdString();
 }
 
-class OknoNabywcy : public OknoFakturTest {
+class OknoNabywcy : public rejestr::testy::OknoProgramuTest {
 protected:
     void SetUp() override
     {
-        OknoFakturTest::SetUp();
+        OknoProgramuTest::SetUp();
         Tfaktura_rec f{};
         f.id.set("1");
         f.numer.set("FV 1/2026");
@@ -73,7 +73,7 @@ protected:
     void TearDown() override
     {
         okno.reset();
-        OknoFakturTest::TearDown();
+        OknoProgramuTest::TearDown();
     }
 
     void kontrahenci(const std::vector<Tkontrahent_rec>& rekordy)

@@ -10,7 +10,7 @@
 #include "invoices/tests/tekst_pdf.h"
 #include "platform/clock.h"
 #include "platform/record_file.h"
-#include "invoices/tests/okno_testowe.h"
+#include "register/tests/okno_programu_testowe.h"
 #include "platform/testing/printed_pages.h"
 #include "platform/testing/temp_dir.h"
 #include "ui/printer_canvas.h"
@@ -46,11 +46,11 @@ std::string tekst(const QLabel* l)
     return l->text().toStdString();
 }
 
-class OknoPodliczenia : public OknoFakturTest {
+class OknoPodliczenia : public rejestr::testy::OknoProgramuTest {
 protected:
     void SetUp() override
     {
-        OknoFakturTest::SetUp();
+        OknoProgramuTest::SetUp();
         zapiszFontDruku();
         czteryFaktury();
         okno = std::make_unique<Tfakt_f>(rejestr::czytajArgumentyKlienta({"12", "Firma", "Handlowa", "ABC"}));
@@ -62,7 +62,7 @@ protected:
         platform::setPrinter(nullptr);
         okno.reset();
         common::resetFonty();
-        OknoFakturTest::TearDown();
+        OknoProgramuTest::TearDown();
     }
 
     // Customer 12's invoices: the two bounds of the first quarter of 2009,

@@ -7,7 +7,7 @@
 #include "common/fonts/fonty.h"
 
 #include "platform/clock.h"
-#include "invoices/tests/okno_testowe.h"
+#include "register/tests/okno_programu_testowe.h"
 #include "platform/testing/temp_dir.h"
 #include "ui/testing/scripted_messages.h"
 
@@ -44,11 +44,11 @@ void enter(QWidget* w)
     klawisz(w, Qt::Key_Return, "\r");
 }
 
-class WplatyTest : public OknoFakturTest {
+class WplatyTest : public rejestr::testy::OknoProgramuTest {
 protected:
     void SetUp() override
     {
-        OknoFakturTest::SetUp();
+        OknoProgramuTest::SetUp();
         rejestr::ArgumentyKlienta a;
         a.argument1 = a.id_klienta = "12";
         okno = std::make_unique<Tfakt_f>(a);
@@ -58,7 +58,7 @@ protected:
     void TearDown() override
     {
         okno.reset();
-        OknoFakturTest::TearDown();
+        OknoProgramuTest::TearDown();
     }
 
     std::string komorka(int r, int c) const

@@ -9,7 +9,7 @@
 #include "invoices/tests/tekst_pdf.h"
 #include "platform/clock.h"
 #include "platform/record_file.h"
-#include "invoices/tests/okno_testowe.h"
+#include "register/tests/okno_programu_testowe.h"
 #include "platform/testing/temp_dir.h"
 #include "ui/printer_canvas.h"
 #include "ui/testing/scripted_dialogs.h"
@@ -28,11 +28,11 @@ using Op = RecordingCanvas::Op;
 
 const std::string zdanie = "Na podstawie wyliczonych różnic dodatnich i ujemnych, do zaksięgowania kwota ";
 
-class OknoWydrukow : public OknoFakturTest {
+class OknoWydrukow : public rejestr::testy::OknoProgramuTest {
 protected:
     void SetUp() override
     {
-        OknoFakturTest::SetUp();
+        OknoProgramuTest::SetUp();
         zapiszFontDruku();
         faktury();
         ui::printerCanvas();
@@ -45,7 +45,7 @@ protected:
         platform::setPrinter(&ui::printerCanvas());
         okno.reset();
         common::resetFonty();
-        OknoFakturTest::TearDown();
+        OknoProgramuTest::TearDown();
     }
 
     void faktury()

@@ -1,7 +1,8 @@
 #pragma once
-// What every test of the invoice window starts from: the categories and
-// fonts read afresh, a whole data tree, and the clock held at 5 March 2026
-// 10:00 with day-first short dates.
+// What every test of a program's main window (the invoices', the
+// contractors') starts from: the categories and fonts read afresh, a whole
+// data tree, and the clock held at 5 March 2026 10:00 with day-first short
+// dates.
 #include "common/categories/kategorie.h"
 #include "common/fonts/fonty.h"
 #include "platform/clock.h"
@@ -9,9 +10,9 @@
 
 #include <optional>
 
-namespace invoices {
+namespace rejestr::testy {
 
-class OknoFakturTest : public testing_support::TempDirTest {
+class OknoProgramuTest : public testing_support::TempDirTest {
 protected:
     void SetUp() override
     {
@@ -35,4 +36,4 @@ protected:
     }
 };
 
-} // namespace invoices
+} // namespace rejestr::testy
