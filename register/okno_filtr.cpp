@@ -34,7 +34,6 @@ void OknoRejestru::BitBtn5Click()
 {
     przyOtwarciuFiltra();
     ustawKontrolkiGlowne(false);
-    wpis_niewidoczny_ = false;
     CzyscPola();
     zakonczDodawanie();
     Panel12->setGeometry(miejscePaneluFiltra());
@@ -55,11 +54,7 @@ void OknoRejestru::BitBtn10Click()
     } koniec{stan};
     stan.filtr_aktywny = 1;
     BudujListe();
-    if (linie.empty()) {
-        wpis_niewidoczny_ = true;
-        BitBtn2->setEnabled(false);
-        BitBtn4->setEnabled(false);
-    }
+    zastosujPrzyciskiWpisu();
     listaClick();
     stan.wszystkie_wpisy = 0;
 }
@@ -72,18 +67,6 @@ void OknoRejestru::BitBtn11Click()
     stan.wszystkie_wpisy = 1;
     BudujListe();
     listaClick();
-}
-
-void OknoRejestru::poWczytaniuWpisu()
-{
-    if (!wpis_niewidoczny_)
-        return;
-    wpis_niewidoczny_ = false;
-    // While another panel holds the window disabled, its closing enables them.
-    if (Panel2->isEnabled()) {
-        BitBtn2->setEnabled(true);
-        BitBtn4->setEnabled(true);
-    }
 }
 
 void OknoRejestru::coszukacKeyPress(int klawisz)

@@ -50,7 +50,7 @@ void OknoRejestru::listaClick()
     stan.wczytajZLinii(linie.linia(static_cast<std::size_t>(wiersz)));
     PodstawDoFormatki();
     Wyswietl();
-    poWczytaniuWpisu();
+    zastosujPrzyciskiWpisu();
 }
 
 void OknoRejestru::listaKeyPress(int klawisz)

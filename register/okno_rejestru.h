@@ -18,6 +18,7 @@
 #include "register/filtr.h"
 #include "register/model_listy.h"
 #include "register/rejestr.h"
+#include "register/stan.h"
 #include "register/wydruki.h"
 
 #include "ui/tool_window.h"
@@ -280,6 +281,7 @@ public:
     // The 100 ms tick: applies stanKontrolek (stan.h) and writes the clocks.
     // Inicjacja starts the timer; nothing else does.
     void Timer1Timer();
+    void zastosujPrzyciski(const StanKontrolek& k);
     void d1Click(); // "Pokaż &datę"
     void d2Click(); // "Pokaż &czas"
     void Dopasujczionklisty1Click();
@@ -333,9 +335,12 @@ protected:
     virtual QRect miejscePaneluFiltra() const { return {182, 69, 655, 489}; }
     // The controls a hidden panel disables; a register adds its own buttons.
     virtual std::vector<QWidget*> kontrolkiGlowne() const;
-    // An entry was loaded and shown: "&Zapisz" and "Usuń z listy" held back
-    // after a filtered build that listed nothing come back.
-    void poWczytaniuWpisu();
+    // Enables "&Zapisz", "Usuń z listy" and the description button by the
+    // entry rule (przyciskiWpisu): the tick applies it, and so does every
+    // build and load at once, so an empty filtered list never leaves them
+    // usable on an entry the user cannot see. Left alone while a panel
+    // holds the window disabled.
+    void zastosujPrzyciskiWpisu();
 
 private:
     void budujMenu();
@@ -358,10 +363,6 @@ private:
 
     // List printouts (okno_wydruki.cpp).
     void budujPanelWydruku();
-    // After a filtered build that listed nothing the window is empty while
-    // the entry loaded before "Szukaj" is still the one a save or a deletion
-    // would act on; those two buttons stay disabled until an entry is shown.
-    bool wpis_niewidoczny_ = false;
 };
 
 } // namespace rejestr

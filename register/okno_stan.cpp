@@ -37,16 +37,23 @@ void OknoRejestru::Timer1Timer()
     so->menuAction()->setEnabled(k.sortowanie);
     if (k.dodawanie)
         BitBtn3->setEnabled(*k.dodawanie);
+    zastosujPrzyciski(k);
+    Label8->setText(QString::fromStdString(k.tytul_listy));
+    poTiku();
+}
+
+void OknoRejestru::zastosujPrzyciski(const StanKontrolek& k)
+{
     // The filter panel disables the list panel and these buttons while it
-    // is open; the tick leaves them to it.
+    // is open; the rule leaves them to it.
     if (k.przyciski && Panel1->isEnabled()) {
         BitBtn2->setEnabled(k.przyciski->zapisz);
         BitBtn4->setEnabled(k.przyciski->usun);
         BitBtn1->setEnabled(k.przyciski->opis);
     }
-    Label8->setText(QString::fromStdString(k.tytul_listy));
-    poTiku();
 }
+
+void OknoRejestru::zastosujPrzyciskiWpisu() { zastosujPrzyciski(stanKontrolek(stan)); }
 
 void OknoRejestru::d1Click()
 {
