@@ -79,6 +79,25 @@ void ZapiszNumer(const std::string& folder, const std::string& plik, std::int32_
     platform::replaceFile(plik, bajty(rec));
 }
 
+std::string PlikPoziomuSzefa(const std::string& folder)
+{
+    return folder + "\\ADMINI\\szef.txt";
+}
+
+std::uint8_t CzytajPoziomSzefa(const std::string& folder)
+{
+    const std::optional<std::string> tekst = platform::readRegularFile(PlikPoziomuSzefa(folder), 4096);
+    if (!tekst)
+        return 0;
+    std::string_view linia(*tekst);
+    linia = linia.substr(0, linia.find_first_of("\r\n"));
+    const auto od = linia.find_first_not_of(" \t");
+    if (od == std::string_view::npos)
+        return 0;
+    linia = linia.substr(od, linia.find_last_not_of(" \t") - od + 1);
+    return linia == "1" ? 1 : 0;
+}
+
 std::optional<std::int32_t> CzytajLiczbeCalkowita(const std::string& tekst)
 {
     std::size_t od = 0;

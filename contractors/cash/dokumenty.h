@@ -75,6 +75,14 @@ Tnumer_kpkw_rec PobierzNumer(const std::string& folder, const std::string& plik)
 void ZapiszNumer(const std::string& folder, const std::string& plik, std::int32_t numer,
                  const std::string& rozszerzenie);
 
+// The administrator's setting that gives the boss-level permission of the
+// cash window ("Zapisz parametry"): "<folder>\ADMINI\szef.txt".
+std::string PlikPoziomuSzefa(const std::string& folder);
+// 1 when the setting's first line, blanks around it ignored, is "1"; 0 when
+// the file is missing, is not a small regular file, or says anything else.
+// Whoever may write the data tree's "ADMINI" folder decides.
+std::uint8_t CzytajPoziomSzefa(const std::string& folder);
+
 // The number the user typed: optional blanks around an optional sign and
 // decimal digits, within the 32-bit range; nothing for any other text.
 std::optional<std::int32_t> CzytajLiczbeCalkowita(const std::string& tekst);

@@ -298,6 +298,7 @@ Tkp_f::Tkp_f(QWidget* parent) : ToolWindow(parent)
 void Tkp_f::FormCreate()
 {
     kp_folder = common::FolderDanych();
+    poziom_szefa = 0;
     for (QLineEdit* e : {pole1, pole2, pole3, pole4})
         e->clear();
     k1->setChecked(true);
@@ -309,6 +310,7 @@ void Tkp_f::FormCreate()
     setWindowTitle(kp ? "Dokument Kp" : "Dokument Kw");
     Label8->setText(kp ? "Od kogo" : "Komu");
     kp_plik_numeru = PlikNumeru(kp_folder, kp_tryb);
+    poziom_szefa = CzytajPoziomSzefa(kp_folder);
     UtworzNumeracjeJesliBrak(kp_folder, kp_plik_numeru);
     if (!Timer1->isActive())
         Timer1->start();

@@ -30,8 +30,9 @@ namespace kasa {
 // program start (the creation handler then stops after the data folder).
 extern std::uint8_t kp_tryb;
 
-// The boss-level permission "Zapisz parametry" asks for. Nothing in the
-// suite grants it yet: the numbering is then changed only by printing.
+// The boss-level permission "Zapisz parametry" asks for: read from the
+// administrator's setting in the data tree (CzytajPoziomSzefa) each time the
+// window opens for a kind; without it the numbering changes only by printing.
 extern std::uint8_t poziom_szefa;
 
 inline constexpr const char* BRAK_UPRAWNIEN =

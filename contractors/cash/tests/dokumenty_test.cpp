@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 #include <thread>
 
@@ -116,6 +117,27 @@ TEST(CzytajLiczbeCalkowita, WholeNumbersOnly)
     EXPECT_EQ(CzytajLiczbeCalkowita("2147483647"), 2147483647);
     for (const char* zly : {"", " ", "1.5", "12a", "2147483648", "--1", "+-1", "1 2"})
         EXPECT_EQ(CzytajLiczbeCalkowita(zly), std::nullopt) << zly;
+}
+
+TEST_F(Dokumenty, BossLevelOnlyWhenTheAdministratorsSettingSaysOne)
+{
+    dir.mkdirs({"Admini"});
+    EXPECT_EQ(PlikPoziomuSzefa("/d"), "/d\\ADMINI\\szef.txt");
+    EXPECT_EQ(CzytajPoziomSzefa(folder()), 0); // off by default
+    const struct {
+        std::string tresc;
+        int poziom;
+    } przypadki[] = {
+        {"1", 1}, {"1\r\n", 1}, {" 1 \r\nx\r\n", 1}, {"\t1\n", 1},
+        {"", 0}, {"0", 0}, {"11", 0}, {"1 1", 0}, {"tak", 0}, {"\r\n1", 0}, {std::string(5000, '1'), 0},
+    };
+    for (const auto& p : przypadki) {
+        writeBytes("Admini/SZEF.TXT", p.tresc);
+        EXPECT_EQ(CzytajPoziomSzefa(folder()), p.poziom) << p.tresc;
+    }
+    std::filesystem::remove("Admini/SZEF.TXT");
+    dir.mkdirs({"Admini/szef.txt"}); // a folder of that name gives nothing
+    EXPECT_EQ(CzytajPoziomSzefa(folder()), 0);
 }
 
 TEST_F(Dokumenty, FixedTextsInAlphabeticalOrderWithEmptyLines)

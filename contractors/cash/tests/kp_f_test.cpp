@@ -325,6 +325,30 @@ TEST_F(KpF, PrintingTakesTheNumberAndPrintsTheIssuerAndTheWords)
     EXPECT_EQ(fileBytes("DOKUMENTY/nrkp.dat"), bajtyNumeru(3, ""));
 }
 
+// The permission comes from the administrator's setting in the data tree,
+// read when the window opens: off without it, on while it says "1".
+TEST_F(KpF, TheAdministratorsSettingGivesTheBossLevel)
+{
+    for (const bool dany : {false, true}) {
+        SCOPED_TRACE(dany);
+        writeBytes("DOKUMENTY/nrkp.dat", bajtyNumeru(1, ""));
+        writeBytes("ADMINI/szef.txt", dany ? "1\r\n" : "0\r\n");
+        ASSERT_TRUE(otworz(KP));
+        EXPECT_EQ(poziom_szefa, dany ? 1 : 0);
+        okno->numerkp->setText("7");
+        okno->rozszerzeniekp->setText("2026");
+        okno->SpeedButton15Click();
+        EXPECT_EQ(boxes.texts(ui::MessageKind::Information),
+                  dany ? std::vector<std::string>{}
+                       : std::vector<std::string>{"Nie masz uprawnień do tej operacji. Jest ona dostępna jedynie z poziomu Szefa."});
+        EXPECT_EQ(fileBytes("DOKUMENTY/nrkp.dat"), dany ? bajtyNumeru(7, "2026") : bajtyNumeru(1, ""));
+        boxes.clear();
+    }
+    std::filesystem::remove("ADMINI/szef.txt");
+    ASSERT_TRUE(otworz(KW)); // taken away again when the setting is gone
+    EXPECT_EQ(poziom_szefa, 0);
+}
+
 TEST_F(KpF, SavingParametersNeedsTheBossLevel)
 {
     ASSERT_TRUE(otworz(KW));
