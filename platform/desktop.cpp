@@ -22,8 +22,11 @@ constexpr std::array<std::string_view, 11> kTextEditors{
 constexpr std::array<std::string_view, 7> kCalculators{
     "gnome-calculator", "kcalc", "galculator", "mate-calc", "qalculate-gtk", "speedcrunch", "xcalc"};
 
-// The suite's own programs, which read their arguments by position only.
-constexpr std::array<std::string_view, 3> kSuitePrograms{"sembrol", "lutrava", "vorneta"};
+// Programs whose one argument is an address or a file name: a text typed by
+// the user there must not become an option. Every other program (the suite's
+// own and the siblings) reads its arguments by fixed position, and dropping
+// one would shift the rest into the wrong places.
+constexpr std::array<std::string_view, 1> kSingleArgumentPrograms{"meldar"};
 
 std::string lowerAscii(std::string_view text)
 {
@@ -107,11 +110,12 @@ bool startProgram(std::string_view commandText, std::string_view workingDirector
             program = processBackend().findProgram(lower, ProgramSearch::SuiteThenPath);
         if (!program)
             return false;
-        bool ownProgram = std::find(kSuitePrograms.begin(), kSuitePrograms.end(), lower) != kSuitePrograms.end();
+        const bool refusesOptions = std::find(kSingleArgumentPrograms.begin(), kSingleArgumentPrograms.end(),
+                                              lower) != kSingleArgumentPrograms.end();
         request.program = *program;
         request.arguments.push_back(*program);
         for (std::size_t i = 1; i < words.size(); ++i)
-            if (ownProgram || !looksLikeOption(words[i]))
+            if (!refusesOptions || !looksLikeOption(words[i]))
                 request.arguments.push_back(words[i]);
     }
     return processBackend().startDetached(request);

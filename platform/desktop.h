@@ -19,9 +19,10 @@ namespace platform {
 //   kTextEditors in desktop.cpp), a file argument given as an absolute path;
 //   "calc.exe" the first installed calculator, without arguments; nothing
 //   when none is installed.
-// - A program outside the suite (anything but sembrol, lutrava and vorneta)
-//   gets no argument beginning with "-": its option syntax is unknown, and a
-//   text typed by the user must not become an option.
+// - Every argument is passed in its position as it is: the programs read
+//   them by position and are started without a shell. Only "meldar", whose
+//   single argument is an address, gets no argument beginning with "-", so
+//   a text typed by the user cannot become one of its options.
 // - A program name holding "/" or "\" is refused.
 bool startProgram(std::string_view commandText, std::string_view workingDirectory = {});
 

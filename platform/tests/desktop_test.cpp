@@ -49,19 +49,26 @@ TEST_F(Launches, LongCommandIsCutBeforeSplitting)
               (Args{"/suite/vorneta", "12", std::string(100, 'a'), std::string(84, 'b')}));
 }
 
-TEST_F(Launches, OptionLikeWordsReachOnlyTheSuitesOwnPrograms)
+// Arguments keep their positions; only the address of "meldar" may not
+// begin with "-".
+TEST_F(Launches, OptionLikeWordsAreRefusedOnlyAsTheMailProgramsAddress)
 {
     EXPECT_TRUE(startProgram("meldar.exe -oProxyCommand=x"));
-    EXPECT_TRUE(startProgram("meldar.exe    "));
+    EXPECT_TRUE(startProgram("MELDAR.EXE -x"));
     EXPECT_TRUE(startProgram("meldar.exe biuro@alfa.pl"));
     EXPECT_TRUE(startProgram("lutrava.exe 4 Alfa - Beta"));
-    EXPECT_TRUE(startProgram("selvira.exe 4.dos \"-Alfa \" \"Beta\""));
-    ASSERT_EQ(fake.started.size(), 5u);
+    EXPECT_TRUE(startProgram("selvira.exe 4.dos \"Alfa \" \"-Oddział Południe\" \"Gdańsk ul. Długa 1\""));
+    EXPECT_TRUE(startProgram("ruvento.exe 4.dos \"-Alfa\""));
+    EXPECT_TRUE(startProgram("tompel.exe -4.dos --x"));
+    ASSERT_EQ(fake.started.size(), 7u);
     EXPECT_EQ(fake.started[0].arguments, Args{"/suite/meldar"});
-    EXPECT_EQ(fake.started[1].arguments, Args{"/suite/meldar"});
+    EXPECT_EQ(fake.started[1].arguments, Args{"/suite/MELDAR"});
     EXPECT_EQ(fake.started[2].arguments, (Args{"/suite/meldar", "biuro@alfa.pl"}));
     EXPECT_EQ(fake.started[3].arguments, (Args{"/suite/lutrava", "4", "Alfa", "-", "Beta"}));
-    EXPECT_EQ(fake.started[4].arguments, (Args{"/suite/selvira", "4.dos", "Beta"}));
+    EXPECT_EQ(fake.started[4].arguments,
+              (Args{"/suite/selvira", "4.dos", "Alfa ", "-Oddział Południe", "Gdańsk ul. Długa 1"}));
+    EXPECT_EQ(fake.started[5].arguments, (Args{"/suite/ruvento", "4.dos", "-Alfa"}));
+    EXPECT_EQ(fake.started[6].arguments, (Args{"/suite/tompel", "-4.dos", "--x"}));
 }
 
 TEST_F(Launches, ExeSuffixInAnyCaseAndTheLowerCaseName)

@@ -205,10 +205,11 @@ TEST_F(Programs, CommandTextStartsTheProgramFromPathWithoutAShell)
 {
     // "touch.exe" is not beside the test program, so PATH finds it; the
     // command text goes through the same cut and split as every launch.
-    ASSERT_TRUE(startProgram("touch.exe a;b $(touch${IFS}x) \"c d\" -x |y"));
-    std::set<std::string> names{"a;b", "$(touch${IFS}x)", "c d", "|y"};
+    // Every word reaches it in its place, those beginning with "-" too.
+    ASSERT_TRUE(startProgram("touch.exe -- a;b $(touch${IFS}x) \"c d\" -x |y"));
+    std::set<std::string> names{"a;b", "$(touch${IFS}x)", "c d", "-x", "|y"};
     ASSERT_TRUE(waitForFiles(names, dir.path()));
-    EXPECT_EQ(entries(dir.path()), names); // "-x" was not passed on
+    EXPECT_EQ(entries(dir.path()), names);
     EXPECT_TRUE(noChildLeft());
 }
 
