@@ -2,9 +2,18 @@
 
 #include "ui/guard.h"
 
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QDropEvent>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QMimeData>
 
 #include <algorithm>
 #include <optional>
@@ -57,6 +66,100 @@ bool filterKey(QObject* target, const QKeyEvent& e, const KeyHandler& handler)
     return true;
 }
 
+// Text that enters an edit in one piece (pasted, dropped, committed by an
+// input method) under the same rule as typed keys: each character goes
+// through the handler, which may change or drop it; line breaks and other
+// control characters are left out, and never reach the handler as Enter.
+QString filteredText(const QString& text, const KeyHandler& handler)
+{
+    QString out;
+    for (const char32_t c : text.toUcs4()) {
+        if (c < 0x20 || c == 0x7f)
+            continue;
+        char32_t key = c;
+        if (!guarded([&] { handler(key); }) || key == 0 || key < 0x20 || key == 0x7f)
+            continue;
+        out += QString::fromUcs4(&key, 1);
+    }
+    return out;
+}
+
+void pasteFiltered(QLineEdit* line, QClipboard::Mode mode, const KeyHandler& handler)
+{
+    if (line->isReadOnly())
+        return;
+    const QString text = filteredText(QGuiApplication::clipboard()->text(mode), handler);
+    if (!text.isEmpty())
+        line->insert(text);
+}
+
+// The ways text reaches a line edit other than key by key: the paste
+// shortcut, "Paste" in its context menu, the middle button's paste of the
+// selection, a drop and an input method's commit. True when the event was
+// handled here.
+bool filterInsertion(QLineEdit* line, QEvent* event, const KeyHandler& handler)
+{
+    if (delivering)
+        return false;
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        if (static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste)) {
+            pasteFiltered(line, QClipboard::Clipboard, handler);
+            return true;
+        }
+        return false;
+    case QEvent::ContextMenu: {
+        QMenu* menu = line->createStandardContextMenu();
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        // The edit's own "Paste" item, known by its text (the edit's translated
+        // "&Paste", then a tab and the shortcut).
+        const QString paste = QCoreApplication::translate("QLineEdit", "&Paste");
+        for (QAction* a : menu->actions()) {
+            if (a->text().section(u'\t', 0, 0) != paste)
+                continue;
+            QObject::disconnect(a, nullptr, line, nullptr);
+            QObject::connect(a, &QAction::triggered, line,
+                             [line, handler] { pasteFiltered(line, QClipboard::Clipboard, handler); });
+        }
+        menu->popup(static_cast<QContextMenuEvent*>(event)->globalPos());
+        return true;
+    }
+    case QEvent::MouseButtonRelease: {
+        const auto* e = static_cast<QMouseEvent*>(event);
+        if (e->button() != Qt::MiddleButton || !QGuiApplication::clipboard()->supportsSelection())
+            return false;
+        if (line->rect().contains(e->position().toPoint())) {
+            line->deselect();
+            pasteFiltered(line, QClipboard::Selection, handler);
+        }
+        return true;
+    }
+    case QEvent::Drop: {
+        auto* e = static_cast<QDropEvent*>(event);
+        if (!e->mimeData()->hasText())
+            return false;
+        QMimeData filtered;
+        filtered.setText(filteredText(e->mimeData()->text(), handler));
+        QDropEvent drop(e->position(), e->possibleActions(), &filtered, e->buttons(), e->modifiers());
+        drop.setDropAction(e->dropAction());
+        // Straight to the edit: this filter has already seen the drop.
+        line->event(&drop);
+        e->setDropAction(drop.dropAction());
+        e->setAccepted(drop.isAccepted());
+        return true;
+    }
+    case QEvent::InputMethod: {
+        auto* e = static_cast<QInputMethodEvent*>(event);
+        if (!e->commitString().isEmpty())
+            e->setCommitString(filteredText(e->commitString(), handler), e->replacementStart(),
+                               e->replacementLength());
+        return false;
+    }
+    default:
+        return false;
+    }
+}
+
 class KeyFilter : public QObject {
 public:
     KeyFilter(QObject* parent, KeyHandler handler) : QObject(parent), handler_(std::move(handler)) {}
@@ -64,6 +167,8 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        if (auto* line = qobject_cast<QLineEdit*>(watched); line && filterInsertion(line, event, handler_))
+            return true;
         if (event->type() == QEvent::KeyPress)
             return filterKey(watched, *static_cast<QKeyEvent*>(event), handler_);
         return false;
@@ -103,6 +208,8 @@ void CellEditDelegate::initStyleOption(QStyleOptionViewItem* option, const QMode
 
 bool CellEditDelegate::eventFilter(QObject* object, QEvent* event)
 {
+    if (auto* line = qobject_cast<QLineEdit*>(object); line && filterInsertion(line, event, handler_))
+        return true;
     if (event->type() == QEvent::KeyPress && !delivering) {
         const auto& e = *static_cast<QKeyEvent*>(event);
         if (typedKey(e) == U'\r') {

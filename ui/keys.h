@@ -11,6 +11,13 @@
 // Escape, shortcuts with Ctrl) reach the control untouched. The handler runs
 // through the handler guard: when it fails, the error box is shown and the
 // key is dropped.
+//
+// On a line edit (and a grid's cell editor) text that arrives in one piece
+// -- pasted by shortcut, context menu or middle button, dropped, committed
+// by an input method -- goes through the handler character by character
+// too: what it changes is changed, what it drops is left out, and line
+// breaks and other control characters never arrive (nor reach the handler
+// as Enter).
 #include <QStyledItemDelegate>
 
 #include <functional>

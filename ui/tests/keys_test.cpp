@@ -4,12 +4,19 @@
 
 #include "platform/io_error.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 #include <QTableWidget>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -68,6 +75,76 @@ TEST(KeyHandlerTest, AFailingHandlerShowsTheErrorBoxAndDropsTheKey)
                                  {ui::MessageKind::Error, "Floating point division by zero"}}));
 }
 
+// Text that arrives in one piece in an edit with `keys`, by each way it can.
+enum class Insertion { Shortcut, ShiftInsert, ContextMenu, Drop, InputMethod };
+
+void insertText(QLineEdit& edit, Insertion how, const QString& text)
+{
+    QGuiApplication::clipboard()->setText(text);
+    switch (how) {
+    case Insertion::Shortcut:
+        QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
+        break;
+    case Insertion::ShiftInsert:
+        QTest::keyClick(&edit, Qt::Key_Insert, Qt::ShiftModifier);
+        break;
+    case Insertion::ContextMenu: {
+        QContextMenuEvent e(QContextMenuEvent::Mouse, QPoint(2, 2), edit.mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(&edit, &e);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        const auto actions = menu->actions();
+        const auto paste = std::find_if(actions.begin(), actions.end(), [](QAction* a) {
+            return a->text().startsWith(QCoreApplication::translate("QLineEdit", "&Paste"));
+        });
+        ASSERT_NE(paste, actions.end());
+        (*paste)->trigger();
+        menu->close();
+        break;
+    }
+    case Insertion::Drop: {
+        QMimeData data;
+        data.setText(text);
+        QDropEvent e(QPointF(edit.width() - 1, 2), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        // Without a drag in progress the application delivers no drop: the
+        // edit's filters see it as they would.
+        for (QObject* filter : edit.findChildren<QObject*>(Qt::FindDirectChildrenOnly))
+            if (filter->eventFilter(&edit, &e))
+                break;
+        EXPECT_TRUE(e.isAccepted());
+        break;
+    }
+    case Insertion::InputMethod: {
+        QInputMethodEvent e;
+        e.setCommitString(text);
+        QApplication::sendEvent(&edit, &e);
+        break;
+    }
+    }
+}
+
+TEST(KeyHandlerTest, PastedDroppedAndCommittedTextTakesTheSameRule)
+{
+    for (const auto how : {Insertion::Shortcut, Insertion::ShiftInsert, Insertion::ContextMenu, Insertion::Drop,
+                           Insertion::InputMethod}) {
+        SCOPED_TRACE(static_cast<int>(how));
+        QLineEdit edit;
+        edit.setMaxLength(6);
+        edit.show();
+        edit.activateWindow();
+        edit.setFocus();
+        AmountKeys keys;
+        ui::installKeyHandler(&edit, std::ref(keys));
+        edit.setText("1");
+        edit.end(false);
+        insertText(edit, how, "4,1525 zł\r\n");
+        // Line breaks never reach the handler as Enter; the capacity holds.
+        EXPECT_EQ(edit.text().toStdString(), "14.152");
+        EXPECT_EQ(keys.enters, 0);
+        EXPECT_EQ(keys.seen, U"4,1525 zł");
+    }
+}
+
 class CellEditorTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -103,6 +180,16 @@ TEST_F(CellEditorTest, TheEditorHoldsItsCapacityAndTypesThePoint)
 {
     QTest::keyClicks(editor, "4,1500");
     EXPECT_EQ(editor->text().toStdString(), "4.150");
+}
+
+TEST_F(CellEditorTest, ThePastedTextTakesTheHandlersRule)
+{
+    editor->setText("1");
+    editor->end(false);
+    QGuiApplication::clipboard()->setText("2,50\n");
+    QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(editor->text().toStdString(), "12.50");
+    EXPECT_TRUE(keys.editorOpenAtEnter.empty());
 }
 
 TEST_F(CellEditorTest, EnterReachesTheHandlerWhileTheEditorIsOpenAndNothingCommitsLater)
