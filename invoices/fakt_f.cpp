@@ -1,4 +1,5 @@
 #include "invoices/fakt_f.h"
+#include "invoices/wplaty.h"
 
 #include "common/categories/kategorie.h"
 #include "common/company/firma.h"
@@ -57,9 +58,6 @@ QPushButton* przycisk(QWidget* rodzic, const char* nazwa, const QString& podpis)
     b->setAutoDefault(false);
     return b;
 }
-
-const char* const naglowkiTabeli[kolumnTabeli] = {"Data",      "Wpłata[waluta]", "Kurs dnia", "Wpłata[PLN]",
-                                                  "Różnica -", "Różnica +",      "Uwagi"};
 
 } // namespace
 
@@ -157,9 +155,9 @@ void Tfakt_f::budujPanelFaktury()
     auto* kwoty = new QGridLayout;
     kwoty->setHorizontalSpacing(3);
     kwoty->setVerticalSpacing(3);
-    kwota_wal = edycja(p, "kwota_wal", "Kwota w walucie");
-    kurs = edycja(p, "kurs", "Kurs z faktury");
-    kwota_pln = edycja(p, "kwota_pln", "Kwota w PLN");
+    kwota_wal = edycja(p, "kwota_wal", POLE_KWOTA_WAL);
+    kurs = edycja(p, "kurs", POLE_KURS);
+    kwota_pln = edycja(p, "kwota_pln", POLE_KWOTA_PLN);
     pozostalo = edycja(p, "pozostalo", "Do zapłaty pozostało");
     datamodyfikacji = edycja(p, "datamodyfikacji", "Data ostatniej modyfikacji");
     datamodyfikacji->setReadOnly(true);
@@ -178,9 +176,9 @@ void Tfakt_f::budujPanelFaktury()
     SpeedButton7->setToolTip("Wylicz kurs");
     SpeedButton7->setAccessibleName("Wylicz kurs");
     const std::tuple<const char*, QLineEdit*, QWidget*> wiersze[] = {
-        {"Kwota w walucie", kwota_wal, etykieta(p, "[waluta]")},
-        {"Kurs z faktury", kurs, SpeedButton6},
-        {"Kwota w PLN", kwota_pln, nullptr},
+        {POLE_KWOTA_WAL, kwota_wal, etykieta(p, "[waluta]")},
+        {POLE_KURS, kurs, SpeedButton6},
+        {POLE_KWOTA_PLN, kwota_pln, nullptr},
         {"Do zapłaty pozostało", pozostalo, etykieta(p, "[waluta]")},
     };
     int r = 0;
@@ -377,10 +375,10 @@ void Tfakt_f::ustaw(const FormularzFaktury& f)
     t(nazwa2, f.nazwa2);
     t(nazwa3, f.nazwa3);
     t(datamodyfikacji, f.datamodyfikacji);
-    t(kwota_wal, f.kwota_wal);
-    t(kurs, f.kurs);
-    t(kwota_pln, f.kwota_pln);
-    t(pozostalo, f.pozostalo);
+    pokazKwote(kwota_wal, f.kwota_wal);
+    pokazKwote(kurs, f.kurs);
+    pokazKwote(kwota_pln, f.kwota_pln);
+    pokazKwote(pozostalo, f.pozostalo);
     for (int c = 0; c < kolumnTabeli; ++c)
         for (int r = 1; r <= wierszyTabeli; ++r) {
             const QString tekst = QString::fromStdString(f.tabela(c, r));

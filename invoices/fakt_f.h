@@ -117,6 +117,9 @@ public:
     void kwota_plnKeyPress(char32_t& klawisz);
     void SpeedButton6Click();
     void SpeedButton7Click();
+    // An amount edit shows a computed text whole, however long; the user
+    // types no more than the field holds (or than the edit shows).
+    void pokazKwote(QLineEdit* pole, const std::string& tekst);
     // end of payments
 
     // --- Buyer from the contractor register (okno_nabywca.cpp) ---

@@ -80,11 +80,11 @@ void PodstawDoPliku(const FormularzFaktury& f, Tfaktura_rec& rekord, bool trybDo
     }
 }
 
-double sumaKolumny(const TabelaWplat& tabela, int c)
+double sumaKolumny(const TabelaWplat& tabela, int c, CzytanieLiczby czytaj)
 {
     double suma = 0.0;
     for (int r = 1; r <= wierszyTabeli; ++r)
-        suma = suma + numbers::readNumber(tabela(c, r));
+        suma = suma + czytaj(tabela(c, r));
     return suma;
 }
 
@@ -97,10 +97,10 @@ double sumaKolumny(const Tfaktura_rec& rekord, int c)
     return suma;
 }
 
-SumyKolumn wpiszSumyKolumn(FormularzFaktury& f)
+SumyKolumn wpiszSumyKolumn(FormularzFaktury& f, CzytanieLiczby czytaj)
 {
-    const SumyKolumn s{sumaKolumny(f.tabela, kolWplataWal), sumaKolumny(f.tabela, kolWplataPln),
-                       sumaKolumny(f.tabela, kolRoznicaMinus), sumaKolumny(f.tabela, kolRoznicaPlus)};
+    const SumyKolumn s{sumaKolumny(f.tabela, kolWplataWal, czytaj), sumaKolumny(f.tabela, kolWplataPln, czytaj),
+                       sumaKolumny(f.tabela, kolRoznicaMinus, czytaj), sumaKolumny(f.tabela, kolRoznicaPlus, czytaj)};
     f.suma_wal = sumaTekst(s.wal);
     f.suma_pln = sumaTekst(s.pln);
     f.suma_min = sumaTekst(s.min);

@@ -3,6 +3,7 @@
 // and payment grid, and its tick boxes. The window copies its widgets into
 // and out of this state; the routines below move it to and from the record
 // and derive the last-payment summary and the column sums.
+#include "common/numbers/number_text.h"
 #include "invoices/faktura_rec.h"
 
 #include <array>
@@ -10,6 +11,10 @@
 #include <string_view>
 
 namespace invoices {
+
+// The payment grid's column headers, which also name its cells in messages.
+inline constexpr const char* naglowkiTabeli[kolumnTabeli] = {
+    "Data", "Wpłata[waluta]", "Kurs dnia", "Wpłata[PLN]", "Różnica -", "Różnica +", "Uwagi"};
 
 // Texts of the payment grid's rows 1 to 100 (row 0 of the grid holds the
 // fixed headers and is not part of it).
@@ -66,9 +71,13 @@ void Wyswietl(const Tfaktura_rec& rekord, FormularzFaktury& f);
 // text and `rezerwa` stay as they were read.
 void PodstawDoPliku(const FormularzFaktury& f, Tfaktura_rec& rekord, bool trybDodawania);
 
+// How a text becomes a value: numbers::readNumber for stored texts; the
+// payment computations read what the user typed by their own rule.
+using CzytanieLiczby = double (*)(std::string_view);
+
 // The sum of a column's values over rows 1 to 100, dated or not, added in
 // row order from 0 (empty and non-numeric cells count 0).
-double sumaKolumny(const TabelaWplat& tabela, int c);
+double sumaKolumny(const TabelaWplat& tabela, int c, CzytanieLiczby czytaj = numbers::readNumber);
 double sumaKolumny(const Tfaktura_rec& rekord, int c);
 
 struct SumyKolumn {
@@ -77,7 +86,7 @@ struct SumyKolumn {
 
 // suma_wal, suma_pln, suma_min, suma_plu from columns 1, 3, 4 and 5,
 // written 12 wide with 2 decimals; returns the sums.
-SumyKolumn wpiszSumyKolumn(FormularzFaktury& f);
+SumyKolumn wpiszSumyKolumn(FormularzFaktury& f, CzytanieLiczby czytaj = numbers::readNumber);
 
 // Label14, Label16, Label17 from the grid: the payments run from row 1 to
 // the row before the first empty date.

@@ -10,9 +10,11 @@
 #include "ui/grid.h"
 #include "ui/guard.h"
 #include "ui/keys.h"
+#include "ui/messages.h"
 
 #include <QGridLayout>
 
+#include <algorithm>
 #include <memory>
 
 namespace invoices {
@@ -29,6 +31,18 @@ QString tekst(const std::string& s)
     return QString::fromStdString(s);
 }
 
+// Runs a computation of the typed texts; one that is not a number is told
+// in an "Informacja" box, and nothing has changed.
+template <class Obliczenie>
+void liczWpisane(Obliczenie&& obliczenie)
+{
+    try {
+        obliczenie();
+    } catch (const NieLiczba& e) {
+        ui::messages().information(QString::fromStdString(e.what()));
+    }
+}
+
 // The amount, rate and PLN amount edits through one of the core's
 // computations; the other controls take no part in it.
 void przeliczKwoty(Tfakt_f& okno, void (*obliczenie)(FormularzFaktury&))
@@ -37,10 +51,12 @@ void przeliczKwoty(Tfakt_f& okno, void (*obliczenie)(FormularzFaktury&))
     f->kwota_wal = okno.kwota_wal->text().toStdString();
     f->kurs = okno.kurs->text().toStdString();
     f->kwota_pln = okno.kwota_pln->text().toStdString();
-    obliczenie(*f);
-    okno.kwota_wal->setText(tekst(f->kwota_wal));
-    okno.kurs->setText(tekst(f->kurs));
-    okno.kwota_pln->setText(tekst(f->kwota_pln));
+    liczWpisane([&] {
+        obliczenie(*f);
+        okno.pokazKwote(okno.kwota_wal, f->kwota_wal);
+        okno.pokazKwote(okno.kurs, f->kurs);
+        okno.pokazKwote(okno.kwota_pln, f->kwota_pln);
+    });
 }
 
 // The amount edits' filter on a key: "," becomes ".", other keys than
@@ -75,8 +91,13 @@ void Tfakt_f::dodajSpeedButton5()
 
 void Tfakt_f::polaczWplaty()
 {
-    for (QLineEdit* e : {kwota_wal, kurs, kwota_pln, pozostalo})
+    for (QLineEdit* e : {kwota_wal, kurs, kwota_pln, pozostalo}) {
         e->setMaxLength(pojemnoscPola);
+        // Once the user changes a longer computed text, it may only shrink
+        // back to the field's capacity.
+        connect(e, &QLineEdit::textEdited, e,
+                [e](const QString& t) { e->setMaxLength(std::max(pojemnoscPola, static_cast<int>(t.size()))); });
+    }
     auto klawiszTabeli = [this](char32_t& k) { tabelaKeyPress(k); };
     auto* komorki = new ui::CellEditDelegate(pojemnoscKomorki, klawiszTabeli, tabela);
     komorki->alignRight({kolWplataWal, kolKursDnia, kolWplataPln, kolRoznicaMinus, kolRoznicaPlus});
@@ -121,22 +142,34 @@ void Tfakt_f::tabelaKeyPress(char32_t& klawisz)
         // The text still in the cell editor belongs to the row.
         ui::commitOpenEditor(tabela);
         auto f = std::make_unique<FormularzFaktury>(formularz());
-        tabelaEnter(*f, tabela->currentRow() + 1);
-        ustaw(*f);
+        liczWpisane([&] {
+            tabelaEnter(*f, tabela->currentRow() + 1);
+            ustaw(*f);
+        });
     }
     if (klawisz == U',')
         klawisz = static_cast<char32_t>(numbers::commaToPoint(','));
 }
 
-// "Powrót": the panel closes; the sums, the dated rows, the last payment
-// and the amount still to be paid are brought up to date.
+// "Powrót": every dated row, the sums, the last payment and the amount
+// still to be paid are brought up to date, and the panel closes. When a
+// typed text is not a number the panel stays open with the user's texts.
 void Tfakt_f::BitBtn12Click()
 {
     ui::commitOpenEditor(tabela);
-    Panel5->hide();
     auto f = std::make_unique<FormularzFaktury>(formularz());
-    zamknijRejestrWplat(*f);
-    ustaw(*f);
+    liczWpisane([&] {
+        zamknijRejestrWplat(*f);
+        Panel5->hide();
+        ustaw(*f);
+    });
+}
+
+void Tfakt_f::pokazKwote(QLineEdit* pole, const std::string& tekst_)
+{
+    const QString t = tekst(tekst_);
+    pole->setMaxLength(std::max(pojemnoscPola, static_cast<int>(t.size())));
+    pole->setText(t);
 }
 
 void Tfakt_f::kwota_walKeyPress(char32_t& klawisz)

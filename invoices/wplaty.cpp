@@ -10,7 +10,37 @@ namespace invoices {
 namespace {
 
 using numbers::formatNumber;
-using numbers::readNumber;
+
+// A text the computation reads, checked first by sprawdz...: blanks around
+// it ignored.
+double readNumber(std::string_view tekst)
+{
+    return numbers::readTypedNumber(tekst).value_or(0.0);
+}
+
+void sprawdz(const std::string& tekst, const char* pole, int wiersz = 0)
+{
+    if (!numbers::readTypedNumber(tekst))
+        throw NieLiczba(pole, wiersz, tekst);
+}
+
+// Every grid text a computation may read: the amounts and differences of
+// every row (the sums take them all), the day rate of the dated rows.
+void sprawdzTabele(const TabelaWplat& t)
+{
+    for (int r = 1; r <= wierszyTabeli; ++r)
+        for (int c = kolWplataWal; c <= kolRoznicaPlus; ++c)
+            if (c != kolKursDnia || t.wierszUzyty(r))
+                sprawdz(t(c, r), naglowkiTabeli[c], r);
+}
+
+bool jestDatowanyWiersz(const TabelaWplat& t)
+{
+    for (int r = 1; r <= wierszyTabeli; ++r)
+        if (t.wierszUzyty(r))
+            return true;
+    return false;
+}
 
 // A computed value that will be shown or stored must be a number: an
 // infinite or undefined one would spread into every sum it enters.
@@ -55,13 +85,20 @@ void przeliczWiersz(FormularzFaktury& f, int r)
 // The column sums into the form; all four must be numbers.
 SumyKolumn sumujKolumny(FormularzFaktury& f)
 {
-    const SumyKolumn s = wpiszSumyKolumn(f);
+    const SumyKolumn s = wpiszSumyKolumn(f, readNumber);
     for (double x : {s.wal, s.pln, s.min, s.plu})
         skonczona(x);
     return s;
 }
 
 } // namespace
+
+NieLiczba::NieLiczba(std::string pole_, int wiersz_, std::string tekst_)
+    : std::runtime_error("Pole \"" + pole_ + "\"" + (wiersz_ > 0 ? " w wierszu " + std::to_string(wiersz_) : "") +
+                         " zawiera \"" + tekst_ + "\", a to nie jest liczba."),
+      pole(std::move(pole_)), wiersz(wiersz_), tekst(std::move(tekst_))
+{
+}
 
 void przepiszUzyteWiersze(TabelaWplat& tabela)
 {
@@ -78,8 +115,12 @@ void przepiszUzyteWiersze(TabelaWplat& tabela)
 void tabelaEnter(FormularzFaktury& f, int wiersz)
 {
     // Worked out on a copy: a failure leaves the window's texts untouched.
+    const bool datowany = wiersz >= 1 && wiersz <= wierszyTabeli && f.tabela.wierszUzyty(wiersz);
+    if (datowany)
+        sprawdz(f.kurs, POLE_KURS);
+    sprawdzTabele(f.tabela);
     FormularzFaktury nowy = f;
-    if (wiersz >= 1 && wiersz <= wierszyTabeli && nowy.tabela.wierszUzyty(wiersz))
+    if (datowany)
         przeliczWiersz(nowy, wiersz);
     sumujKolumny(nowy);
     przepiszUzyteWiersze(nowy.tabela);
@@ -88,7 +129,14 @@ void tabelaEnter(FormularzFaktury& f, int wiersz)
 
 void zamknijRejestrWplat(FormularzFaktury& f)
 {
+    if (jestDatowanyWiersz(f.tabela))
+        sprawdz(f.kurs, POLE_KURS);
+    sprawdzTabele(f.tabela);
+    sprawdz(f.kwota_wal, POLE_KWOTA_WAL);
     FormularzFaktury nowy = f;
+    for (int r = 1; r <= wierszyTabeli; ++r)
+        if (nowy.tabela.wierszUzyty(r))
+            przeliczWiersz(nowy, r);
     const SumyKolumn s = sumujKolumny(nowy);
     przepiszUzyteWiersze(nowy.tabela);
     podsumowanieOstatniejWplaty(nowy);
@@ -98,6 +146,8 @@ void zamknijRejestrWplat(FormularzFaktury& f)
 
 void wyliczKwotePln(FormularzFaktury& f)
 {
+    sprawdz(f.kwota_wal, POLE_KWOTA_WAL);
+    sprawdz(f.kurs, POLE_KURS);
     const double W = readNumber(f.kwota_wal);
     const double K = readNumber(f.kurs);
     const double P = skonczona(W * K);
@@ -110,6 +160,8 @@ void wyliczKwotePln(FormularzFaktury& f)
 
 void wyliczKurs(FormularzFaktury& f)
 {
+    sprawdz(f.kwota_wal, POLE_KWOTA_WAL);
+    sprawdz(f.kwota_pln, POLE_KWOTA_PLN);
     const double W = readNumber(f.kwota_wal);
     const double P = readNumber(f.kwota_pln);
     // Checked before dividing: the processor would not trap, and an

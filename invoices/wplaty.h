@@ -11,8 +11,29 @@
 #include "invoices/formularz_faktury.h"
 
 #include <optional>
+#include <stdexcept>
+#include <string>
 
 namespace invoices {
+
+// The amount edits as the window labels them; they name the edits in messages.
+inline constexpr const char* POLE_KWOTA_WAL = "Kwota w walucie";
+inline constexpr const char* POLE_KURS = "Kurs z faktury";
+inline constexpr const char* POLE_KWOTA_PLN = "Kwota w PLN";
+
+// The computations below read what the user typed: blanks around a number
+// are ignored (numbers::readTypedNumber), an empty text is 0, and any other
+// text they read stops them before anything changes, with this error: the
+// window tells the user which field holds what. (Stored files are read by
+// numbers::readNumber, where such a text counts 0, elsewhere.)
+class NieLiczba : public std::runtime_error {
+public:
+    // `wiersz` 0 for an edit, 1..100 for a cell of the grid.
+    NieLiczba(std::string pole, int wiersz, std::string tekst);
+    std::string pole;
+    int wiersz;
+    std::string tekst;
+};
 
 // Enter in the grid, the current cell in row `wiersz` (1..100), whatever
 // its column:
@@ -28,10 +49,12 @@ void tabelaEnter(FormularzFaktury& f, int wiersz);
 // Step 3 of Enter alone.
 void przepiszUzyteWiersze(TabelaWplat& tabela);
 
-// "Powrót" on the payment panel, after the panel is hidden: the column
-// sums, the rewrite of the dated rows, the last-payment summary, and the
-// amount still to be paid = amount of the invoice - sum of column 1.
-// No row is recomputed.
+// "Powrót" on the payment panel: every dated row worked out as step 1 of
+// Enter in that row would (from its own texts and the `kurs` edit as it is
+// now), then the column sums, the rewrite of the dated rows, the
+// last-payment summary, and the amount still to be paid = amount of the
+// invoice - sum of column 1. So what is saved agrees with what is shown,
+// also for a row changed without Enter or after the invoice's rate changed.
 void zamknijRejestrWplat(FormularzFaktury& f);
 
 // The PLN amount from the amount and the rate (Enter in `kwota_wal` or

@@ -76,6 +76,23 @@ double readNumber(std::string_view text)
     return value;
 }
 
+std::optional<double> readTypedNumber(std::string_view text)
+{
+    const auto first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos)
+        return 0.0;
+    text = text.substr(first, text.find_last_not_of(" \t") - first + 1);
+    std::string_view digits;
+    if (!numberSyntax(text, digits))
+        return std::nullopt;
+    double value = 0.0;
+    auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value,
+                                     std::chars_format::general);
+    if (ec != std::errc() || end != digits.data() + digits.size() || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
 std::string formatNumber(double value, int width, int decimals)
 {
     decimals = std::max(decimals, 0);

@@ -3,6 +3,7 @@
 // and in the payment grid. These are the two rules every program of the
 // suite reads and writes them by, the same on every machine whatever the
 // user's locale: "." is the only decimal separator.
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,13 @@ namespace numbers {
 // "1.2.3", "12 ") or a value beyond the range of a double. The result is
 // always finite; it is the double nearest to the decimal value.
 double readNumber(std::string_view text);
+
+// The value of a number the user has just typed in a window: blanks (and
+// tabs) around it are ignored, an empty text is 0, and what is left must be
+// a number by the rule above and within a double's range; nothing otherwise
+// ("1 000", "4,15", "abc", "1e999"), so the caller can say so instead of
+// counting it as 0. Stored texts keep readNumber.
+std::optional<double> readTypedNumber(std::string_view text);
 
 // `value` in fixed-point notation with exactly `decimals` digits after "."
 // (none and no "." when decimals is 0), right-aligned in `width` characters

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QKeyEvent>
 #include <QLineEdit>
 
@@ -37,6 +38,14 @@ void pisz(QWidget* w, const std::string& tekst)
 {
     for (char c : tekst)
         klawisz(w, QChar(c).toUpper().unicode(), QString(QChar(c)));
+}
+
+// Ctrl+V: the clipboard's text pasted.
+void wklej(QWidget* w, const QString& schowek)
+{
+    QGuiApplication::clipboard()->setText(schowek);
+    QKeyEvent wcisniecie(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, "\x16");
+    QApplication::sendEvent(w, &wcisniecie);
 }
 
 void enter(QWidget* w)
@@ -331,6 +340,7 @@ TEST_F(WplatyTest, AFailedComputationShowsTheErrorBoxAndChangesNothing)
 
     // A payment in PLN beyond any number: the grid and the sums stay as they were.
     boxes.clear();
+    okno->kurs->setText("4.1");
     ustawKomorke(1, kolData, "2026-03-05");
     ustawKomorke(1, kolWplataWal, "1e300");
     ustawKomorke(1, kolKursDnia, "1e300");
@@ -341,6 +351,96 @@ TEST_F(WplatyTest, AFailedComputationShowsTheErrorBoxAndChangesNothing)
     EXPECT_EQ(boxes.texts(ui::MessageKind::Error), std::vector<std::string>{"Floating point overflow"});
     EXPECT_EQ(wiersz(1), przed);
     EXPECT_EQ(sumy(), sumyPrzed);
+}
+
+TEST_F(WplatyTest, PastedTextTakesTheKeyRuleOfTheEditsAndCells)
+{
+    wklej(okno->kurs, "4,1525");
+    EXPECT_EQ(okno->kurs->text().toStdString(), "4.1525");
+    wklej(okno->kwota_wal, "1 000,50 zł");
+    EXPECT_EQ(okno->kwota_wal->text().toStdString(), "1000.50");
+
+    // A payment cell turns "," into "." and refuses nothing.
+    wpiszKomorke(1, kolKursDnia, "4", false);
+    ASSERT_NE(edytor(), nullptr);
+    wklej(edytor(), ",2");
+    EXPECT_EQ(edytor()->text().toStdString(), "4.2");
+    EXPECT_TRUE(boxes.shown().empty());
+}
+
+TEST_F(WplatyTest, BlanksAroundATypedNumberAreIgnoredAndOtherTextsAreTold)
+{
+    okno->kwota_wal->setText("1000");
+    okno->kurs->setText("4.1");
+    wpiszWiersz(1, "1000 ", "4.2");
+    EXPECT_EQ(wiersz(1), (std::vector<std::string>{"2026-03-05", "     1000.00", "      4.2000", "     4200.00",
+                                                   "        0.00", "      100.00", ""}));
+    EXPECT_EQ(okno->suma_wal->text().toStdString(), "     1000.00");
+    EXPECT_TRUE(boxes.shown().empty());
+
+    // "1 000": told, and neither the row nor the sums change.
+    ustawKomorke(2, kolData, "2026-03-06");
+    ustawKomorke(2, kolKursDnia, "4.0");
+    const std::vector<std::string> pierwszy = wiersz(1);
+    const std::vector<std::string> sumyPrzed = sumy();
+    wpiszKomorke(2, kolWplataWal, "1 000");
+    EXPECT_EQ(boxes.texts(ui::MessageKind::Information),
+              std::vector<std::string>{"Pole \"Wpłata[waluta]\" w wierszu 2 zawiera \"1 000\", a to nie jest liczba."});
+    EXPECT_EQ(komorka(2, kolWplataWal), "1 000");
+    EXPECT_EQ(komorka(2, kolWplataPln), "");
+    EXPECT_EQ(wiersz(1), pierwszy);
+    EXPECT_EQ(sumy(), sumyPrzed);
+
+    // "Powrót" is told the same and leaves the panel open.
+    boxes.clear();
+    const std::string pozostalo = okno->pozostalo->text().toStdString();
+    okno->BitBtn12->click();
+    EXPECT_EQ(boxes.texts(ui::MessageKind::Information),
+              std::vector<std::string>{"Pole \"Wpłata[waluta]\" w wierszu 2 zawiera \"1 000\", a to nie jest liczba."});
+    EXPECT_TRUE(okno->Panel5->isVisibleTo(okno.get()));
+    EXPECT_EQ(okno->pozostalo->text().toStdString(), pozostalo);
+
+    // Mended, the row is worked out by "Powrót" without its own Enter.
+    boxes.clear();
+    ustawKomorke(2, kolWplataWal, "500");
+    okno->BitBtn12->click();
+    EXPECT_TRUE(boxes.shown().empty());
+    EXPECT_FALSE(okno->Panel5->isVisibleTo(okno.get()));
+    EXPECT_EQ(komorka(2, kolWplataPln), "     2000.00");
+    EXPECT_EQ(komorka(2, kolRoznicaMinus), "      -50.00");
+    EXPECT_EQ(okno->pozostalo->text().toStdString(), "        -500.00");
+
+    // The rate's edit: "4.1 " computes, "4.1 5" is told.
+    okno->kurs->setText("4.1 ");
+    okno->kwota_wal->setText("10");
+    enter(okno->kurs);
+    EXPECT_EQ(okno->kwota_pln->text().toStdString(), "          41.00");
+    okno->kurs->setText("4.1 5");
+    enter(okno->kurs);
+    EXPECT_EQ(boxes.texts(ui::MessageKind::Information),
+              std::vector<std::string>{"Pole \"Kurs z faktury\" zawiera \"4.1 5\", a to nie jest liczba."});
+    EXPECT_EQ(okno->kurs->text().toStdString(), "4.1 5");
+    EXPECT_EQ(okno->kwota_pln->text().toStdString(), "          41.00");
+}
+
+TEST_F(WplatyTest, AComputedAmountIsShownWholeWhileTypingKeepsTheCapacity)
+{
+    okno->kwota_wal->setText("999999999999");
+    okno->kurs->setText("9999");
+    okno->SpeedButton6->click();
+    EXPECT_EQ(okno->kwota_pln->text().toStdString(), "9998999999990000.00");
+    EXPECT_EQ(okno->kwota_wal->text().toStdString(), "999999999999.00");
+    // Typing adds nothing to a longer text; once changed it may shrink back.
+    pisz(okno->kwota_pln, "5");
+    EXPECT_EQ(okno->kwota_pln->text().toStdString(), "9998999999990000.00");
+    okno->kwota_pln->selectAll();
+    pisz(okno->kwota_pln, std::string(20, '2'));
+    EXPECT_EQ(okno->kwota_pln->text().toStdString(), std::string(15, '2'));
+
+    // "Do zapłaty pozostało" too.
+    okno->kwota_wal->setText("1e17");
+    okno->BitBtn12->click();
+    EXPECT_EQ(okno->pozostalo->text().toStdString(), "100000000000000000.00");
 }
 
 TEST_F(WplatyTest, SavedPaymentsReachTheDataFile)

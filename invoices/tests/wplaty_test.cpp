@@ -57,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(Table, WierszWplaty, ::testing::Values(
     Przypadek{"1000", "4.05", "4.1", "     4050.00", "      -50.00", "        0.00"},
     Przypadek{"1000", "4.2", "4.2", "     4200.00", "        0.00", "        0.00"},
     Przypadek{"1000", "4.2", "", "     4200.00", "        0.00", "     4200.00"},
-    Przypadek{"1000", "4.2", "abc", "     4200.00", "        0.00", "     4200.00"},
+    Przypadek{"1000 ", "4.2", " 4.1 ", "     4200.00", "        0.00", "      100.00"}, // blanks around ignored
     Przypadek{"", "4.2", "4.1", "        0.00", "        0.00", "        0.00"},
     // 10.5 x 4.05 lies just below 42.525 in binary
     Przypadek{"10.5", "4.05", "4", "       42.52", "        0.00", "        0.52"},
@@ -93,7 +93,7 @@ TEST(Wplaty, EnterOnAnUndatedRowOnlyRefreshesTheSums)
 {
     auto f = formularz();
     f->kurs = "4.1";
-    wiersz(*f, 1, "2009-01-01", "100", "4,15"); // not a number: reads as 0
+    wiersz(*f, 1, "2009-01-01", "100", "4.15");
     wiersz(*f, 3, "", "1000", "4.2");
     f->tabela(kolWplataPln, 3) = "5";
     tabelaEnter(*f, 3);
@@ -106,7 +106,7 @@ TEST(Wplaty, EnterOnAnUndatedRowOnlyRefreshesTheSums)
     EXPECT_EQ(f->suma_pln, "        5.00");
     // row 1 is dated: rewritten from its own values, not recomputed
     EXPECT_EQ(f->tabela(kolWplataWal, 1), "      100.00");
-    EXPECT_EQ(f->tabela(kolKursDnia, 1), "      0.0000");
+    EXPECT_EQ(f->tabela(kolKursDnia, 1), "      4.1500");
     EXPECT_EQ(f->tabela(kolWplataPln, 1), "        0.00");
     EXPECT_EQ(f->tabela(kolRoznicaMinus, 1), "        0.00");
     EXPECT_EQ(f->tabela(kolRoznicaPlus, 1), "        0.00");
@@ -171,14 +171,106 @@ TEST(Wplaty, ReturnGivesTheAmountStillToBePaid)
     EXPECT_EQ(f->Label16, "      600.00");
     EXPECT_EQ(f->Label17, "2");
     EXPECT_EQ(f->suma_wal, "     1000.00");
-    // "Powrót" recomputes no row: the PLN cells were never worked out
-    EXPECT_EQ(f->tabela(kolWplataPln, 1), "        0.00");
+    // "Powrót" works out every dated row, though Enter was never pressed
+    EXPECT_EQ(f->tabela(kolWplataPln, 1), "     1680.00");
+    EXPECT_EQ(f->tabela(kolRoznicaPlus, 1), "       40.00");
+    EXPECT_EQ(f->tabela(kolWplataPln, 2), "     2400.00");
+    EXPECT_EQ(f->tabela(kolRoznicaMinus, 2), "      -60.00");
+    EXPECT_EQ(f->suma_pln, "     4080.00");
     EXPECT_EQ(f->kwota_wal, "1000");
 
     wiersz(*f, 3, "2009-03-10", "200", "4.1");
     zamknijRejestrWplat(*f);
     EXPECT_EQ(f->pozostalo, "        -200.00");
     EXPECT_EQ(f->Label17, "3");
+}
+
+// The user changed the invoice's rate and a row's amount without Enter:
+// what "Powrót" leaves (and the invoice saves) agrees with what each row
+// would show after its own Enter.
+TEST(Wplaty, ReturnWorksOutStaleRowsAsEnterWould)
+{
+    auto f = formularz();
+    f->kwota_wal = "1000";
+    f->kurs = "4.1";
+    wiersz(*f, 1, "2009-01-10", "400", "4.2");
+    wiersz(*f, 2, "2009-02-10", "600", "4.0");
+    tabelaEnter(*f, 1);
+    tabelaEnter(*f, 2);
+    f->kurs = "4.0";
+    f->tabela(kolWplataWal, 2) = "500 ";
+
+    auto poEnter = std::make_unique<FormularzFaktury>(*f);
+    tabelaEnter(*poEnter, 1);
+    tabelaEnter(*poEnter, 2);
+    zamknijRejestrWplat(*f);
+    for (int r : {1, 2})
+        for (int c = kolWplataWal; c <= kolRoznicaPlus; ++c)
+            EXPECT_EQ(f->tabela(c, r), poEnter->tabela(c, r)) << c << "," << r;
+    EXPECT_EQ(f->tabela(kolRoznicaPlus, 1), "       80.00");
+    EXPECT_EQ(f->tabela(kolWplataPln, 2), "     2000.00");
+    EXPECT_EQ(f->tabela(kolRoznicaMinus, 2), "        0.00");
+    EXPECT_EQ(f->suma_wal, "      900.00");
+    EXPECT_EQ(f->suma_plu, "       80.00");
+    EXPECT_EQ(f->pozostalo, "         100.00");
+}
+
+// A typed text that is not a number (blanks around it aside) stops every
+// computation that reads it, names the field and the text, and changes
+// nothing; an empty one is 0.
+TEST(Wplaty, ATypedTextThatIsNoNumberStopsTheComputation)
+{
+    struct Przyp {
+        void (*ustaw)(FormularzFaktury&);
+        void (*licz)(FormularzFaktury&);
+        const char* komunikat;
+    };
+    const Przyp przypadki[] = {
+        {[](FormularzFaktury& f) { wiersz(f, 3, "2009-01-01", "1 000", "4.2"); },
+         [](FormularzFaktury& f) { tabelaEnter(f, 3); },
+         "Pole \"Wpłata[waluta]\" w wierszu 3 zawiera \"1 000\", a to nie jest liczba."},
+        {[](FormularzFaktury& f) { wiersz(f, 3, "2009-01-01", "1000", "4,2"); },
+         [](FormularzFaktury& f) { tabelaEnter(f, 3); },
+         "Pole \"Kurs dnia\" w wierszu 3 zawiera \"4,2\", a to nie jest liczba."},
+        {[](FormularzFaktury& f) { f.tabela(kolRoznicaPlus, 7) = "x"; }, // summed though undated
+         [](FormularzFaktury& f) { tabelaEnter(f, 1); },
+         "Pole \"Różnica +\" w wierszu 7 zawiera \"x\", a to nie jest liczba."},
+        {[](FormularzFaktury& f) { wiersz(f, 1, "2009-01-01", "1", "4"); f.kurs = "4.1x"; },
+         [](FormularzFaktury& f) { tabelaEnter(f, 1); },
+         "Pole \"Kurs z faktury\" zawiera \"4.1x\", a to nie jest liczba."},
+        {[](FormularzFaktury& f) { wiersz(f, 1, "2009-01-01", "1", "4"); f.kurs = "4.1x"; },
+         zamknijRejestrWplat, "Pole \"Kurs z faktury\" zawiera \"4.1x\", a to nie jest liczba."},
+        {[](FormularzFaktury& f) { f.kwota_wal = "1.000,50"; }, zamknijRejestrWplat,
+         "Pole \"Kwota w walucie\" zawiera \"1.000,50\", a to nie jest liczba."},
+        {[](FormularzFaktury& f) { wiersz(f, 100, "2009-01-01", "1", "?"); }, zamknijRejestrWplat,
+         "Pole \"Kurs dnia\" w wierszu 100 zawiera \"?\", a to nie jest liczba."},
+        {[](FormularzFaktury& f) { f.kwota_wal = "1000"; f.kurs = "4.1 5"; }, wyliczKwotePln,
+         "Pole \"Kurs z faktury\" zawiera \"4.1 5\", a to nie jest liczba."},
+        {[](FormularzFaktury& f) { f.kwota_wal = "abc"; f.kurs = "4"; }, wyliczKwotePln,
+         "Pole \"Kwota w walucie\" zawiera \"abc\", a to nie jest liczba."},
+        {[](FormularzFaktury& f) { f.kwota_wal = "abc"; f.kwota_pln = "4100"; }, wyliczKurs,
+         "Pole \"Kwota w walucie\" zawiera \"abc\", a to nie jest liczba."},
+        {[](FormularzFaktury& f) { f.kwota_wal = "1000"; f.kwota_pln = "4 100"; }, wyliczKurs,
+         "Pole \"Kwota w PLN\" zawiera \"4 100\", a to nie jest liczba."},
+    };
+    for (const Przyp& p : przypadki) {
+        auto f = formularz();
+        f->kurs = "4.1";
+        p.ustaw(*f);
+        const FormularzFaktury przed = *f;
+        try {
+            p.licz(*f);
+            ADD_FAILURE() << "no error: " << p.komunikat;
+        } catch (const NieLiczba& e) {
+            EXPECT_STREQ(e.what(), p.komunikat);
+        }
+        EXPECT_EQ(*f, przed) << p.komunikat;
+    }
+    // A day rate that is not a number in an undated row is never read.
+    auto f = formularz();
+    wiersz(*f, 4, "", "", "kurs?");
+    EXPECT_NO_THROW(tabelaEnter(*f, 4));
+    EXPECT_NO_THROW(zamknijRejestrWplat(*f));
 }
 
 TEST(Wplaty, ReturnWithoutPaymentsLeavesTheWholeAmount)
@@ -220,7 +312,7 @@ TEST(Wplaty, PlnAmountFromAmountAndRate)
 
 TEST(Wplaty, PlnAmountOfZeroChangesNothing)
 {
-    for (const char* kurs : {"", "0", "x"}) {
+    for (const char* kurs : {"", "0", "  "}) {
         auto f = formularz();
         f->kwota_wal = "1000";
         f->kurs = kurs;
@@ -277,7 +369,7 @@ TEST_P(KursBlad, RefusedAndNothingChanges)
 INSTANTIATE_TEST_SUITE_P(Table, KursBlad, ::testing::Values(
     Blad{"", "4100", "Floating point division by zero"},
     Blad{"0.00", "4100", "Floating point division by zero"},
-    Blad{"abc", "4100", "Floating point division by zero"},
+    Blad{"  ", "4100", "Floating point division by zero"},
     Blad{"", "", "Invalid floating point operation"},
     Blad{"0", "0.00", "Invalid floating point operation"},
     Blad{"1e-300", "1e300", "Floating point overflow"}));

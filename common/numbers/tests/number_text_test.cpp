@@ -171,3 +171,20 @@ TEST(CommaToPoint, OnlyTheCommaChanges)
 }
 
 } // namespace
+
+TEST(ReadTypedNumber, BlanksAroundAreIgnoredAndAnythingElseIsNoNumber)
+{
+    const struct {
+        const char* text;
+        double value;
+    } numbers_[] = {
+        {"", 0}, {"   ", 0}, {"1000 ", 1000}, {" 1000", 1000}, {"\t4.1 \t", 4.1}, {"-2.5", -2.5}, {"+.5 ", 0.5},
+        {"1e3", 1000},
+    };
+    for (const auto& n : numbers_)
+        EXPECT_EQ(numbers::readTypedNumber(n.text), std::optional<double>(n.value)) << n.text;
+    for (const char* bad : {"1 000", "4,15", "abc", ".", "1.2.3", "1e999", "1e-400", "12x", "- 1"})
+        EXPECT_EQ(numbers::readTypedNumber(bad), std::nullopt) << bad;
+    // The stored rule is unchanged: a trailing blank still reads as 0 there.
+    EXPECT_EQ(numbers::readNumber("1000 "), 0.0);
+}
