@@ -10,7 +10,6 @@ namespace platform {
 namespace {
 
 std::optional<DateTime> g_fixedNow;
-std::optional<std::string> g_shortDate;
 std::optional<std::string> g_longTime;
 
 bool isPlainLocale(const char* name)
@@ -128,10 +127,7 @@ std::string formatDateTime(const std::string& p, const DateTime& t)
     return out;
 }
 
-std::string shortDateFormat()
-{
-    return g_shortDate ? *g_shortDate : localeFormat(D_FMT, "dd.MM.yyyy");
-}
+std::string shortDateFormat() { return "yyyy-MM-dd"; }
 
 std::string longTimeFormat()
 {
@@ -140,14 +136,9 @@ std::string longTimeFormat()
 
 std::string shortDateText() { return formatDateTime(shortDateFormat(), now()); }
 std::string longTimeText() { return formatDateTime(longTimeFormat(), now()); }
-std::string isoDateText() { return formatDateTime("yyyy-MM-dd", now()); }
 
 void setFixedNow(std::optional<DateTime> t) { g_fixedNow = t; }
 
-void setFixedFormats(std::optional<std::string> shortDate, std::optional<std::string> longTime)
-{
-    g_shortDate = std::move(shortDate);
-    g_longTime = std::move(longTime);
-}
+void setFixedTimeFormat(std::optional<std::string> longTime) { g_longTime = std::move(longTime); }
 
 } // namespace platform

@@ -17,7 +17,9 @@ DateTime now();
 // characters stand as they are.
 std::string formatDateTime(const std::string& pattern, const DateTime& t);
 
-// The user's short date format ("dd.MM.yyyy" under a C or POSIX locale).
+// The short date format: year-month-day, "yyyy-MM-dd", on every machine and
+// under every locale, so that the dates the programs write sort and filter
+// as text the way their filters ask for them ("RRRR-MM-DD").
 std::string shortDateFormat();
 // The user's long time format ("HH:mm:ss" under a C or POSIX locale).
 std::string longTimeFormat();
@@ -25,11 +27,10 @@ std::string longTimeFormat();
 // Today in the short date format, and now in the long time format.
 std::string shortDateText();
 std::string longTimeText();
-// Today as year-month-day, "yyyy-MM-dd".
-std::string isoDateText();
 
-// Test hooks: a fixed clock and fixed formats; nullopt restores the system's.
+// Test hooks: a fixed clock and a fixed long time format; nullopt restores
+// the system's.
 void setFixedNow(std::optional<DateTime> t);
-void setFixedFormats(std::optional<std::string> shortDate, std::optional<std::string> longTime);
+void setFixedTimeFormat(std::optional<std::string> longTime);
 
 } // namespace platform

@@ -3,7 +3,6 @@
 #include "platform/cp1250.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -21,23 +20,12 @@
 namespace platform {
 namespace {
 
-std::string systemLocale()
-{
-    for (const char* var : {"LC_ALL", "LC_COLLATE", "LANG"}) {
-        const char* v = std::getenv(var);
-        if (v && *v) {
-            std::string n = v;
-            if (n == "C" || n == "POSIX" || n.rfind("C.", 0) == 0)
-                return "pl";
-            auto cut = n.find_first_of(".@");
-            return n.substr(0, cut);
-        }
-    }
-    return "pl";
-}
+// The sorted lists follow the Polish order whatever LANG, LC_ALL or
+// LC_COLLATE say: the order of a list is the office's, not the machine's.
+constexpr const char* kDefaultLocale = "pl";
 
 struct State {
-    std::string locale = systemLocale();
+    std::string locale = kDefaultLocale;
     std::unique_ptr<icu::Collator> coll;
     std::optional<Cp1250PrimaryOrder> order;
 
@@ -195,9 +183,9 @@ const Cp1250PrimaryOrder& cp1250PrimaryOrder()
 
 std::string collationLocale() { return state().locale; }
 
-void setCollationLocale(const std::string& icuName)
+void setCollationLocale(const std::optional<std::string>& icuName)
 {
-    state().locale = icuName;
+    state().locale = icuName ? *icuName : kDefaultLocale;
     state().coll.reset();
     state().order.reset();
 }

@@ -1,10 +1,10 @@
 #pragma once
-// Case-insensitive, locale-aware text order (the system locale's collation,
-// Polish under a C or POSIX locale): blanks before digits and letters, a
-// text before every longer text that begins with it, digits compared one by
-// one (no numeric mode).
+// Case-insensitive Polish text order, the same under every LANG, LC_ALL and
+// LC_COLLATE: blanks before digits and letters, a text before every longer
+// text that begins with it, digits compared one by one (no numeric mode).
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,8 +39,9 @@ struct Cp1250PrimaryOrder {
 };
 const Cp1250PrimaryOrder& cp1250PrimaryOrder();
 
-// The ICU locale name in use ("pl" under C/POSIX); tests may force one.
+// The ICU locale name in use, "pl"; tests may force another (nullopt: back
+// to "pl").
 std::string collationLocale();
-void setCollationLocale(const std::string& icuName);
+void setCollationLocale(const std::optional<std::string>& icuName);
 
 } // namespace platform

@@ -34,15 +34,15 @@ struct Probka {
 };
 
 const Probka probki[] = {
-    {"Biuro Rachunkowe Zawisza sp. z o.o.", "oddział w Krakowie", "BR-001", "12.03.2024", "Kraków",
+    {"Biuro Rachunkowe Zawisza sp. z o.o.", "oddział w Krakowie", "BR-001", "2024-03-12", "Kraków",
      "ul. Długa 12", "małopolskie", "12 421 33 10", "biuro@zawisza.example", "676-000-11-22", 0, 1, 0},
-    {"Łódzkie Zakłady Włókiennicze S.A.", "", "LZW-17", "05.01.2024", "Łódź", "ul. Piotrkowska 101",
+    {"Łódzkie Zakłady Włókiennicze S.A.", "", "LZW-17", "2024-01-05", "Łódź", "ul. Piotrkowska 101",
      "łódzkie", "42 630 11 00", "kontakt@lzw.example", "725-000-33-44", 0, 2, 1},
-    {"Gdańska Stocznia Jachtowa", "Marina i serwis", "GSJ-3", "28.02.2023", "Gdańsk", "ul. Wały Piastowskie 4",
+    {"Gdańska Stocznia Jachtowa", "Marina i serwis", "GSJ-3", "2023-02-28", "Gdańsk", "ul. Wały Piastowskie 4",
      "pomorskie", "58 300 20 20", "info@gsj.example", "583-000-55-66", 1, 0, 0},
-    {"Apteka Pod Złotym Wężem", "mgr farm. Anna Żak", "AP-9", "17.07.2024", "Poznań", "Stary Rynek 7",
+    {"Apteka Pod Złotym Wężem", "mgr farm. Anna Żak", "AP-9", "2024-07-17", "Poznań", "Stary Rynek 7",
      "wielkopolskie", "61 852 00 01", "apteka@zloty-waz.example", "778-000-77-88", 0, 1, 2},
-    {"Ślusarstwo Kowalczyk", "Jan Kowalczyk", "SK-22", "30.09.2022", "Wrocław", "ul. Kuźnicza 3",
+    {"Ślusarstwo Kowalczyk", "Jan Kowalczyk", "SK-22", "2022-09-30", "Wrocław", "ul. Kuźnicza 3",
      "dolnośląskie", "71 344 90 90", "jan@kowalczyk.example", "896-000-99-00", 0, 0, 0},
 };
 
@@ -59,16 +59,16 @@ struct ProbkaFaktury {
 
 const ProbkaFaktury faktury[] = {
     {1, "FV/12/2024", "2024-03-04", "Hamburg Logistik GmbH", "Niederlassung Nord", "Hafenstraße 12, Hamburg",
-     "18.03.2024", "12500.00", "4.3125",
+     "2024-03-18", "12500.00", "4.3125",
      {{"2024-03-20", "5000.00", "4.3010"}, {"2024-04-18", "5000.00", "4.2856"}, {"2024-05-17", "2500.00", "4.3302"}},
      1},
-    {1, "FV/19/2024", "2024-04-11", "Nordic Timber AB", "", "Storgatan 5, Göteborg", "11.04.2024", "8400.00",
+    {1, "FV/19/2024", "2024-04-11", "Nordic Timber AB", "", "Storgatan 5, Göteborg", "2024-04-11", "8400.00",
      "4.2934", {{"2024-05-10", "4200.00", "4.3150"}, {}, {}}, 2},
-    {1, "FV/27/2024", "2024-06-02", "Wiener Bau AG", "Abteilung Einkauf", "Ringstraße 40, Wien", "02.06.2024",
+    {1, "FV/27/2024", "2024-06-02", "Wiener Bau AG", "Abteilung Einkauf", "Ringstraße 40, Wien", "2024-06-02",
      "3150.50", "4.3067", {}, 0},
-    {2, "FV/3/2024", "2024-02-14", "Textil Partner s.r.o.", "", "Náměstí 8, Brno", "29.02.2024", "6000.00", "4.3496",
+    {2, "FV/3/2024", "2024-02-14", "Textil Partner s.r.o.", "", "Náměstí 8, Brno", "2024-02-29", "6000.00", "4.3496",
      {{"2024-02-28", "3000.00", "4.3325"}, {"2024-03-27", "3000.00", "4.3111"}, {}}, 1},
-    {2, "FV/8/2024", "2024-05-21", "Lyon Textiles SARL", "", "Rue de la République 3, Lyon", "21.05.2024", "2280.00",
+    {2, "FV/8/2024", "2024-05-21", "Lyon Textiles SARL", "", "Rue de la République 3, Lyon", "2024-05-21", "2280.00",
      "4.2588", {{"2024-06-20", "1000.00", "4.3093"}, {}, {}}, 0},
 };
 

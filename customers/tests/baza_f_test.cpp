@@ -190,7 +190,7 @@ TEST_F(StartTest, TheStartUpStartsTheTimerAndTheStartPanelClockAlwaysShowsTheTim
     okno->d1Click();
     okno->Timer1Timer();
     EXPECT_EQ(okno->Label48->text(), "09:05:02");
-    EXPECT_EQ(okno->Panel4->text(), "07.03.2024");
+    EXPECT_EQ(okno->Panel4->text(), "2024-03-07");
     EXPECT_EQ(okno->Label8->text(), "wszystkie wpisy");
     platform::setFixedNow(std::nullopt);
 }

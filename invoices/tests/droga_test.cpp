@@ -47,7 +47,7 @@ protected:
         testing_support::makeDataTree(dir.path());
         klienci::zapiszIkony(dir.path());
         platform::setFixedNow(platform::DateTime{2009, 4, 20, 9, 30, 0});
-        platform::setFixedFormats("dd.MM.yyyy", "HH:mm:ss");
+        platform::setFixedTimeFormat("HH:mm:ss");
         platform::setPrinter(&drukarka);
     }
     void TearDown() override
@@ -57,7 +57,7 @@ protected:
         baza.reset();
         common::resetFonty();
         platform::setFixedNow(std::nullopt);
-        platform::setFixedFormats(std::nullopt, std::nullopt);
+        platform::setFixedTimeFormat(std::nullopt);
     }
 
     ui::ScriptedMessages boxes;

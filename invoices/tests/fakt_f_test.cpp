@@ -334,10 +334,10 @@ TEST_F(FaktTest, SavingStampsTheShortDateAndKeepsTheRest)
     okno->BitBtn2Click();
     auto zapisana = platform::RecordFile<Tfaktura_rec>(dir.path() + "/DANE/12_dan.dat").read(2);
     EXPECT_EQ(zapisana.nazwa2.get(), "oddział Gdańsk");
-    EXPECT_EQ(zapisana.datamodyfikacji.get(), "05.03.2026");
+    EXPECT_EQ(zapisana.datamodyfikacji.get(), "2026-03-05");
     EXPECT_EQ(zapisana.rezerwa[7], 0x5A);
     EXPECT_EQ(zapisana.komorka(kolRoznicaPlus, 2).get(), "12.50");
-    EXPECT_EQ(okno->datamodyfikacji->text().toStdString(), "05.03.2026");
+    EXPECT_EQ(okno->datamodyfikacji->text().toStdString(), "2026-03-05");
 }
 
 TEST_F(FaktTest, TickShowsTheClockInPanel4)
@@ -347,7 +347,7 @@ TEST_F(FaktTest, TickShowsTheClockInPanel4)
     EXPECT_EQ(okno->Panel4->text().toStdString(), "10:00:00");
     okno->d1Click();
     okno->Timer1Timer();
-    EXPECT_EQ(okno->Panel4->text().toStdString(), "05.03.2026");
+    EXPECT_EQ(okno->Panel4->text().toStdString(), "2026-03-05");
     EXPECT_TRUE(okno->BitBtn3->isEnabled());
     okno->stan.panel_wyboru = 1;
     okno->BitBtn3->setEnabled(false);
@@ -372,7 +372,7 @@ TEST_F(FaktTest, AddSortAndDeleteThroughTheTemplate)
     EXPECT_EQ(okno->BitBtn3->text().toStdString(), "Dodaj wpis");
     auto nowa = platform::RecordFile<Tfaktura_rec>(dir.path() + "/DANE/12_dan.dat").read(3);
     EXPECT_EQ(nowa.id.get(), "4");
-    EXPECT_EQ(nowa.datamodyfikacji.get(), "05.03.2026");
+    EXPECT_EQ(nowa.datamodyfikacji.get(), "2026-03-05");
     // Every newly saved invoice is also copied, in its own layout, into the
     // file the three registers share.
     EXPECT_EQ(fileBytes(dir.path() + "/KOSZ/wpis.dat").size(), 22663u);

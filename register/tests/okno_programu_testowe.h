@@ -20,12 +20,12 @@ protected:
         common::resetFonty();
         testing_support::makeDataTree(dir.path());
         platform::setFixedNow(platform::DateTime{2026, 3, 5, 10, 0, 0});
-        platform::setFixedFormats("dd.MM.yyyy", "HH:mm:ss");
+        platform::setFixedTimeFormat("HH:mm:ss");
     }
     void TearDown() override
     {
         platform::setFixedNow(std::nullopt);
-        platform::setFixedFormats(std::nullopt, std::nullopt);
+        platform::setFixedTimeFormat(std::nullopt);
     }
 
     // The print font stored as plain black Arial 10.

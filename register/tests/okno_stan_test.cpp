@@ -37,7 +37,7 @@ protected:
     {
         testing_support::makeDataTree(dir.path());
         platform::setFixedNow(platform::DateTime{2024, 3, 7, 9, 5, 2});
-        platform::setFixedFormats(std::nullopt, std::nullopt);
+        platform::setFixedTimeFormat(std::nullopt);
         okno.stan.katalog = dir.path();
         okno.stan.ustawNazwy(rodzaj.nazwyPlikow({}));
     }
@@ -119,7 +119,7 @@ TEST_F(OknoStanTest, ClockModes)
     EXPECT_FALSE(okno.d2->isChecked());
     EXPECT_EQ(okno.Panel4->text(), "09:05:02") << "the next tick shows the change";
     okno.Timer1Timer();
-    EXPECT_EQ(okno.Panel4->text(), "07.03.2024");
+    EXPECT_EQ(okno.Panel4->text(), "2024-03-07");
     okno.d2->trigger(); // through the menu
     EXPECT_EQ(okno.stan.tryb_zegara, 2);
     EXPECT_TRUE(okno.d2->isChecked());

@@ -54,13 +54,13 @@ protected:
         dane().create({wpis("1", "Alfa"), wpis("2", "Beta"), wpis("3", "Gamma")});
         writeBytes("ADMINI/id.dat", licznik(4));
         platform::setFixedNow(platform::DateTime{2024, 3, 5, 10, 20, 30});
-        platform::setFixedFormats("yyyy-MM-dd (dd)", "HH:mm:ss");
+        platform::setFixedTimeFormat("HH:mm:ss");
         otworz(okno);
     }
     void TearDown() override
     {
         platform::setFixedNow(std::nullopt);
-        platform::setFixedFormats(std::nullopt, std::nullopt);
+        platform::setFixedTimeFormat(std::nullopt);
     }
     void otworz(Okno& o)
     {
@@ -98,7 +98,7 @@ TEST_F(OknoZapisTest, SavingAChangedEntryWritesItInPlace)
     EXPECT_EQ(boxes.shown(), (std::vector<ShownMessage>{{MessageKind::Question, PYTANIE_ZMIANY}}));
     Tkontrahent_rec r = rekord(1);
     EXPECT_EQ(r.nazwa1.get(), "Beta bis");
-    EXPECT_EQ(r.datamodyfikacji.get(), "2024-03-05 (") << "today, cut to 12 characters";
+    EXPECT_EQ(r.datamodyfikacji.get(), "2024-03-05") << "today, year-month-day";
     EXPECT_EQ(r.rezerwa[0], 0x5A) << "bytes the window does not show are kept";
     EXPECT_EQ(r.rezerwa[619], 0x5A);
     EXPECT_EQ(rekord(0).nazwa1.get(), "Alfa");
@@ -152,7 +152,7 @@ TEST_F(OknoZapisTest, AddingAndSavingANewEntry)
     EXPECT_EQ(r.id.get(), "4");
     EXPECT_EQ(r.nazwa1.get(), "Delta");
     EXPECT_EQ(r.k[2], 1);
-    EXPECT_EQ(r.datamodyfikacji.get(), "2024-03-05 (");
+    EXPECT_EQ(r.datamodyfikacji.get(), "2024-03-05");
     EXPECT_EQ(r.rezerwa[0], 0);
     EXPECT_EQ(r.rezerwa[619], 0) << "a new entry starts from zero bytes";
     EXPECT_EQ(fileBytes("ADMINI/id.dat"), licznik(5));
@@ -328,7 +328,7 @@ TEST_F(OknoZapisTest, InsertRefusesAnotherRegistersRecord)
 TEST_F(OknoZapisTest, DateButtonPutsToday)
 {
     okno.wpis->Button1->click();
-    EXPECT_EQ(okno.wpis->data->text().toStdString(), "2024-03-05 (05)");
+    EXPECT_EQ(okno.wpis->data->text().toStdString(), "2024-03-05");
 }
 
 TEST_F(OknoZapisTest, TwoWindowsAddingAtOnceGetDistinctIds)

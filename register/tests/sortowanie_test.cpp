@@ -6,8 +6,12 @@
 #include "platform/io_error.h"
 #include "platform/testing/temp_dir.h"
 #include "register/adresowy.h"
+#include "register/opis.h"
 
 #include <algorithm>
+#include <clocale>
+#include <cstdlib>
+#include <optional>
 #include <cstring>
 #include <gtest/gtest.h>
 
@@ -245,5 +249,49 @@ TEST(PorzadekPierwszorzedny, RanksAndSimpleTexts)
     platform::setCollationLocale("cs");
     EXPECT_FALSE(platform::cp1250PrimaryOrder().simple("Chrudim"));
     EXPECT_TRUE(platform::cp1250PrimaryOrder().simple("Brno"));
+    platform::setCollationLocale(przed);
+}
+
+// The order of the sorted lists is Polish whatever the environment's locale
+// says: the voivodeship picker and the physical sort give the same order
+// under a C, an English and a Polish locale. The variables are set even where
+// the machine has not generated the locale, since they alone must not change
+// the order; where it has, the process's locale is switched too.
+TEST_F(Sortowanie, PolishOrderUnderEveryLocaleOfTheEnvironment)
+{
+    const std::vector<std::string> teksty = {"łódzkie", "Lubelskie", "ZENON", "żaba", "Łukasz", "lis", "ćma", "Cyryl"};
+    // Old positions, ascending: Cyryl, ćma, lis, Lubelskie, łódzkie, Łukasz, ZENON, żaba.
+    const std::vector<std::uint32_t> oczekiwane = {7, 6, 5, 1, 0, 4, 2, 3};
+    const std::vector<std::string> wojewodztwa = wojewodztwaPosortowane();
+    ASSERT_LT(std::find(wojewodztwa.begin(), wojewodztwa.end(), "lubuskie"),
+              std::find(wojewodztwa.begin(), wojewodztwa.end(), "łódzkie"));
+    std::string plik;
+    for (std::size_t i = 0; i < teksty.size(); ++i)
+        plik += rekord(i, 1, teksty[i]);
+    writeBytes("DANE/d.dat", plik);
+
+    const std::string przed = platform::collationLocale();
+    const char* zmienne[] = {"LANG", "LC_ALL", "LC_COLLATE"};
+    std::vector<std::optional<std::string>> srodowisko;
+    for (const char* zmienna : zmienne)
+        srodowisko.push_back(std::getenv(zmienna) ? std::optional<std::string>(std::getenv(zmienna)) : std::nullopt);
+    const std::string proces = std::setlocale(LC_ALL, nullptr);
+    for (const char* jezyk : {"C.UTF-8", "en_US.UTF-8", "pl_PL.UTF-8", "en_GB.UTF-8", "de_DE.UTF-8"}) {
+        SCOPED_TRACE(jezyk);
+        for (const char* zmienna : zmienne)
+            ::setenv(zmienna, jezyk, 1);
+        std::setlocale(LC_ALL, jezyk);
+        platform::setCollationLocale(std::nullopt); // as the program starts
+        EXPECT_EQ(platform::collationLocale(), "pl");
+        EXPECT_EQ(wojewodztwaPosortowane(), wojewodztwa);
+        EXPECT_EQ(kolejnoscSortowania(r, 1), oczekiwane);
+    }
+    std::setlocale(LC_ALL, proces.c_str());
+    for (std::size_t i = 0; i < srodowisko.size(); ++i) {
+        if (srodowisko[i])
+            ::setenv(zmienne[i], srodowisko[i]->c_str(), 1);
+        else
+            ::unsetenv(zmienne[i]);
+    }
     platform::setCollationLocale(przed);
 }

@@ -66,12 +66,12 @@ TEST(StanKontrolek, FollowsTheStateVariables)
 TEST(StanKontrolek, ClockTextByMode)
 {
     platform::setFixedNow(platform::DateTime{2024, 3, 7, 9, 5, 2});
-    platform::setFixedFormats(std::nullopt, std::nullopt);
+    platform::setFixedTimeFormat(std::nullopt);
     EXPECT_EQ(tekstZegara(2), "09:05:02");
-    EXPECT_EQ(tekstZegara(1), "07.03.2024");
-    platform::setFixedFormats("yyyy-MM-dd", "H:mm");
+    EXPECT_EQ(tekstZegara(1), "2024-03-07");
+    platform::setFixedTimeFormat("H:mm");
     EXPECT_EQ(tekstZegara(2), "9:05");
     EXPECT_EQ(tekstZegara(1), "2024-03-07");
-    platform::setFixedFormats(std::nullopt, std::nullopt);
+    platform::setFixedTimeFormat(std::nullopt);
     platform::setFixedNow(std::nullopt);
 }

@@ -19,7 +19,7 @@ protected:
     void TearDown() override
     {
         platform::setFixedNow(std::nullopt);
-        platform::setFixedFormats(std::nullopt, std::nullopt);
+        platform::setFixedTimeFormat(std::nullopt);
     }
     Tform3 karta;
 };
@@ -49,10 +49,10 @@ TEST_F(Form3, TheCardShowsTheMakersDetailsWithoutCaptionOrTitleBarButtons)
 TEST_F(Form3, TheClockShowsTheTimeInTheLongTimeFormat)
 {
     platform::setFixedNow(platform::DateTime{2024, 3, 9, 7, 5, 3});
-    platform::setFixedFormats("dd.MM.yyyy", "HH:mm:ss");
+    platform::setFixedTimeFormat("HH:mm:ss");
     karta.Timer1Timer();
     EXPECT_EQ(karta.Label7->text(), "07:05:03");
-    platform::setFixedFormats("dd.MM.yyyy", "H:mm:ss");
+    platform::setFixedTimeFormat("H:mm:ss");
     karta.Timer1Timer();
     EXPECT_EQ(karta.Label7->text(), "7:05:03");
 }

@@ -40,7 +40,7 @@ protected:
     {
         testing_support::makeDataTree(dir.path());
         platform::setFixedNow(platform::DateTime{2026, 12, 14, 10, 0, 0});
-        platform::setFixedFormats("dd.MM.yyyy", "HH:mm:ss");
+        platform::setFixedTimeFormat("HH:mm:ss");
         common::resetFonty();
         platform::setPrinter(&drukarka);
         kp_tryb = 0;
@@ -54,7 +54,7 @@ protected:
         kp_tryb = 0;
         poziom_szefa = 0;
         platform::setFixedNow(std::nullopt);
-        platform::setFixedFormats(std::nullopt, std::nullopt);
+        platform::setFixedTimeFormat(std::nullopt);
     }
     bool otworz(std::uint8_t tryb)
     {
@@ -109,7 +109,7 @@ TEST_F(KpF, OpeningAKpCreatesItsNumberingAndShowsTheKind)
     EXPECT_EQ(okno->windowTitle(), "Dokument Kp");
     EXPECT_EQ(okno->Panel1->text(), "Dowód wpłaty");
     EXPECT_EQ(okno->Label8->text(), "Od kogo");
-    EXPECT_EQ(tekst(okno->data), "14.12.2026");
+    EXPECT_EQ(tekst(okno->data), "2026-12-14");
     EXPECT_EQ(fileBytes("DOKUMENTY/nrkp.dat"), bajtyNumeru(1, ""));
     EXPECT_EQ(tekst(okno->numerkp), "");
     okno->Timer1Timer();
@@ -302,7 +302,7 @@ TEST_F(KpF, PrintingTakesTheNumberAndPrintsTheIssuerAndTheWords)
         t.push_back({{e.rect.left, e.rect.top}, e.text});
     ASSERT_EQ(t.size(), 2u * 42);
     EXPECT_EQ(t[0], std::make_pair(std::make_pair(10, 6), std::string("Dowód wpłaty KP nr 1/")));
-    EXPECT_EQ(t[1], std::make_pair(std::make_pair(155, 6), std::string("14.12.2026")));
+    EXPECT_EQ(t[1], std::make_pair(std::make_pair(155, 6), std::string("2026-12-14")));
     EXPECT_EQ(t[4], std::make_pair(std::make_pair(12, 17), std::string("Biuro Rachunkowe Tamsel")));
     EXPECT_EQ(t[5], std::make_pair(std::make_pair(12, 21), std::string("Gdańsk")));
     EXPECT_EQ(t[8], std::make_pair(std::make_pair(102, 17), std::string("Alfa")));
