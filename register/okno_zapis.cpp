@@ -65,8 +65,10 @@ void OknoRejestru::BitBtn2Click()
         if (!linie.empty())
             zaznaczLinie(std::min(wiersz, static_cast<int>(linie.size()) - 1));
     }
-    listaClick();
+    // Add mode ends before the entry is shown again: a failure while showing
+    // it must not leave the window adding (the next save would add again).
     zakonczDodawanie();
+    listaClick();
 }
 
 void OknoRejestru::BitBtn3Click()
@@ -78,8 +80,8 @@ void OknoRejestru::BitBtn3Click()
         czytajLicznik(stan);
         id->setText(QString::number(stan.licznik_id));
     } else {
-        listaClick();
         zakonczDodawanie();
+        listaClick();
     }
 }
 

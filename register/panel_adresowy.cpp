@@ -1,8 +1,10 @@
 #include "register/panel_adresowy.h"
 
+#include "register/ikony.h"
 #include "register/okno_rejestru.h"
 
 #include "platform/paths.h"
+#include "ui/messages.h"
 
 #include <QFile>
 #include <QFont>
@@ -17,7 +19,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <stdexcept>
 
 namespace rejestr {
 
@@ -252,7 +253,22 @@ void PanelAdresowy::PodstawDoFormatki(const Tkontrahent_rec& rek, const std::str
     auto ikona = rejestr::PodstawDoFormatki(rek, p);
     ustaw(p);
     if (ikona)
-        wczytajObrazek(Image1, katalog + *ikona);
+        pokazIkoneUmowy(katalog + *ikona, rek.umowa);
+}
+
+void PanelAdresowy::pokazIkoneUmowy(const std::string& plik, std::uint8_t umowa)
+{
+    auto blad = wczytajObrazek(Image1, plik);
+    if (!blad)
+        return;
+    QPixmap wbudowana;
+    std::string_view bajty = wbudowanaIkonaUmowy(umowa);
+    wbudowana.loadFromData(reinterpret_cast<const uchar*>(bajty.data()), static_cast<uint>(bajty.size()), "ICO");
+    Image1->setPixmap(wbudowana);
+    if (!brak_ikony_zgloszony) {
+        brak_ikony_zgloszony = true;
+        ui::messages().error(QString::fromStdString(*blad));
+    }
 }
 
 void PanelAdresowy::PodstawDoPliku(bool tryb_dodawania, Tkontrahent_rec& rek) const
@@ -287,19 +303,20 @@ void PanelAdresowy::podpisyKategorii(const std::array<std::string, LICZBA_FLAG>&
     }
 }
 
-void wczytajObrazek(QLabel* obrazek, const std::string& nazwa)
+std::optional<std::string> wczytajObrazek(QLabel* obrazek, const std::string& nazwa)
 {
     std::string sciezka = platform::resolvePath(nazwa);
     QFile plik(QString::fromStdString(sciezka));
     if (!plik.open(QIODevice::ReadOnly)) {
         int blad = errno;
-        throw std::runtime_error("Cannot open file \"" + sciezka + "\". " + std::strerror(blad ? blad : ENOENT));
+        return "Cannot open file \"" + sciezka + "\". " + std::strerror(blad ? blad : ENOENT);
     }
     QImageReader czytnik(&plik);
     QImage obraz = czytnik.read();
     if (obraz.isNull())
-        throw std::runtime_error("Cannot open file \"" + sciezka + "\". " + czytnik.errorString().toStdString());
+        return "Cannot open file \"" + sciezka + "\". " + czytnik.errorString().toStdString();
     obrazek->setPixmap(QPixmap::fromImage(obraz));
+    return std::nullopt;
 }
 
 } // namespace rejestr

@@ -14,6 +14,9 @@
 #include <QToolButton>
 
 #include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
 
 namespace rejestr {
 
@@ -51,7 +54,10 @@ public:
     void ustaw(const PolaFormatki& pola);
 
     // The record routines. PodstawDoFormatki loads the contract icon from
-    // `katalog` last; a missing icon fails after the edits and boxes are set.
+    // `katalog` last, anew every time. A tree without its icons (every tree
+    // laid out by hand) or with an unreadable one still shows the whole
+    // entry: the icon built into the programs stands in, and the error box
+    // names the file once in the panel's life, not at every entry shown.
     void PodstawDoFormatki(const Tkontrahent_rec& rek, const std::string& katalog);
     void PodstawDoPliku(bool tryb_dodawania, Tkontrahent_rec& rek) const;
     void CzyscPola();
@@ -60,10 +66,15 @@ public:
     // Captions of the boxes from the category and group names.
     void podpisyKategorii(const std::array<std::string, LICZBA_FLAG>& kategorie,
                           const std::array<std::string, LICZBA_FLAG>& grupy);
+
+private:
+    void pokazIkoneUmowy(const std::string& plik, std::uint8_t umowa);
+    bool brak_ikony_zgloszony = false;
 };
 
 // Loads a picture file into a label, read anew every time. A file that
-// cannot be opened or read fails with 'Cannot open file "<path>". <reason>'.
-void wczytajObrazek(QLabel* obrazek, const std::string& nazwa);
+// cannot be opened or read leaves the label as it was and gives the text
+// 'Cannot open file "<path>". <reason>'.
+std::optional<std::string> wczytajObrazek(QLabel* obrazek, const std::string& nazwa);
 
 } // namespace rejestr

@@ -4,7 +4,7 @@
 // typed into the invoice form and worked out by its own routines, and a few
 // contractors (the invoices' buyers among them), one with a description.
 //   tamsel_demo_tree <folder>     (the folders of the tree must exist)
-#include "customers/ikony.h"
+#include "register/ikony.h"
 #include "contractors/kontrahenci.h"
 #include "customers/klienci.h"
 #include "invoices/formularz_faktury.h"
@@ -201,7 +201,7 @@ int main(int argc, char** argv)
     }
     const std::string katalog = argv[1];
     try {
-        klienci::zapiszIkony(katalog);
+        rejestr::zapiszIkony(katalog);
 
         klienci::RejestrKlientow rodzaj;
         rejestr::Rejestr rejestr(rodzaj);

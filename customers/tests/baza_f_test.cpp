@@ -1,6 +1,6 @@
 // sembrol's start-up in a data tree, offscreen.
 #include "customers/baza_f.h"
-#include "customers/ikony.h"
+#include "register/ikony.h"
 #include "customers/zoltrin.h"
 
 #include "common/categories/kategorie.h"
@@ -49,7 +49,7 @@ protected:
     void drzewo(const std::string& korzen)
     {
         testing_support::makeDataTree(korzen);
-        zapiszIkony(korzen);
+        rejestr::zapiszIkony(korzen);
     }
     ui::ScriptedMessages boxes;
     std::unique_ptr<Tbaza_f> okno;

@@ -1,7 +1,7 @@
 // sembrol's tool windows, its print font item and the printout panel beside
 // the launch buttons, driven through the main window's handlers offscreen.
 #include "customers/baza_f.h"
-#include "customers/ikony.h"
+#include "register/ikony.h"
 #include "customers/narzedzia_f.h"
 
 #include "common/about/form3.h"
@@ -38,7 +38,7 @@ protected:
         common::resetKategorie();
         common::resetFonty();
         testing_support::makeDataTree(dir.path());
-        zapiszIkony(dir.path());
+        rejestr::zapiszIkony(dir.path());
         common::Tfirma_rec firma{};
         firma.firma1.set("Biuro Rachunkowe Saldo");
         firma.firma2.set("ul. Polna 1");

@@ -2,7 +2,7 @@
 // its handlers offscreen with a fake launcher that records what would start
 // and where.
 #include "customers/baza_f.h"
-#include "customers/ikony.h"
+#include "register/ikony.h"
 
 #include "common/categories/kategorie.h"
 #include "common/envelopes/koperta.h"
@@ -36,7 +36,7 @@ protected:
         common::resetKategorie();
         common::resetFonty();
         testing_support::makeDataTree(dir.path());
-        zapiszIkony(dir.path());
+        rejestr::zapiszIkony(dir.path());
         common::koperta_folder = dir.path() + "/Koperty";
         okno = std::make_unique<Tbaza_f>();
         ASSERT_TRUE(boxes.shown().empty());

@@ -8,7 +8,7 @@
 #include "invoices/fakt_f.h"
 
 #include "customers/baza_f.h"
-#include "customers/ikony.h"
+#include "register/ikony.h"
 
 #include "common/categories/kategorie.h"
 #include "common/fonts/fonty.h"
@@ -45,7 +45,7 @@ protected:
         common::resetKategorie();
         common::resetFonty();
         testing_support::makeDataTree(dir.path());
-        klienci::zapiszIkony(dir.path());
+        rejestr::zapiszIkony(dir.path());
         platform::setFixedNow(platform::DateTime{2009, 4, 20, 9, 30, 0});
         platform::setFixedTimeFormat("HH:mm:ss");
         platform::setPrinter(&drukarka);

@@ -1,4 +1,5 @@
 // The register window's list handlers, driven directly offscreen.
+#include "register/ikony.h"
 #include "register/tests/okno_testowe.h"
 
 #include "platform/record_file.h"
@@ -117,22 +118,40 @@ TEST_F(OknoTest, LineOutsideTheDataFileLoadsNothingAndSaysSo)
     EXPECT_EQ(okno.stan.biezacy_indeks, 0);
 }
 
-TEST_F(OknoTest, MissingIconEndsTheLoadBeforeTheBoxesAreSetExactly)
+// A tree without its icons, or with a damaged one, still shows every entry
+// whole with the built-in icon; the error box names the file once.
+TEST_F(OknoTest, MissingOrDamagedIconShowsTheBuiltInOneAndTheWholeEntry)
 {
     Tkontrahent_rec rek = wpis("1", "Alfa", 1);
     rek.k[4] = 1;
-    platform::RecordFile<Tkontrahent_rec>(dir.path() + "/DANE/d.dat").create({rek});
+    platform::RecordFile<Tkontrahent_rec>(dir.path() + "/DANE/d.dat").create({rek, wpis("2", "Beta", 0)});
     std::remove((dir.path() + "/OBRAZKI/pr0.ico").c_str());
+    testing_support::writeBytes(dir.path() + "/OBRAZKI/pr1.ico", "not an icon");
+    QPixmap wbudowana;
+    ASSERT_TRUE(wbudowana.loadFromData(reinterpret_cast<const uchar*>(ikonaPr0().data()),
+                                       static_cast<uint>(ikonaPr0().size()), "ICO"));
     okno.BudujListe();
     okno.wpis->k[2]->setChecked(true);
-    ui::guarded([&] { okno.listaClick(); });
+    okno.listaClick();
     auto bledy = boxes.texts(ui::MessageKind::Error);
     ASSERT_EQ(bledy.size(), 1u);
     EXPECT_EQ(bledy[0].rfind("Cannot open file \"", 0), 0u) << bledy[0];
     EXPECT_NE(bledy[0].find("pr0.ico"), std::string::npos);
     EXPECT_EQ(okno.wpis->nazwa1->text().toStdString(), "Alfa") << "the edits are filled";
     EXPECT_TRUE(okno.wpis->k[4]->isChecked()) << "set boxes are checked";
-    EXPECT_TRUE(okno.wpis->k[2]->isChecked()) << "Wyswietl did not run";
+    EXPECT_FALSE(okno.wpis->k[2]->isChecked()) << "the previous entry's ticks are gone";
+    EXPECT_EQ(okno.wpis->Image1->pixmap().toImage(), wbudowana.toImage());
+
+    // The damaged pr1.ico of the next entry, and the missing one again: no
+    // further box.
+    okno.zaznaczLinie(1);
+    okno.listaClick();
+    EXPECT_EQ(okno.wpis->nazwa1->text().toStdString(), "Beta");
+    EXPECT_FALSE(okno.wpis->Image1->pixmap().isNull());
+    EXPECT_NE(okno.wpis->Image1->pixmap().toImage(), wbudowana.toImage()) << "pr1's built-in icon";
+    okno.zaznaczLinie(0);
+    okno.listaClick();
+    EXPECT_EQ(boxes.texts(ui::MessageKind::Error).size(), 1u);
 }
 
 TEST_F(OknoTest, HintShowsBothNameLinesWhileTheButtonIsDown)

@@ -428,3 +428,48 @@ TEST_F(OknoZapisTest, TheTickEnablesTheEntryButtonsByState)
     okno.stan.panel_wydruku = 1;
     EXPECT_EQ(przyciski(), (W{false, true, true}));
 }
+
+// A tree laid out by hand has no contract icons. Showing an entry still sets
+// every box from that entry, so saving another entry after one with ticks
+// writes the other's own flags; add mode ends with the save; the error box
+// names a missing icon once.
+TEST_F(OknoZapisTest, ATreeWithoutIconsShowsEntriesWholeAndSavesTheirOwnFlags)
+{
+    Tkontrahent_rec a = wpis("1", "Alfa");
+    a.k[3] = 1;
+    a.z[5] = 1;
+    Tkontrahent_rec b = wpis("2", "Beta");
+    b.umowa = 1;
+    b.k[0] = 1;
+    dane().create({a, b, wpis("3", "Gamma")});
+    std::filesystem::remove(dir.path() + "/OBRAZKI/pr1.ico");
+    std::filesystem::remove(dir.path() + "/OBRAZKI/pr0.ico");
+    Okno o;
+    otworz(o);
+    ASSERT_EQ(nazwa(o), "Alfa");
+    EXPECT_TRUE(o.wpis->k[3]->isChecked());
+    wybierz(o, 1);
+    ASSERT_EQ(nazwa(o), "Beta");
+    EXPECT_FALSE(o.wpis->k[3]->isChecked());
+    EXPECT_FALSE(o.wpis->z[5]->isChecked());
+    boxes.answer(true);
+    o.BitBtn2Click();
+    const Tkontrahent_rec zapisany = rekord(1);
+    EXPECT_EQ(std::memcmp(zapisany.k, b.k, sizeof b.k), 0) << "B's categories on disk unchanged";
+    EXPECT_EQ(std::memcmp(zapisany.z, b.z, sizeof b.z), 0) << "B's groups on disk unchanged";
+    EXPECT_EQ(zapisany.umowa, 1);
+
+    o.BitBtn3Click();
+    ASSERT_EQ(o.stan.tryb_dodawania, 1);
+    o.wpis->nazwa1->setText("Delta");
+    boxes.answer(true);
+    o.BitBtn2Click();
+    EXPECT_EQ(o.stan.tryb_dodawania, 0) << "add mode ends after the save";
+    EXPECT_EQ(o.BitBtn3->text(), "Dodaj wpis");
+    EXPECT_EQ(dane().count(), 4u);
+    EXPECT_EQ(rekord(3).nazwa1.get(), "Delta");
+
+    auto bledy = boxes.texts(MessageKind::Error);
+    ASSERT_EQ(bledy.size(), 1u) << "one message in the window's life";
+    EXPECT_NE(bledy[0].find("pr1.ico"), std::string::npos) << bledy[0];
+}

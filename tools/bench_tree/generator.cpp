@@ -4,7 +4,7 @@
 #include "common/company/firma.h"
 #include "common/network/siec.h"
 #include "common/numbers/number_text.h"
-#include "customers/ikony.h"
+#include "register/ikony.h"
 #include "invoices/formularz_faktury.h"
 #include "invoices/wplaty.h"
 #include "platform/files.h"
@@ -368,7 +368,7 @@ void generateTree(const std::string& root, const TreeShape& shape)
     common::ZapiszFirme(root, {"Biuro Rachunkowe „Bilans”", "Małgorzata Wiśniewska", "ul. Żeromskiego 14, 90-624 Łódź",
                                "725-101-22-33", "Bank Pekao S.A. O/Łódź", "12 1240 3028 1111 0000 2945 7781"});
     common::CzytajSiec(root);
-    klienci::zapiszIkony(root);
+    rejestr::zapiszIkony(root);
 
     // Customers, and the list file as the first build writes it.
     zapiszRekordy<rejestr::Tkontrahent_rec>(

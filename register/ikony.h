@@ -1,0 +1,22 @@
+#pragma once
+// The two contract icons, drawn for this project and built into the
+// programs: "\OBRAZKI\pr1.ico" (contract in force, a sheet with a green
+// tick) and "\OBRAZKI\pr0.ico" (contract terminated, a red cross). The
+// address entry reads the icon from the data tree and falls back on these
+// bytes when the tree has none.
+#include <cstdint>
+#include <string_view>
+
+namespace rejestr {
+
+std::string_view ikonaPr1();
+std::string_view ikonaPr0();
+
+// The built-in bytes of the icon for `umowa` (0: pr1, 1: pr0); empty for
+// any other value, which shows no icon.
+std::string_view wbudowanaIkonaUmowy(std::uint8_t umowa);
+
+// Writes both into `katalog` + "\OBRAZKI\" (the folder must exist).
+void zapiszIkony(std::string_view katalog);
+
+} // namespace rejestr
