@@ -62,7 +62,10 @@ void Tbaza_f::uruchomRodzenstwo(const std::optional<std::string>& komenda)
         ui::messages().information(QString::fromUtf8(NIEPOPRAWNY_ID_KONTRAHENTA));
         return;
     }
-    platform::startProgram(*komenda);
+    // The siblings start in the start folder, where this register's tree
+    // is, wherever a record export or a file dialog has left the current
+    // directory.
+    platform::startProgram(*komenda, stan.katalog);
 }
 
 // The texts come from the record last read, saved, remembered or inserted,
@@ -84,7 +87,7 @@ void Tbaza_f::Komentarze1Click()
 
 void Tbaza_f::Czytnikzada1Click()
 {
-    platform::startProgram(KOMENDA_CZYTNIKA_ZADAN);
+    platform::startProgram(KOMENDA_CZYTNIKA_ZADAN, stan.katalog);
 }
 
 void Tbaza_f::Pomoc1Click()

@@ -32,10 +32,12 @@ std::string komendaPoczty(std::string_view adres)
     return "meldar.exe " + std::string(adres);
 }
 
-std::optional<std::string> plikInstrukcji(std::string_view plik, std::string_view folderProgramow)
+std::optional<std::string> plikInstrukcji(std::string_view plik, std::string_view katalog,
+                                          std::string_view folderProgramow)
 {
-    if (platform::fileExists(plik))
-        return platform::resolvePath(plik);
+    std::string wKatalogu = std::string(katalog) + "/" + std::string(plik);
+    if (platform::fileExists(wKatalogu))
+        return platform::resolvePath(wKatalogu);
     if (!folderProgramow.empty()) {
         std::string obok = std::string(folderProgramow) + "/" + std::string(plik);
         if (platform::fileExists(obok))

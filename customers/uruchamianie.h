@@ -22,14 +22,15 @@ std::string komendaPoczty(std::string_view adres);
 // folder it starts in, so it starts in the start folder.
 inline constexpr std::string_view KOMENDA_ZOLTRIN = "zoltrin.exe";
 
-// The three manuals, opened with the desktop's viewer from the current
-// directory: "Baza klientów", "Baza kontrahentów", "Rejestr faktur".
+// The three manuals, opened with the desktop's viewer from the start
+// folder: "Baza klientów", "Baza kontrahentów", "Rejestr faktur".
 inline constexpr std::array<std::string_view, 3> INSTRUKCJE{"01ts.pdf", "02ts.pdf", "03ts.pdf"};
 
-// The manual to open: the file of that name in the current directory (its
-// name matched without regard to case) when there is one, else the copy the
-// suite ships beside its programs in `folderProgramow`; nothing when neither
-// exists, and then nothing is opened.
-std::optional<std::string> plikInstrukcji(std::string_view plik, std::string_view folderProgramow);
+// The manual to open: the file of that name in `katalog`, the start folder
+// (its name matched without regard to case), when there is one, else the
+// copy the suite ships beside its programs in `folderProgramow`; nothing
+// when neither exists, and then nothing is opened.
+std::optional<std::string> plikInstrukcji(std::string_view plik, std::string_view katalog,
+                                          std::string_view folderProgramow);
 
 } // namespace klienci

@@ -7,6 +7,7 @@
 #include "common/envelopes/koperta.h"
 
 #include "platform/desktop.h"
+#include "platform/io_error.h"
 #include "platform/paths.h"
 #include "platform/process.h"
 #include "ui/guard.h"
@@ -18,10 +19,10 @@ namespace {
 std::string tekst(const QLineEdit* edycja) { return edycja->text().toStdString(); }
 
 // A manual missing everywhere opens nothing and says nothing.
-void otworzInstrukcje(std::string_view plik)
+void otworzInstrukcje(std::string_view plik, const std::string& katalog)
 {
-    if (auto sciezka = plikInstrukcji(plik, platform::suiteFolder()))
-        platform::openDocument(*sciezka);
+    if (auto sciezka = plikInstrukcji(plik, katalog, platform::suiteFolder()))
+        platform::openDocument(*sciezka, katalog);
 }
 
 } // namespace
@@ -67,15 +68,17 @@ void Tbaza_f::budujUruchamianie()
 }
 
 // The texts go as the edits hold them, nothing saved or checked first: while
-// a new entry is typed, `id` holds the ID the add button took for it.
+// a new entry is typed, `id` holds the ID the add button took for it. Every
+// program and manual starts in the start folder, the tree this window works
+// on, wherever a file dialog has left the current directory.
 void Tbaza_f::BitBtn7Click()
 {
-    platform::startProgram(komendaRejestruFaktur(tekst(id), tekst(wpis->nazwa1)));
+    platform::startProgram(komendaRejestruFaktur(tekst(id), tekst(wpis->nazwa1)), stan.katalog);
 }
 
 void Tbaza_f::BitBtn8Click()
 {
-    platform::startProgram(komendaKontrahentow(tekst(id), tekst(wpis->nazwa1)));
+    platform::startProgram(komendaKontrahentow(tekst(id), tekst(wpis->nazwa1)), stan.katalog);
 }
 
 void Tbaza_f::SpeedButton2Click() { uruchomPoczte(wpis->mail); }
@@ -86,24 +89,25 @@ void Tbaza_f::uruchomPoczte(const QLineEdit* adres)
 {
     if (adres->text().isEmpty())
         return;
-    // The mail program works in the envelope window's data folder; the
-    // directory stays changed, and later starts inherit it. A failure here
-    // is the error box, and nothing starts.
-    platform::setCurrentDir(common::koperta_folder);
-    platform::startProgram(komendaPoczty(tekst(adres)));
+    // The mail program works in the envelope window's data folder; this
+    // program's current directory stays where it is, so the registers and
+    // manuals started later still find this tree. A folder that is not
+    // there is the error box, and nothing starts.
+    if (!platform::directoryExists(common::koperta_folder))
+        throw platform::IoError("Path not found");
+    platform::startProgram(komendaPoczty(tekst(adres)), common::koperta_folder);
 }
 
 void Tbaza_f::Archiwizacjanainnychnonikach1Click()
 {
-    // Its folder list was written into the start folder at start-up; the
-    // current directory may have moved since (the e-mail icons).
+    // Its folder list was written into the start folder at start-up.
     platform::startProgram(KOMENDA_ZOLTRIN, stan.katalog);
 }
 
-void Tbaza_f::Bazaklientw1Click() { otworzInstrukcje(INSTRUKCJE[0]); }
+void Tbaza_f::Bazaklientw1Click() { otworzInstrukcje(INSTRUKCJE[0], stan.katalog); }
 
-void Tbaza_f::Bazakontrahentw1Click() { otworzInstrukcje(INSTRUKCJE[1]); }
+void Tbaza_f::Bazakontrahentw1Click() { otworzInstrukcje(INSTRUKCJE[1], stan.katalog); }
 
-void Tbaza_f::Rejestrfaktur1Click() { otworzInstrukcje(INSTRUKCJE[2]); }
+void Tbaza_f::Rejestrfaktur1Click() { otworzInstrukcje(INSTRUKCJE[2], stan.katalog); }
 
 } // namespace klienci

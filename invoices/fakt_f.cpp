@@ -538,9 +538,9 @@ void Tfakt_f::Button9Click()
 
 void Tfakt_f::BitBtn13Click()
 {
-    // Fire and forget: the contractor register works on the same data tree
-    // (it inherits the current directory); a start that fails says nothing.
-    platform::startProgram(komendaKontrahentow(id_klienta));
+    // Fire and forget: the contractor register works on the same data tree,
+    // started in the start folder; a start that fails says nothing.
+    platform::startProgram(komendaKontrahentow(id_klienta), stan.katalog);
 }
 
 } // namespace invoices

@@ -121,11 +121,11 @@ bool startProgram(std::string_view commandText, std::string_view workingDirector
     return processBackend().startDetached(request);
 }
 
-bool openDocument(std::string_view target)
+bool openDocument(std::string_view target, std::string_view workingDirectory)
 {
     if (target.empty() || looksLikeOption(target))
         return false;
-    auto folder = currentFolder();
+    auto folder = workingDirectory.empty() ? currentFolder() : std::optional<std::string>(workingDirectory);
     auto opener = processBackend().findProgram("xdg-open", ProgramSearch::PathOnly);
     if (!folder || !opener)
         return false;

@@ -26,10 +26,12 @@ namespace platform {
 // - A program name holding "/" or "\" is refused.
 bool startProgram(std::string_view commandText, std::string_view workingDirectory = {});
 
-// Opens a document (resolved against the current directory), a web address
-// or a "mailto:" address with the desktop's viewer through xdg-open, without
-// waiting. A target that is empty or begins with "-" is not passed on.
-bool openDocument(std::string_view target);
+// Opens a document, a web address or a "mailto:" address with the desktop's
+// viewer through xdg-open, without waiting. The viewer starts in
+// `workingDirectory`, or when that is empty in the current directory, and a
+// relative document name is resolved there. A target that is empty or
+// begins with "-" is not passed on.
+bool openDocument(std::string_view target, std::string_view workingDirectory = {});
 
 // Hands a message to the desktop's mail client through xdg-email, which
 // shows it before sending, and waits for xdg-email. Empty subject and body

@@ -104,6 +104,13 @@ bool directoryExists(std::string_view name)
     return ::stat(resolvePath(name).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+bool sameDirectory(std::string_view a, std::string_view b)
+{
+    struct stat sa {}, sb {};
+    return ::stat(resolvePath(a).c_str(), &sa) == 0 && ::stat(resolvePath(b).c_str(), &sb) == 0
+           && S_ISDIR(sa.st_mode) && S_ISDIR(sb.st_mode) && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+
 void setCurrentDir(std::string_view name)
 {
     std::string p = resolvePath(name);

@@ -17,6 +17,10 @@ bool fileExists(std::string_view name);
 // Any directory entry of that name exists (file, folder, anything).
 bool entryExists(std::string_view name);
 bool directoryExists(std::string_view name);
+// Both names are existing folders and the same one: compared as folders
+// (device and inode), not as texts, so a symbolic link, another mount path
+// or another spelling of the folder counts as the same.
+bool sameDirectory(std::string_view a, std::string_view b);
 
 // The process's current directory as text, and changing it (IoError on failure).
 std::string currentDir();

@@ -8,7 +8,9 @@ namespace rejestr {
 void OknoRejestru::Notatnik1Click()
 {
     // Fire and forget: an editor that cannot be started gives no message.
-    platform::startProgram("notepad.exe");
+    // It starts in the start folder, wherever a file dialog has left the
+    // current directory.
+    platform::startProgram("notepad.exe", stan.katalog);
 }
 
 } // namespace rejestr

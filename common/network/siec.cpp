@@ -30,8 +30,19 @@ Tsiec_rec CzytajSiec(std::string_view folder)
 std::string FolderDanych(const Tsiec_rec& siec, std::string_view folder)
 {
     switch (siec.tryb_sieci) {
-    case TRYB_LOKALNY:
-        return siec.folder_lokalny.get();
+    case TRYB_LOKALNY: {
+        // The stored folder is where the tree was first used. A tree copied
+        // or moved since, or made on Windows ("C:\..."), or one whose folder
+        // was stored damaged (cut at 200 characters, characters outside
+        // Windows-1250 as "?"), names another folder or none: its tool
+        // windows then work in this tree, never in the old one. The file is
+        // left as it is.
+        std::string lokalny = siec.folder_lokalny.get();
+        bool bezwzgledny = !lokalny.empty() && (lokalny.front() == '/' || lokalny.front() == '\\');
+        if (bezwzgledny && platform::sameDirectory(lokalny, folder))
+            return lokalny;
+        return std::string(folder);
+    }
     case TRYB_SIECIOWY:
         return siec.folder_serwera.get();
     default:

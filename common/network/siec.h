@@ -37,9 +37,10 @@ Tsiec_rec NowaSiec(std::string_view folder);
 // that name exists (a folder of that name counts as missing), then reads it.
 Tsiec_rec CzytajSiec(std::string_view folder);
 
-// The network rule: mode 1 gives the local folder, mode 2 the server folder
-// (even when empty: names then start at the root), any other mode `folder`.
-// The text is used as it stands, unchecked.
+// The network rule: mode 2 gives the server folder (even when empty: names
+// then start at the root, the text used as it stands, unchecked); mode 1 the
+// local folder when it is an absolute name of the same folder as `folder`
+// (the start folder), otherwise `folder`; any other mode `folder`.
 std::string FolderDanych(const Tsiec_rec& siec, std::string_view folder);
 
 // A tool window's data folder: the current directory, its network setting

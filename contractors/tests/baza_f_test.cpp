@@ -337,6 +337,10 @@ TEST_F(RodzenstwoOknaTest, SiblingsGetTheLoadedContractorsIdAndNames)
          {"/suite/selvira", "12.dos", "Firma Pod Lipą  s.c. ", "Jan  Nowak", "Nowy Sącz Rynek 5"}},
         {"task reader", 2, &Tbaza_f::Czytnikzada1Click, {"/suite/gandrel", "*.dos"}},
     };
+    // A record saved to a text file leaves the current directory where its
+    // dialog was; the siblings still start in the start folder.
+    dir.mkdirs({"eksport"});
+    platform::setCurrentDir(dir.path() + "/eksport");
     for (const P& p : przypadki) {
         SCOPED_TRACE(p.opis);
         procesy.started.clear();

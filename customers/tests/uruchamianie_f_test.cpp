@@ -106,14 +106,13 @@ TEST_F(Uruchamianie, WithTheFilterPanelOpenTheButtonsHandOverEmptyEdits)
     EXPECT_TRUE(boxes.shown().empty());
 }
 
-TEST_F(Uruchamianie, EmailIconsMoveIntoTheEnvelopeFolderAndLaterStartsFollow)
+TEST_F(Uruchamianie, EmailIconsStartTheMailProgramInTheEnvelopeFolderAndLeaveTheDirectory)
 {
     const std::string koperty = dir.path() + "/Koperty";
-    // An empty edit starts nothing and leaves the directory alone.
+    // An empty edit starts nothing.
     okno->wpis->mail->clear();
     okno->wpis->SpeedButton2->click();
     EXPECT_TRUE(fake.started.empty());
-    EXPECT_EQ(platform::currentDir(), start);
 
     okno->wpis->mail->setText("biuro@zorza.pl");
     okno->wpis->SpeedButton2->click();
@@ -121,19 +120,30 @@ TEST_F(Uruchamianie, EmailIconsMoveIntoTheEnvelopeFolderAndLaterStartsFollow)
     okno->wpis->SpeedButton6->click();
     okno->wpis->mailo->setText("-oProxyCommand=x@y.pl");
     okno->wpis->SpeedButton6->click();
-    EXPECT_EQ(platform::currentDir(), koperty);
+    EXPECT_EQ(platform::currentDir(), start);
 
-    // The directory stays changed: the contractor register starts there,
-    // the archiving program still in the start folder with its folder list.
+    // The registers, the archiving program, the editor and the manuals start
+    // in the start folder, also once a file dialog of the envelope window
+    // has moved the current directory.
+    testing_support::writeBytes("01ts.pdf", "%PDF");
+    testing_support::writeBytes(koperty + "/01ts.pdf", "%PDF");
+    platform::setCurrentDir(koperty);
     pokaz("12", "Alfa");
     okno->BitBtn8->click();
+    okno->BitBtn7->click();
     okno->Archiwizacjanainnychnonikach1->trigger();
+    okno->Notatnik1->trigger();
+    okno->Bazaklientw1->trigger();
+    const std::string xdg = "/usr/bin/xdg-open";
     EXPECT_EQ(fake.started, (std::vector<ProcessRequest>{
                                 {"/suite/meldar", {"/suite/meldar", "biuro@zorza.pl"}, koperty},
                                 {"/suite/meldar", {"/suite/meldar"}, koperty},
                                 {"/suite/meldar", {"/suite/meldar"}, koperty},
-                                {"/suite/vorneta", {"/suite/vorneta", "12", "Alfa"}, koperty},
+                                {"/suite/vorneta", {"/suite/vorneta", "12", "Alfa"}, start},
+                                {"/suite/lutrava", {"/suite/lutrava", "12", "Alfa"}, start},
                                 {"/suite/zoltrin", {"/suite/zoltrin"}, start},
+                                {"/usr/bin/gnome-text-editor", {"/usr/bin/gnome-text-editor"}, start},
+                                {xdg, {xdg, start + "/01ts.pdf"}, start},
                             }));
     EXPECT_TRUE(platform::fileExists(start + "/zoltrin_config.dat"));
     EXPECT_TRUE(boxes.shown().empty());

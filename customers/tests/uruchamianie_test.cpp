@@ -80,20 +80,23 @@ TEST_F(Komendy, CommandTextsAsBuilt)
     EXPECT_EQ(komendaPoczty("  "), "meldar.exe   ");
 }
 
-TEST_F(Komendy, ManualFromTheCurrentDirectoryElseBesideThePrograms)
+TEST_F(Komendy, ManualFromTheStartFolderElseBesideThePrograms)
 {
     const std::string programy = dir.path() + "/bin";
-    dir.mkdirs({"bin", "dane", "dane/03ts.pdf"});
+    dir.mkdirs({"bin", "dane", "dane/03ts.pdf", "inny"});
     testing_support::writeBytes(programy + "/01ts.pdf", "%PDF");
     testing_support::writeBytes(programy + "/03ts.pdf", "%PDF");
-    platform::setCurrentDir("dane");
-    testing_support::writeBytes("02Ts.pdf", "%PDF");
+    testing_support::writeBytes("dane/02Ts.pdf", "%PDF");
+    testing_support::writeBytes("inny/01ts.pdf", "%PDF");
     const std::string dane = dir.path() + "/dane";
+    // The current directory is elsewhere, holding a manual of its own: the
+    // start folder decides.
+    platform::setCurrentDir("inny");
 
-    EXPECT_EQ(plikInstrukcji("01ts.pdf", programy), programy + "/01ts.pdf");
-    EXPECT_EQ(plikInstrukcji("02ts.pdf", programy), dane + "/02Ts.pdf");
+    EXPECT_EQ(plikInstrukcji("01ts.pdf", dane, programy), programy + "/01ts.pdf");
+    EXPECT_EQ(plikInstrukcji("02ts.pdf", dane, programy), dane + "/02Ts.pdf");
     // A folder of that name is no manual.
-    EXPECT_EQ(plikInstrukcji("03ts.pdf", programy), programy + "/03ts.pdf");
-    EXPECT_EQ(plikInstrukcji("01ts.pdf", ""), std::nullopt);
-    EXPECT_EQ(plikInstrukcji("04ts.pdf", programy), std::nullopt);
+    EXPECT_EQ(plikInstrukcji("03ts.pdf", dane, programy), programy + "/03ts.pdf");
+    EXPECT_EQ(plikInstrukcji("01ts.pdf", dane, ""), std::nullopt);
+    EXPECT_EQ(plikInstrukcji("04ts.pdf", dane, programy), std::nullopt);
 }

@@ -17,6 +17,7 @@
 #include "platform/testing/fake_process.h"
 #include "register/tests/okno_programu_testowe.h"
 #include "register/tests/linie_listy.h"
+#include "platform/paths.h"
 #include "platform/testing/temp_dir.h"
 #include "ui/testing/global_windows.h"
 #include "ui/testing/scripted_messages.h"
@@ -450,9 +451,12 @@ TEST_F(FaktTest, KontrahenciStartsTheContractorRegisterWithTheCustomerIdAlone)
     EXPECT_EQ(procesy.started[0].workingDirectory, dir.path());
     // Without a customer ID the register starts without one too.
     auto bez = otworz("");
+    dir.mkdirs({"inny"});
+    platform::setCurrentDir(dir.path() + "/inny"); // in the start folder all the same
     bez->BitBtn13->click();
     ASSERT_EQ(procesy.started.size(), 2u);
     EXPECT_EQ(procesy.started[1].arguments, (std::vector<std::string>{"/suite/vorneta"}));
+    EXPECT_EQ(procesy.started[1].workingDirectory, dir.path());
     EXPECT_TRUE(boxes.shown().empty());
 }
 

@@ -125,13 +125,16 @@ TEST_F(Launches, DocumentsAndAddressesGoToXdgOpen)
     EXPECT_TRUE(openDocument("mailto:biuro@alfa.pl"));
     EXPECT_FALSE(openDocument("--help"));
     EXPECT_FALSE(openDocument(""));
-    ASSERT_EQ(fake.started.size(), 2u);
+    EXPECT_TRUE(openDocument("/drzewo/03ts.pdf", "/drzewo"));
+    ASSERT_EQ(fake.started.size(), 3u);
     EXPECT_EQ(fake.started[0], (ProcessRequest{"/usr/bin/xdg-open", {"/usr/bin/xdg-open", "01ts.pdf"}, dir.path()}));
     EXPECT_EQ(fake.started[1].arguments, (Args{"/usr/bin/xdg-open", "mailto:biuro@alfa.pl"}));
+    EXPECT_EQ(fake.started[2],
+              (ProcessRequest{"/usr/bin/xdg-open", {"/usr/bin/xdg-open", "/drzewo/03ts.pdf"}, "/drzewo"}));
 
     fake.missing = {"xdg-open"};
     EXPECT_FALSE(openDocument("02ts.pdf"));
-    EXPECT_EQ(fake.started.size(), 2u);
+    EXPECT_EQ(fake.started.size(), 3u);
 }
 
 TEST_F(Launches, MailIsHandedToXdgEmailAndItsFailureReported)

@@ -2,6 +2,7 @@
 #include "platform/paths.h"
 #include "platform/testing/temp_dir.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 
 using namespace platform;
@@ -52,5 +53,34 @@ TEST_F(Paths, CurrentDirectory)
         FAIL();
     } catch (const IoError& e) {
         EXPECT_STREQ(e.what(), "Path not found");
+    }
+}
+
+TEST_F(Paths, SameDirectoryComparesFoldersNotTexts)
+{
+    dir.mkdirs({"Drzewo/ADMINI", "Kopia"});
+    testing_support::writeBytes("plik", "x");
+    std::filesystem::create_directory_symlink(dir.path() + "/Drzewo", dir.path() + "/lacze");
+    const std::string d = dir.path() + "/Drzewo";
+    struct Case {
+        std::string a, b;
+        bool same;
+    };
+    const Case cases[] = {
+        {d, d, true},
+        {d, d + "/", true},
+        {d, dir.path() + "/lacze", true},
+        {d, dir.path() + "\\drzewo", true},
+        {d, "Drzewo", true},                   // relative to the current directory
+        {d, d + "/ADMINI/..", true},
+        {d, dir.path() + "/Kopia", false},
+        {d, "C:\\TAMSEL", false},
+        {d, "", false},
+        {d, dir.path() + "/nie_ma", false},
+        {dir.path() + "/plik", dir.path() + "/plik", false}, // not folders
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(sameDirectory(c.a, c.b), c.same) << c.a << " / " << c.b;
+        EXPECT_EQ(sameDirectory(c.b, c.a), c.same) << c.b << " / " << c.a;
     }
 }

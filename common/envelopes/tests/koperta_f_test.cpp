@@ -119,7 +119,9 @@ TEST_F(KopertaOkno, DataFolderByTheNetworkRule)
     };
     const std::string t = dir.path();
     const Przypadek tabela[] = {
-        {1, t + "/Inny", "", t + "/Inny", false},
+        {1, t + "/Inny", "", t, false}, // a tree copied from "Inny": nothing written there
+        {1, "C:\\TAMSEL", "", t, false}, // a tree copied from Windows
+        {1, t, t + "/Inny", t, false},
         {2, t, t + "/Inny", t + "/Inny", false},
         {0, t + "/Inny", t + "/Inny", t, false},
         {3, t + "/Inny", t + "/Inny", t, false},
@@ -143,6 +145,9 @@ TEST_F(KopertaOkno, DataFolderByTheNetworkRule)
         } else {
             EXPECT_TRUE(boxes.shown().empty());
             EXPECT_EQ(fileBytes(p.folder + "/ADMINI/dane_kop_1.dat").size(), 480u) << int(p.tryb);
+            if (p.folder == t) {
+                EXPECT_FALSE(platform::entryExists(t + "/Inny/ADMINI/dane_kop_1.dat")) << p.lokalny;
+            }
         }
     }
 }

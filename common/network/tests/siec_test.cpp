@@ -75,8 +75,10 @@ TEST_F(Siec, NetworkRule)
         const char* serwer;
         const char* folder;
     };
+    // Neither "/lokalny" nor "/biezacy" exists: the local folder does not
+    // name the start folder.
     const Case cases[] = {
-        {1, "/serwer", "/lokalny"},
+        {1, "/serwer", "/biezacy"},
         {2, "/serwer", "/serwer"},
         {2, "", ""}, // names then start at the root
         {0, "/serwer", "/biezacy"},
@@ -92,6 +94,58 @@ TEST_F(Siec, NetworkRule)
     }
 }
 
+// A tree copied or moved since it was first used, or copied from Windows,
+// keeps the old folder in its setting; its tool windows work in the start
+// folder, and the file is not rewritten. A folder named otherwise but the
+// same folder (a symbolic link) keeps the stored name.
+TEST_F(Siec, LocalModeWorksInTheStartFolderUnlessTheStoredFolderIsTheSame)
+{
+    dir.mkdirs({"oryginal/Admini", "kopia/Admini", "inny"});
+    const std::string oryginal = dir.path() + "/oryginal", kopia = dir.path() + "/kopia";
+    std::filesystem::create_directory_symlink(kopia, dir.path() + "/dowiazanie");
+    struct Case {
+        const char* opis;
+        std::string lokalny;
+        std::string folder;
+    };
+    const Case cases[] = {
+        {"copied on Linux", oryginal, kopia},
+        {"copied from Windows", "C:\\TAMSEL", kopia},
+        {"a Windows folder from the root", "\\TAMSEL\\DANE", kopia},
+        {"another existing folder", dir.path() + "/inny", kopia},
+        {"a relative name", ".", kopia},
+        {"empty", "", kopia},
+        {"the same folder", kopia, kopia},
+        {"the same folder with a trailing slash", kopia + "/", kopia + "/"},
+        {"the same folder through a link", dir.path() + "/dowiazanie", dir.path() + "/dowiazanie"},
+        {"the same folder spelt \\", "\\" + kopia.substr(1), "\\" + kopia.substr(1)},
+    };
+    platform::setCurrentDir(kopia);
+    for (const Case& c : cases) {
+        Tsiec_rec r{};
+        r.tryb_sieci = TRYB_LOKALNY;
+        r.folder_lokalny.set(c.lokalny);
+        r.folder_serwera.set(oryginal);
+        writeBytes(kopia + "/Admini/siec.dat", bajty(r));
+        EXPECT_EQ(FolderDanych(), c.folder) << c.opis;
+        EXPECT_EQ(fileBytes(kopia + "/Admini/siec.dat"), bajty(r)) << c.opis << ": not rewritten";
+    }
+    EXPECT_FALSE(platform::entryExists(oryginal + "/Admini/siec.dat"));
+}
+
+// A start folder holding characters outside Windows-1250 is stored with "?"
+// in their place: the stored text names no folder, and the start folder is
+// the data folder at this start and every later one.
+TEST_F(Siec, StartFolderOutsideWindows1250)
+{
+    dir.mkdirs({"biuro_日本/Admini"});
+    platform::setCurrentDir(dir.path() + "/biuro_日本");
+    const std::string cwd = platform::currentDir();
+    for (int start = 0; start < 2; ++start)
+        EXPECT_EQ(FolderDanych(), cwd) << "start " << start;
+    EXPECT_NE(fileBytes("Admini/siec.dat").find("biuro_??"), std::string::npos);
+}
+
 TEST_F(Siec, CurrentDirectoryLongerThan200CharactersIsCut)
 {
     std::string sub;
@@ -102,7 +156,10 @@ TEST_F(Siec, CurrentDirectoryLongerThan200CharactersIsCut)
     std::string cwd = platform::currentDir();
     ASSERT_GT(cwd.size(), 200u);
     std::string cut = cwd.substr(0, 200);
-    EXPECT_EQ(FolderDanych(), cut);
+    // Stored cut, and the cut text names no folder of this tree: every start
+    // works in the start folder.
+    EXPECT_EQ(FolderDanych(), cwd);
+    EXPECT_EQ(FolderDanych(), cwd);
     std::string bytes = fileBytes("Admini/siec.dat");
     ASSERT_EQ(bytes.size(), 403u);
     EXPECT_EQ(bytes.substr(1, 201), pole200(cut));
@@ -117,7 +174,7 @@ TEST_F(Siec, SwitchBackToLocalKeepsBothFolders)
     PrzelaczNaTrybLokalny(platform::currentDir(), read);
     r.tryb_sieci = 1;
     EXPECT_EQ(fileBytes("Admini/siec.dat"), bajty(r));
-    EXPECT_EQ(FolderDanych(), "/lokalny");
+    EXPECT_EQ(FolderDanych(), platform::currentDir()) << "\"/lokalny\" is not this folder";
 }
 
 TEST_F(Siec, Failures)

@@ -110,7 +110,9 @@ TEST_F(LogowaniaF, TheDataFolderFollowsTheNetworkRule)
     };
     dir.mkdirs({"POMOC"});
     writeBytes("POMOC/bazaadresowa.dat", "bie\xBF\xB9" "cy\r\n");
-    for (const Przypadek& p : {Przypadek{1, lok, "lokalny\n"}, Przypadek{2, srv, "z serwera\n"},
+    // The local folder "lok" is not the start folder (a tree copied from
+    // there): the start folder's file is read, never the old tree's.
+    for (const Przypadek& p : {Przypadek{1, dir.path(), "bieżący\n"}, Przypadek{2, srv, "z serwera\n"},
                                Przypadek{0, dir.path(), "bieżący\n"}, Przypadek{3, dir.path(), "bieżący\n"}}) {
         zapiszSiec(p.tryb, lok, srv);
         utworz();
