@@ -1,5 +1,9 @@
 #include "ui/app.h"
 
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
 namespace ui {
 
 namespace {
@@ -24,6 +28,18 @@ Application::Application(int& argc, char** argv, const QString& name)
 {
     setApplicationName(name);
     setDesktopFileName(name);
+    installPolishQtTexts(*this);
+}
+
+bool installPolishQtTexts(QCoreApplication& app)
+{
+    auto* texts = new QTranslator(&app);
+    if (!texts->load(QLocale(QLocale::Polish, QLocale::Poland), QStringLiteral("qtbase"), QStringLiteral("_"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete texts;
+        return false;
+    }
+    return QCoreApplication::installTranslator(texts);
 }
 
 std::vector<std::string> takeCommandArguments(int& argc, char** argv)

@@ -12,6 +12,7 @@
 //       return app.exec();
 //   }
 #include <QApplication>
+#include <QCoreApplication>
 #include <QString>
 #include <QWidget>
 
@@ -30,10 +31,18 @@ namespace ui {
 // words such as "-platform", "-style" or "-reverse" out of argv as its own
 // options, so the arguments are copied first (commandArguments()) and Qt is
 // given argv[0] alone.
+//
+// Qt's own texts (the standard buttons, the file, print and font dialogs, the
+// edit menus) are Polish, as are the programs', whatever the desktop's locale.
 class Application : public QApplication {
 public:
     Application(int& argc, char** argv, const QString& name);
 };
+
+// Installs Qt's Polish translations into `app`; false when they are not
+// installed (Debian package qt6-translations-l10n), and the texts stay
+// English.
+bool installPolishQtTexts(QCoreApplication& app);
 
 // Copies argv[1] to argv[argc - 1] and leaves argc at 1 (0 when argv held
 // nothing), so whatever parses argv afterwards sees the program name only.

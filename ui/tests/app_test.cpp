@@ -96,3 +96,23 @@ TEST(CommandArguments, AreTakenBeforeQtCanReadThemAsOptions)
     EXPECT_TRUE(ui::takeCommandArguments(argc, none).empty());
     EXPECT_EQ(argc, 0);
 }
+
+// The programs install Qt's Polish texts at start: the standard buttons, the
+// print and file dialogs and the edit menus speak Polish under any locale.
+TEST(PolishQtTexts, StandardButtonsDialogsAndEditMenus)
+{
+    ASSERT_TRUE(ui::installPolishQtTexts(*QCoreApplication::instance()))
+        << "Qt's Polish translations are not installed (qt6-translations-l10n)";
+    struct Case {
+        const char *context, *text, *polish;
+    };
+    const Case cases[] = {
+        {"QPlatformTheme", "Cancel", "Anuluj"},
+        {"QPlatformTheme", "Save", "Zachowaj"},
+        {"QPrintDialog", "Print", "Drukowanie"},
+        {"QFileDialog", "Save As", "Zachowaj jako"},
+        {"QLineEdit", "&Copy", "S&kopiuj"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(QCoreApplication::translate(c.context, c.text).toStdString(), c.polish) << c.context << " " << c.text;
+}
