@@ -131,6 +131,7 @@ public:
     QListWidget* listaw = nullptr;
     QToolButton* SpeedButton8 = nullptr;    // "Zaniechaj wyboru"
     rejestr::LinieListy linie_kontrahentow; // the lines listaw shows, as stored
+    std::vector<std::string> id_kontrahentow; // the listed contractors' IDs, line by line
     void budujListeKontrahentow();
     void BitBtn7Click();                    // "Wstaw"
     void listawDblClick();

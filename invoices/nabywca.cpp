@@ -25,19 +25,22 @@ std::optional<std::string> plikKontrahentow(std::string_view katalog, std::strin
     return std::string(katalog) + "\\DANE\\" + std::string(id_klienta) + "_kh.dat";
 }
 
-rejestr::LinieListy listaKontrahentow(std::string_view plik)
+ListaKontrahentow listaKontrahentow(std::string_view plik)
 {
     const std::uint64_t liczba = platform::fileSize(plik) / sizeof(Tkontrahent_rec);
-    rejestr::LinieListy linie;
-    linie.reserve(static_cast<std::size_t>(liczba));
+    ListaKontrahentow lista;
+    lista.linie.reserve(static_cast<std::size_t>(liczba));
+    lista.id.reserve(static_cast<std::size_t>(liczba));
     std::vector<Tkontrahent_rec> blok(static_cast<std::size_t>(std::min<std::uint64_t>(liczba, rekordowWBloku)));
     for (std::uint64_t poczatek = 0; poczatek < liczba; poczatek += blok.size()) {
         const auto ile = static_cast<std::size_t>(std::min<std::uint64_t>(blok.size(), liczba - poczatek));
         platform::readAt(plik, poczatek * sizeof(Tkontrahent_rec), blok.data(), ile * sizeof(Tkontrahent_rec));
-        for (std::size_t i = 0; i < ile; ++i)
-            linie.dodaj(blok[i].nazwa1.raw(), static_cast<std::int64_t>(poczatek + i + 1));
+        for (std::size_t i = 0; i < ile; ++i) {
+            lista.linie.dodaj(blok[i].nazwa1.raw(), static_cast<std::int64_t>(poczatek + i + 1));
+            lista.id.emplace_back(blok[i].id.raw());
+        }
     }
-    return linie;
+    return lista;
 }
 
 Nabywca nabywca(const Tkontrahent_rec& k)
@@ -45,7 +48,7 @@ Nabywca nabywca(const Tkontrahent_rec& k)
     return {k.nazwa1.get(), k.nazwa2.get(), k.adres.get() + " " + k.miejscowosc.get()};
 }
 
-Nabywca nabywcaZLinii(std::string_view plik, std::string_view linia)
+std::optional<Nabywca> nabywcaZLinii(std::string_view plik, std::string_view linia, std::string_view id)
 {
     const std::optional<std::int64_t> n = rejestr::pozycjaZLinii(linia);
     // Record n - 1 counting from 0; a number 0 or none names no record.
@@ -53,6 +56,8 @@ Nabywca nabywcaZLinii(std::string_view plik, std::string_view linia)
         throw platform::IoError("Read beyond end of file");
     Tkontrahent_rec k;
     platform::readAt(plik, static_cast<std::uint64_t>(*n - 1) * sizeof k, &k, sizeof k);
+    if (k.id.raw() != id)
+        return std::nullopt;
     return nabywca(k);
 }
 

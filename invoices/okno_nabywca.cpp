@@ -9,6 +9,7 @@
 #include "platform/io_error.h"
 #include "ui/guard.h"
 #include "ui/keys.h"
+#include "ui/messages.h"
 
 #include <QVBoxLayout>
 
@@ -64,14 +65,15 @@ void Tfakt_f::BitBtn7Click()
 {
     // The file is read before anything changes: when it is missing or
     // unreadable the error box ends the action and the window is as it was.
-    rejestr::LinieListy linie = listaKontrahentow(plikKontrahentowKlienta());
+    ListaKontrahentow lista = listaKontrahentow(plikKontrahentowKlienta());
 
     stan.panel_wyboru = 1;
     ustawKontrolkiGlowne(false);
     Panel17->setGeometry(MIEJSCE_LISTY_KONTRAHENTOW);
     Label31->setText("Lista kontrahentów");
     listaw->clear();
-    linie_kontrahentow = std::move(linie);
+    linie_kontrahentow = std::move(lista.linie);
+    id_kontrahentow = std::move(lista.id);
     for (std::size_t i = 0; i < linie_kontrahentow.size(); ++i)
         listaw->addItem(QString::fromStdString(linie_kontrahentow.tekst(i)));
     if (listaw->count() > 0)
@@ -88,11 +90,19 @@ void Tfakt_f::wezKontrahenta()
         || static_cast<std::size_t>(wiersz) >= linie_kontrahentow.size())
         return;
     // Read again by its number: a number no longer in the file ends the
-    // choice with the error box and the list stays open.
-    const Nabywca n = nabywcaZLinii(plikKontrahentowKlienta(), linie_kontrahentow.linia(wiersz));
-    nazwa1->setText(QString::fromStdString(n.nazwa1));
-    nazwa2->setText(QString::fromStdString(n.nazwa2));
-    nazwa3->setText(QString::fromStdString(n.nazwa3));
+    // choice with the error box and the list stays open. Another contractor
+    // at that number (the contractor register sorted or deleted meanwhile)
+    // is said, and the list is built again from the file as it is now.
+    const std::optional<Nabywca> n = nabywcaZLinii(plikKontrahentowKlienta(), linie_kontrahentow.linia(wiersz),
+                                                   id_kontrahentow.at(static_cast<std::size_t>(wiersz)));
+    if (!n) {
+        ui::messages().information(QString::fromUtf8(LISTA_KONTRAHENTOW_NIEAKTUALNA));
+        BitBtn7Click();
+        return;
+    }
+    nazwa1->setText(QString::fromStdString(n->nazwa1));
+    nazwa2->setText(QString::fromStdString(n->nazwa2));
+    nazwa3->setText(QString::fromStdString(n->nazwa3));
     zamknijListeKontrahentow();
 }
 

@@ -17,11 +17,11 @@ namespace {
 using rejestr::Tkontrahent_rec;
 
 Tkontrahent_rec kontrahent(const std::string& nazwa1, const std::string& nazwa2, const std::string& adres,
-                           const std::string& miejscowosc)
+                           const std::string& miejscowosc, const std::string& id = "5")
 {
     Tkontrahent_rec k;
     std::memset(&k, 0, sizeof k);
-    k.id.set("5");
+    k.id.set(id);
     k.numer.set("K-5");
     k.nazwa1.set(nazwa1);
     k.nazwa2.set(nazwa2);
@@ -72,13 +72,15 @@ TEST(PlikKontrahentow, OnlyAnIdOfDigitsOrNoneNamesAFile)
 TEST_F(Nabywcy, OneLinePerRecordInFileOrderWithItsNumberFromColumn101)
 {
     const std::string dlugaNazwa = razy("Ż", 60);
-    zapisz({kontrahent("Hurtownia Zorza", "sp. z o.o.", "Polna 3", "Radom"),
-            kontrahent(dlugaNazwa, "", "", ""), kontrahent("", "", "", ""),
-            kontrahent("Łódzka Spółdzielnia", "", "Piotrkowska 1", "Łódź")});
+    zapisz({kontrahent("Hurtownia Zorza", "sp. z o.o.", "Polna 3", "Radom", "12"),
+            kontrahent(dlugaNazwa, "", "", "", "3"), kontrahent("", "", "", "", ""),
+            kontrahent("Łódzka Spółdzielnia", "", "Piotrkowska 1", "Łódź", "7")});
     // A partial record at the end of the file is never read.
     platform::appendTo(plik, "xyz", 3);
 
-    const rejestr::LinieListy l = listaKontrahentow(plik);
+    const ListaKontrahentow lista = listaKontrahentow(plik);
+    const rejestr::LinieListy& l = lista.linie;
+    EXPECT_EQ(lista.id, (std::vector<std::string>{"12", "3", "", "7"}));
     ASSERT_EQ(l.size(), 4u);
     EXPECT_EQ(l.linia(0), linia("Hurtownia Zorza", 1));
     EXPECT_EQ(l.linia(1), linia(dlugaNazwa, 2)); // the whole name, columns 1 to 60
@@ -89,7 +91,8 @@ TEST_F(Nabywcy, OneLinePerRecordInFileOrderWithItsNumberFromColumn101)
 TEST_F(Nabywcy, AnEmptyFileListsNothing)
 {
     zapisz({});
-    EXPECT_TRUE(listaKontrahentow(plik).empty());
+    EXPECT_TRUE(listaKontrahentow(plik).linie.empty());
+    EXPECT_TRUE(listaKontrahentow(plik).id.empty());
 }
 
 TEST_F(Nabywcy, AMissingFileIsTheInputOutputError)
@@ -121,27 +124,30 @@ TEST_F(Nabywcy, TheBuyerIsTheNamesAndTheAddressWithTheTown)
 
 TEST_F(Nabywcy, AChoiceReadsTheNamedRecordAgainAndLeavesTheFileAsItWas)
 {
-    zapisz({kontrahent("Alfa", "", "Długa 1", "Kraków"), kontrahent("Beta", "S.A.", "Polna 3", "Radom")});
+    zapisz({kontrahent("Alfa", "", "Długa 1", "Kraków", "1"), kontrahent("Beta", "S.A.", "Polna 3", "Radom", "2")});
     const std::string przed = testing_support::fileBytes(linuxowy);
-    const rejestr::LinieListy l = listaKontrahentow(plik);
+    const ListaKontrahentow l = listaKontrahentow(plik);
 
-    EXPECT_EQ(nabywcaZLinii(plik, l.linia(1)), (Nabywca{"Beta", "S.A.", "Polna 3 Radom"}));
+    EXPECT_EQ(nabywcaZLinii(plik, l.linie.linia(1), l.id[1]), (Nabywca{"Beta", "S.A.", "Polna 3 Radom"}));
     // Changed in between (a sort in the contractor register): the record now
-    // at that number is taken.
-    zapisz({kontrahent("Beta", "S.A.", "Polna 3", "Radom"), kontrahent("Alfa", "", "Długa 1", "Kraków")});
-    EXPECT_EQ(nabywcaZLinii(plik, l.linia(1)), (Nabywca{"Alfa", "", "Długa 1 Kraków"}));
-    zapisz({kontrahent("Alfa", "", "Długa 1", "Kraków"), kontrahent("Beta", "S.A.", "Polna 3", "Radom")});
+    // at that number is another contractor's, and nothing is taken.
+    zapisz({kontrahent("Beta", "S.A.", "Polna 3", "Radom", "2"), kontrahent("Alfa", "", "Długa 1", "Kraków", "1")});
+    EXPECT_EQ(nabywcaZLinii(plik, l.linie.linia(1), l.id[1]), std::nullopt);
+    // Edited in place, the same contractor: its data as it is now.
+    zapisz({kontrahent("Alfa", "", "Długa 1", "Kraków", "1"), kontrahent("Beta", "S.A.", "Leśna 9", "Radom", "2")});
+    EXPECT_EQ(nabywcaZLinii(plik, l.linie.linia(1), l.id[1]), (Nabywca{"Beta", "S.A.", "Leśna 9 Radom"}));
+    zapisz({kontrahent("Alfa", "", "Długa 1", "Kraków", "1"), kontrahent("Beta", "S.A.", "Polna 3", "Radom", "2")});
     EXPECT_EQ(testing_support::fileBytes(linuxowy), przed);
 }
 
 TEST_F(Nabywcy, ANumberNoLongerInTheFileOrNoNumberIsAReadError)
 {
     zapisz({kontrahent("Alfa", "", "", ""), kontrahent("Beta", "", "", "")});
-    const rejestr::LinieListy l = listaKontrahentow(plik);
+    const rejestr::LinieListy l = listaKontrahentow(plik).linie;
     zapisz({kontrahent("Alfa", "", "", "")});
     for (const std::string& zla : {std::string(l.linia(1)), linia("Alfa", 0), std::string(120, ' ')}) {
         try {
-            nabywcaZLinii(plik, zla);
+            nabywcaZLinii(plik, zla, "5");
             FAIL() << "no error";
         } catch (const platform::IoError& e) {
             EXPECT_STREQ(e.what(), "Read beyond end of file");

@@ -27,10 +27,11 @@ using rejestr::Tkontrahent_rec;
 using testing_support::fileBytes;
 
 Tkontrahent_rec kontrahent(const std::string& nazwa1, const std::string& nazwa2, const std::string& adres,
-                           const std::string& miejscowosc)
+                           const std::string& miejscowosc, const std::string& id = "")
 {
     Tkontrahent_rec k;
     std::memset(&k, 0, sizeof k);
+    k.id.set(id);
     k.nazwa1.set(nazwa1);
     k.nazwa2.set(nazwa2);
     k.adres.set(adres);
@@ -142,13 +143,33 @@ TEST_F(OknoNabywcy, WstawListsTheContractorsAndEnterTakesTheFirst)
 
 TEST_F(OknoNabywcy, ADoubleClickTakesTheSelectedContractorReadAgain)
 {
-    kontrahenci({kontrahent("Alfa", "", "", ""), kontrahent("Beta", "S.A.", "Długa 7", "Kraków")});
+    kontrahenci({kontrahent("Alfa", "", "", "", "1"), kontrahent("Beta", "S.A.", "Długa 7", "Kraków", "2")});
     okno->BitBtn7Click();
     okno->listaw->setCurrentRow(1);
-    // changed in the contractor register meanwhile: the record now at number 2 is taken
-    kontrahenci({kontrahent("Alfa", "", "", ""), kontrahent("Gamma", "", "Krótka 2", "Łódź")});
+    // edited in the contractor register meanwhile: its data as they are now
+    kontrahenci({kontrahent("Alfa", "", "", "", "1"), kontrahent("Beta", "S.A.", "Krótka 2", "Łódź", "2")});
     okno->listawDblClick();
-    EXPECT_EQ(nabywca(), (std::vector<std::string>{"Gamma", "", "Krótka 2 Łódź"}));
+    EXPECT_EQ(nabywca(), (std::vector<std::string>{"Beta", "S.A.", "Krótka 2 Łódź"}));
+    oczekujOknaBezListy();
+    EXPECT_TRUE(boxes.shown().empty());
+}
+
+TEST_F(OknoNabywcy, AnotherContractorAtTheListedNumberIsToldAndTheListBuiltAgain)
+{
+    kontrahenci({kontrahent("Alfa", "", "", "", "1"), kontrahent("Beta", "S.A.", "Długa 7", "Kraków", "2")});
+    okno->BitBtn7Click();
+    okno->listaw->setCurrentRow(0);
+    // sorted in the contractor register meanwhile: Beta is now first
+    kontrahenci({kontrahent("Beta", "S.A.", "Długa 7", "Kraków", "2"), kontrahent("Alfa", "", "", "", "1")});
+    okno->listawDblClick();
+    EXPECT_EQ(boxes.texts(ui::MessageKind::Information),
+              std::vector<std::string>{"Lista kontrahentów zmieniła się w międzyczasie. Wybierz kontrahenta ponownie."});
+    EXPECT_EQ(nabywca(), (std::vector<std::string>{"Stary odbiorca", "linia druga", "Stara 1 Opole"}));
+    EXPECT_TRUE(okno->Panel17->isVisible());
+    EXPECT_EQ(linie(), (std::vector<std::string>{linia("Beta", 1), linia("Alfa", 2)}));
+    okno->listaw->setCurrentRow(1);
+    enter(okno->listaw);
+    EXPECT_EQ(nabywca(), (std::vector<std::string>{"Alfa", "", " "}));
     oczekujOknaBezListy();
 }
 
