@@ -27,10 +27,9 @@ void zapiszOpis(const std::string& plik, const std::vector<std::string>& linie)
 std::string tekstOpisu(const std::vector<std::string>& linie)
 {
     std::string tekst;
-    for (std::size_t i = 0; i < linie.size(); ++i) {
-        if (i)
-            tekst += '\n';
-        tekst += linie[i];
+    for (const std::string& linia : linie) {
+        tekst += linia;
+        tekst += '\n';
     }
     return tekst;
 }
@@ -38,18 +37,15 @@ std::string tekstOpisu(const std::vector<std::string>& linie)
 std::vector<std::string> linieOpisu(std::string_view tekst)
 {
     std::vector<std::string> linie;
-    if (tekst.empty())
-        return linie;
     std::size_t poczatek = 0;
-    for (;;) {
+    while (poczatek < tekst.size()) {
         std::size_t koniec = tekst.find('\n', poczatek);
-        if (koniec == std::string_view::npos) {
-            linie.emplace_back(tekst.substr(poczatek));
-            return linie;
-        }
+        if (koniec == std::string_view::npos)
+            koniec = tekst.size();
         linie.emplace_back(tekst.substr(poczatek, koniec - poczatek));
         poczatek = koniec + 1;
     }
+    return linie;
 }
 
 std::vector<std::string> wojewodztwaPosortowane()

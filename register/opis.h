@@ -21,8 +21,11 @@ std::vector<std::string> wczytajOpis(const std::string& plik);
 // an older file as it was.
 void zapiszOpis(const std::string& plik, const std::vector<std::string>& linie);
 
-// What the memo shows for the lines, and the lines of what it shows: one
-// line per line, an empty text being no line at all.
+// What the memo shows for the lines, and the lines of what it shows: every
+// line ended by a line break, as in the file. A text that does not end with
+// one has its last line all the same, and an empty text is no line at all:
+// so a text ending with Enter saves no extra empty line, and what was loaded
+// is saved back to the same lines.
 std::string tekstOpisu(const std::vector<std::string>& linie);
 std::vector<std::string> linieOpisu(std::string_view tekst);
 

@@ -301,7 +301,7 @@ TEST_F(FaktTest, InvoiceDescriptionsHaveTheirOwnFiles)
     EXPECT_EQ(okno->Label23->text().toStdString(), "Opis faktury");
     EXPECT_EQ(okno->Label33->text().toStdString(), "Gamma");
     EXPECT_EQ(okno->Label34->text().toStdString(), "FV/3/2026");
-    EXPECT_EQ(okno->Memo1->toPlainText().toStdString(), "Zapłata przelewem.");
+    EXPECT_EQ(okno->Memo1->toPlainText().toStdString(), "Zapłata przelewem.\n");
 }
 
 TEST_F(FaktTest, RememberedInvoiceGoesToItsOwnFileAndComesBack)

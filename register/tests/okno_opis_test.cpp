@@ -10,6 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+
 #include <filesystem>
 
 using namespace rejestr;
@@ -91,11 +95,33 @@ TEST_F(OknoOpisTest, LoadsTheFileAndSavesTheEditedText)
     writeBytes(opis("3"), "Umowa serwisowa\r\nstawka 120 z\xB3\r\n");
     pokazWpis(2);
     okno.BitBtn1Click();
-    EXPECT_EQ(okno.Memo1->toPlainText().toStdString(), "Umowa serwisowa\nstawka 120 zł");
+    EXPECT_EQ(okno.Memo1->toPlainText().toStdString(), "Umowa serwisowa\nstawka 120 zł\n");
 
     okno.Memo1->setPlainText("Umowa serwisowa\n\nrabat 5% – łączny");
     okno.BitBtn9Click();
     EXPECT_EQ(fileBytes(opis("3")), "Umowa serwisowa\r\n\r\nrabat 5% \x96 \xB3\xB9\x63zny\r\n");
+}
+
+// A text ending with Enter gets no extra empty line, and a description
+// saved without a change keeps its bytes, empty last lines included.
+TEST_F(OknoOpisTest, SavingWhatWasLoadedWritesTheSameBytes)
+{
+    for (const std::string bajty : {"a\r\n", "a\r\n\r\n", "\r\n", "", "a\r\n\r\nb\r\n\r\n\r\n"}) {
+        writeBytes(opis("3"), bajty);
+        pokazWpis(2);
+        okno.BitBtn1Click();
+        okno.BitBtn9Click();
+        EXPECT_EQ(fileBytes(opis("3")), bajty);
+    }
+    pokazWpis(2);
+    okno.BitBtn1Click();
+    okno.Memo1->setPlainText("");
+    for (const auto& [klawisz, tekst] : {std::pair{Qt::Key_U, "u"}, std::pair{Qt::Key_W, "w"}, std::pair{Qt::Key_Return, "\r"}}) {
+        QKeyEvent e(QEvent::KeyPress, klawisz, Qt::NoModifier, tekst);
+        QApplication::sendEvent(okno.Memo1, &e);
+    }
+    okno.BitBtn9Click();
+    EXPECT_EQ(fileBytes(opis("3")), "uw\r\n");
 }
 
 TEST_F(OknoOpisTest, FileNameFixedWhenTheWindowOpens)

@@ -72,15 +72,19 @@ TEST(OpisTekst, MemoTextAndLines)
     };
     const Przypadek przypadki[] = {
         {"", {}},
-        {"jedna", {"jedna"}},
-        {"a\nb", {"a", "b"}},
-        {"a\n", {"a", ""}},
-        {"\n\nc", {"", "", "c"}},
+        {"jedna\n", {"jedna"}},
+        {"a\nb\n", {"a", "b"}},
+        {"a\n\n", {"a", ""}},
+        {"\n", {""}},
+        {"\n\nc\n", {"", "", "c"}},
     };
     for (const auto& p : przypadki) {
         EXPECT_EQ(linieOpisu(p.tekst), p.linie) << p.tekst;
         EXPECT_EQ(tekstOpisu(p.linie), p.tekst);
     }
+    // The last line typed without Enter is a line all the same.
+    EXPECT_EQ(linieOpisu("a\nb"), (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(linieOpisu("jedna"), std::vector<std::string>{"jedna"});
 }
 
 TEST(Wojewodztwa, SixteenInPolishOrder)
