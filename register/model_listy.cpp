@@ -37,7 +37,15 @@ ListaRejestru::ListaRejestru(QWidget* parent) : QListView(parent)
 
 void ListaRejestru::mousePressEvent(QMouseEvent* e)
 {
-    QListView::mousePressEvent(e);
+    if (e->button() == Qt::LeftButton) {
+        const QModelIndex przed = currentIndex();
+        QListView::mousePressEvent(e);
+        const QModelIndex tu = indexAt(e->position().toPoint());
+        if (tu.isValid() && tu == przed && tu == currentIndex() && naKlikWybranej)
+            ui::guarded(naKlikWybranej);
+    } else {
+        e->accept();
+    }
     if (naMouseDown)
         ui::guarded(naMouseDown);
 }

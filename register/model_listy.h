@@ -24,13 +24,16 @@ private:
 };
 
 // The list control: reports mouse presses and releases (after the view has
-// moved the selection) and Enter, then handles the key as usual.
+// moved the selection) and Enter, then handles the key as usual. Only the
+// left button selects; a left click on the line already selected is
+// reported as a click (no selection change reports it).
 class ListaRejestru : public QListView {
 public:
     explicit ListaRejestru(QWidget* parent = nullptr);
     std::function<void()> naMouseDown;
     std::function<void()> naMouseUp;
     std::function<void()> naEnter;
+    std::function<void()> naKlikWybranej;
 
 protected:
     void mousePressEvent(QMouseEvent* e) override;

@@ -106,6 +106,7 @@ OknoRejestru::OknoRejestru(const RodzajRejestru& rodzaj, QSize rozmiar, const Na
     polaczZapis();
     lista->naEnter = [this] { listaKeyPress(13); };
     lista->naMouseDown = [this] { listaMouseDown(); };
+    lista->naKlikWybranej = [this] { listaClick(); };
     lista->naMouseUp = [this] { listaMouseUp(); };
     polaczStan();
     polaczSzukanie(); // filter and search

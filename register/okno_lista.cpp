@@ -2,6 +2,9 @@
 #include "register/okno_rejestru.h"
 
 #include "register/naglowek.h"
+#include "ui/tool_window.h"
+
+#include <QCursor>
 
 namespace rejestr {
 
@@ -97,15 +100,32 @@ void OknoRejestru::Button6Click() { nawiguj(std::max(wybranaLinia() - 1, 0)); }
 void OknoRejestru::Button7Click() { nawiguj(wybranaLinia() + 1); }
 void OknoRejestru::Button8Click() { nawiguj(static_cast<int>(linie.size()) - 1); }
 
+// The hint shows while a mouse button is held on the list; a tooltip would
+// not (Qt shows none while a button is down), so it is a small window of its
+// own beside the pointer.
 void OknoRejestru::listaMouseDown()
 {
     NaglowekRekordu n = naglowek(stan.rekord.data());
-    lista->setToolTip(QString::fromStdString(n.nazwa1.get() + "\n" + n.nazwa2.get()));
+    if (!podpowiedz) {
+        podpowiedz = new QLabel(this, Qt::ToolTip);
+        ui::nameControl(podpowiedz, "podpowiedz");
+        podpowiedz->setForegroundRole(QPalette::ToolTipText);
+        podpowiedz->setBackgroundRole(QPalette::ToolTipBase);
+        podpowiedz->setAutoFillBackground(true);
+        podpowiedz->setFrameShape(QFrame::Box);
+        podpowiedz->setMargin(2);
+        podpowiedz->setTextFormat(Qt::PlainText);
+    }
+    podpowiedz->setText(QString::fromStdString(n.nazwa1.get() + "\n" + n.nazwa2.get()));
+    podpowiedz->adjustSize();
+    podpowiedz->move(QCursor::pos() + QPoint(12, 16));
+    podpowiedz->show();
 }
 
 void OknoRejestru::listaMouseUp()
 {
-    lista->setToolTip({});
+    if (podpowiedz)
+        podpowiedz->hide();
 }
 
 } // namespace rejestr

@@ -173,6 +173,7 @@ public:
     void Button8Click();
     void listaMouseDown();
     void listaMouseUp();
+    QLabel* podpowiedz = nullptr; // the list hint, while a mouse button is held on the list
 
     // Selected line, -1 for none; selecting a line from code loads nothing.
     int wybranaLinia() const;

@@ -100,7 +100,6 @@ PanelAdresowy::PanelAdresowy(QFrame* panel, QLineEdit* id_listy)
                              &datamodyfikacji};
     for (std::size_t i = 0; i < LICZBA_POL_TEKSTOWYCH; ++i)
         *nazwane[i] = edycje[i];
-    datamodyfikacji->setReadOnly(true);
 
     // A row "label, edit[, button]" of a grid; the label is the edit's buddy.
     auto wiersz = [this](QGridLayout* g, int r, const char* pole, QWidget* przycisk = nullptr) {

@@ -7,6 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QLineEdit>
+#include <QMouseEvent>
+
 using namespace rejestr;
 
 TEST_F(OknoTest, BuildSelectsTheFirstLineWithoutLoading)
@@ -154,14 +158,71 @@ TEST_F(OknoTest, MissingOrDamagedIconShowsTheBuiltInOneAndTheWholeEntry)
     EXPECT_EQ(boxes.texts(ui::MessageKind::Error).size(), 1u);
 }
 
+namespace {
+
+// A press or release of `przycisk` on line `wiersz` of the list.
+void mysz(Okno& okno, QEvent::Type typ, Qt::MouseButton przycisk, int wiersz)
+{
+    const QPoint p = okno.lista->visualRect(okno.model->index(wiersz)).center();
+    QMouseEvent e(typ, p, okno.lista->viewport()->mapToGlobal(p), przycisk,
+                  typ == QEvent::MouseButtonPress ? Qt::MouseButtons(przycisk) : Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(okno.lista->viewport(), &e);
+}
+
+} // namespace
+
 TEST_F(OknoTest, HintShowsBothNameLinesWhileTheButtonIsDown)
 {
     okno.BudujListe();
+    okno.show();
     okno.listaClick();
-    okno.listaMouseDown();
-    EXPECT_EQ(okno.lista->toolTip().toStdString(), "Alfa\ndruga Alfa");
-    okno.listaMouseUp();
-    EXPECT_TRUE(okno.lista->toolTip().isEmpty());
+    for (Qt::MouseButton przycisk : {Qt::LeftButton, Qt::RightButton}) {
+        mysz(okno, QEvent::MouseButtonPress, przycisk, 0);
+        ASSERT_NE(okno.podpowiedz, nullptr);
+        EXPECT_TRUE(okno.podpowiedz->isVisible());
+        EXPECT_EQ(okno.podpowiedz->text().toStdString(), "Alfa\ndruga Alfa");
+        EXPECT_TRUE(okno.lista->toolTip().isEmpty());
+        mysz(okno, QEvent::MouseButtonRelease, przycisk, 0);
+        EXPECT_FALSE(okno.podpowiedz->isVisible());
+    }
+}
+
+// Every left click loads the line it selects, the one already selected too
+// (what was typed over the entry is dropped); another button loads nothing
+// and leaves the selection.
+TEST_F(OknoTest, ALeftClickLoadsTheLineEvenWhenAlreadySelected)
+{
+    okno.BudujListe();
+    okno.show();
+    mysz(okno, QEvent::MouseButtonPress, Qt::LeftButton, 1);
+    mysz(okno, QEvent::MouseButtonRelease, Qt::LeftButton, 1);
+    EXPECT_EQ(pokazaneId(), "2");
+    okno.wpis->nazwa1->setText("typed over");
+    mysz(okno, QEvent::MouseButtonPress, Qt::LeftButton, 1);
+    mysz(okno, QEvent::MouseButtonRelease, Qt::LeftButton, 1);
+    EXPECT_EQ(okno.wpis->nazwa1->text().toStdString(), "Beta");
+
+    okno.wpis->nazwa1->setText("typed over");
+    for (Qt::MouseButton przycisk : {Qt::RightButton, Qt::MiddleButton}) {
+        for (int wiersz : {1, 2}) {
+            mysz(okno, QEvent::MouseButtonPress, przycisk, wiersz);
+            mysz(okno, QEvent::MouseButtonRelease, przycisk, wiersz);
+        }
+    }
+    EXPECT_EQ(okno.wybranaLinia(), 1);
+    EXPECT_EQ(okno.wpis->nazwa1->text().toStdString(), "typed over");
+    EXPECT_TRUE(boxes.shown().empty());
+}
+
+TEST_F(OknoTest, OnlyTheIdIsReadOnly)
+{
+    EXPECT_TRUE(okno.id->isReadOnly());
+    for (QLineEdit* e : okno.findChildren<QLineEdit*>()) {
+        if (e != okno.id && e->objectName() != "id") {
+            EXPECT_FALSE(e->isReadOnly()) << e->objectName().toStdString();
+        }
+    }
+    EXPECT_FALSE(okno.wpis->datamodyfikacji->isReadOnly());
 }
 
 TEST_F(OknoTest, PanelRoundTripKeepsReserveAndGroup20)
