@@ -38,7 +38,7 @@ PolaPoczty PolaWiadomosci(std::string_view adresat, std::string_view tytul,
     std::string tresc;
     for (const std::string& linia : linieTresci) {
         tresc += linia;
-        tresc += '\r';
+        tresc += '\n';
     }
     PolaPoczty pola;
     auto dodaj = [&pola](const char* nazwa, std::string_view wartosc) {

@@ -1,8 +1,8 @@
 #pragma once
 // E-mail: the message fields as name=value pairs, and the routine that hands
 // a message to the desktop's mail client (xdg-email), which shows it before
-// sending. No toolkit here; the window (poczta_f.h) adds the message box and
-// disables the program's windows around the hand-off.
+// sending. No toolkit here; the window (poczta_f.h) runs the hand-off off
+// the window thread and adds the message box.
 #include <map>
 #include <string>
 #include <string_view>
@@ -30,11 +30,13 @@ struct Wiadomosc {
 Wiadomosc ZbudujWiadomosc(const PolaPoczty& pola);
 
 // The fields of the window's message: the body is every line followed by
-// one carriage return (no line feed); empty values are left out.
+// one line feed, the line end xdg-email hands on to the mail client as a
+// line break; empty values are left out.
 PolaPoczty PolaWiadomosci(std::string_view adresat, std::string_view tytul,
                           const std::vector<std::string>& linieTresci, std::string_view zalacznik);
 
-// Hands the message to the mail client and waits for the hand-off. False
+// Hands the message to the mail client and waits for the hand-off (which
+// may last until a mail client it started is closed). False
 // when no mail client could take it: the caller then shows the failure box.
 // The recipient is passed only as an option value, so no text of it can
 // become an option or part of the mail address's query (extra attachments,

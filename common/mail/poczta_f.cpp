@@ -3,17 +3,16 @@
 #include "common/network/siec.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "ui/background.h"
 #include "ui/dialogs.h"
 #include "ui/guard.h"
 #include "ui/messages.h"
 
-#include <QApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -47,44 +46,15 @@ QLabel* etykieta(QWidget* rodzic, const char* tekst, QWidget* edycja)
     return ui::buddyLabel(rodzic, tekst, edycja);
 }
 
-// Every window of the program disabled for the life of this object; those
-// that were enabled are enabled again afterwards.
-class WylaczoneOkna {
-public:
-    WylaczoneOkna()
-    {
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (w->isEnabled()) {
-                w->setEnabled(false);
-                okna_.push_back(w);
-            }
-        }
-    }
-    ~WylaczoneOkna()
-    {
-        for (const QPointer<QWidget>& w : okna_)
-            if (w)
-                w->setEnabled(true);
-    }
-    WylaczoneOkna(const WylaczoneOkna&) = delete;
-    WylaczoneOkna& operator=(const WylaczoneOkna&) = delete;
-
-private:
-    std::vector<QPointer<QWidget>> okna_;
-};
-
 } // namespace
 
-bool WyslijPoczte(QWidget* /*wlasciciel*/, const PolaPoczty& pola)
+void WyslijPoczte(QWidget* /*wlasciciel*/, const PolaPoczty& pola)
 {
-    bool wyslano = false;
-    {
-        WylaczoneOkna wylaczone;
-        wyslano = WyslijPoczte(pola);
-    }
-    if (!wyslano)
-        ui::messages().mailFailure(q(BLAD_POCZTY));
-    return wyslano;
+    ui::runInBackground([pola] { return WyslijPoczte(pola); },
+                        [](bool wyslano) {
+                            if (!wyslano)
+                                ui::messages().mailFailure(q(BLAD_POCZTY));
+                        });
 }
 
 Tpoczta_f::Tpoczta_f(RegulaFolderu regula, QWidget* parent) : ui::ToolWindow(parent), regula_(regula)

@@ -21,10 +21,11 @@ class QTimer;
 
 namespace common {
 
-// Hands the message to the mail client with every window of the program
-// disabled meanwhile (enabled again however it ends). When no mail client
-// takes it, shows "Error while trying to send email" in the "Error" box.
-bool WyslijPoczte(QWidget* wlasciciel, const PolaPoczty& pola);
+// Hands the message to the mail client on a thread of its own and returns at
+// once: the windows stay usable while xdg-email waits for a mail client it
+// started. When no mail client took the message, "Error while trying to
+// send email" is shown in the "Error" box once the hand-off has ended.
+void WyslijPoczte(QWidget* wlasciciel, const PolaPoczty& pola);
 
 class Tpoczta_f : public ui::ToolWindow {
 public:

@@ -3,6 +3,7 @@
 #include "platform/paths.h"
 #include "platform/testing/fake_process.h"
 #include "platform/testing/temp_dir.h"
+#include "ui/background.h"
 #include "ui/guard.h"
 #include "ui/testing/scripted_dialogs.h"
 #include "ui/testing/scripted_messages.h"
@@ -10,8 +11,10 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QThread>
 #include <gtest/gtest.h>
 
+#include <future>
 #include <memory>
 
 using namespace common;
@@ -22,15 +25,23 @@ using Args = std::vector<std::string>;
 
 namespace {
 
-// Records, at each run, whether the e-mail window could be used meanwhile.
-class ZapisujacyBackend : public testing_support::FakeProcessBackend {
+// A mail client that takes the message only when the test lets it: until
+// then xdg-email "waits" for it.
+class CzekajacyBackend : public testing_support::FakeProcessBackend {
 public:
-    QWidget* okno = nullptr;
-    std::vector<bool> oknoWlaczone;
+    std::promise<void> zamknij;
+    std::shared_future<void> zamkniety = zamknij.get_future().share();
+
+    QThread* watekOkien = QThread::currentThread();
+    bool naWatkuOkien = false;
 
     std::optional<int> run(const platform::ProcessRequest& request) override
     {
-        oknoWlaczone.push_back(okno->isEnabled());
+        // On the windows' thread the wait would never end: say so instead.
+        if (QThread::currentThread() == watekOkien)
+            naWatkuOkien = true;
+        else
+            zamkniety.wait();
         return FakeProcessBackend::run(request);
     }
 };
@@ -110,11 +121,10 @@ TEST_F(PocztaOkno, TheSendButtonIsEnabledExactlyWhileTheRecipientHoldsAnAtSign)
     }
 }
 
-TEST_F(PocztaOkno, SendingHandsTheWindowsMessageToTheMailClientWithTheWindowsDisabledMeanwhile)
+TEST_F(PocztaOkno, SendingHandsTheWindowsMessageToTheMailClientWhileTheWindowsStayUsable)
 {
-    ZapisujacyBackend fake;
+    CzekajacyBackend fake;
     auto okno = otworz();
-    fake.okno = okno.get();
     okno->adresat->setText("biuro@alfa.pl");
     okno->tytul->setText("Oferta");
     okno->tresc->setPlainText("a\nb");
@@ -126,11 +136,19 @@ TEST_F(PocztaOkno, SendingHandsTheWindowsMessageToTheMailClientWithTheWindowsDis
     EXPECT_EQ(okno->zalacznik->text().toStdString(), sciezka("Biblioteka/umowa.pdf"));
 
     okno->SpeedButton3Click();
+    // Back at once, while the mail client still has the message open.
+    EXPECT_EQ(ui::backgroundJobsRunning(), 1);
+    EXPECT_TRUE(okno->isEnabled());
+    okno->Timer1Timer();
+    EXPECT_TRUE(okno->SpeedButton3->isEnabled());
+    fake.zamknij.set_value();
+    ui::waitForBackgroundJobs();
+    EXPECT_FALSE(fake.naWatkuOkien);
     ASSERT_EQ(fake.ran.size(), 1u);
+    // Every body line ends with a line feed, which the mail client shows as a line break.
     EXPECT_EQ(fake.ran[0].arguments,
-              (Args{"/usr/bin/xdg-email", "--utf8", "--subject", "Oferta", "--body", "a\rb\r", "--attach",
+              (Args{"/usr/bin/xdg-email", "--utf8", "--subject", "Oferta", "--body", "a\nb\n", "--attach",
                     sciezka("Biblioteka/umowa.pdf"), "--to", "biuro@alfa.pl"}));
-    EXPECT_EQ(fake.oknoWlaczone, std::vector<bool>{false});
     EXPECT_TRUE(okno->isEnabled());
     EXPECT_TRUE(okno->isVisible());
     // The window keeps its message.
@@ -141,6 +159,7 @@ TEST_F(PocztaOkno, SendingHandsTheWindowsMessageToTheMailClientWithTheWindowsDis
     okno->tresc->clear();
     okno->zalacznik->clear();
     okno->SpeedButton3Click();
+    ui::waitForBackgroundJobs();
     ASSERT_EQ(fake.ran.size(), 2u);
     EXPECT_EQ(fake.ran[1].arguments,
               (Args{"/usr/bin/xdg-email", "--utf8", "--subject", "Oferta", "--to", "biuro@alfa.pl"}));
@@ -155,9 +174,12 @@ TEST_F(PocztaOkno, AMailClientThatCannotTakeTheMessageShowsTheErrorBox)
 
     fake.missing = {"xdg-email"};
     okno->SpeedButton3Click();
+    ui::waitForBackgroundJobs();
     fake.missing.clear();
     fake.exitCode = 1;
     okno->SpeedButton3Click();
+    EXPECT_TRUE(boxes.shown().size() == 1u) << "the failure is told once the hand-off has ended";
+    ui::waitForBackgroundJobs();
     EXPECT_EQ(boxes.shown(), (std::vector<ui::ShownMessage>{{MessageKind::MailFailure, "Error while trying to send email"},
                                                            {MessageKind::MailFailure, "Error while trying to send email"}}));
     EXPECT_TRUE(okno->isEnabled());
@@ -165,6 +187,7 @@ TEST_F(PocztaOkno, AMailClientThatCannotTakeTheMessageShowsTheErrorBox)
     fake.exitCode = 0;
     boxes.clear();
     okno->SpeedButton3Click();
+    ui::waitForBackgroundJobs();
     EXPECT_TRUE(boxes.shown().empty());
 }
 

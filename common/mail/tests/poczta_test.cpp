@@ -16,16 +16,16 @@ protected:
 
 } // namespace
 
-TEST(PolaPoczty, TheWindowsMessageLeavesOutEmptyFieldsAndEndsEveryBodyLineWithACarriageReturn)
+TEST(PolaPoczty, TheWindowsMessageLeavesOutEmptyFieldsAndEndsEveryBodyLineWithALineFeed)
 {
     EXPECT_EQ(PolaWiadomosci("biuro@alfa.pl", "Oferta", {"a", "b"}, "/home/u/x.pdf"),
               (PolaPoczty{{"to", "biuro@alfa.pl"},
                           {"subject", "Oferta"},
-                          {"body", "a\rb\r"},
+                          {"body", "a\nb\n"},
                           {"attachment0", "/home/u/x.pdf"}}));
     EXPECT_EQ(PolaWiadomosci("", "", {}, ""), PolaPoczty{});
-    // An empty line still ends with its carriage return.
-    EXPECT_EQ(PolaWiadomosci("a@b", "", {"", "x", ""}, ""), (PolaPoczty{{"to", "a@b"}, {"body", "\rx\r\r"}}));
+    // An empty line still ends with its line feed.
+    EXPECT_EQ(PolaWiadomosci("a@b", "", {"", "x", ""}, ""), (PolaPoczty{{"to", "a@b"}, {"body", "\nx\n\n"}}));
 }
 
 TEST(PolaPoczty, AttachmentsAreCountedUpToTheFirstMissingNumber)
