@@ -1,7 +1,8 @@
-// The customer register's operations on a large data tree, each beside its
-// floor: the file I/O it cannot avoid, timed in the same process.
-//   tamsel_register_bench --tree=<folder> [--small-tree=<folder>] [--results=<file>]
+// The customer register's operations on a large data tree, each timed
+// beside its floor -- the file I/O it cannot avoid -- in the same rounds.
+//   tamsel_register_bench --tree=<folder> [--small-tree=<folder>] [--rounds=<n>] [--results=<file>]
 #include "bench/floor.h"
+#include "bench/harness.h"
 
 #include "customers/klienci.h"
 #include "invoices/podliczenie.h"
@@ -12,24 +13,15 @@
 #include "register/sortowanie.h"
 #include "register/zapis.h"
 
-#include <benchmark/benchmark.h>
-
 #include <cstdio>
+#include <exception>
+#include <memory>
 #include <string>
 
 namespace {
 
-bench::Options opcje;
 const klienci::RejestrKlientow rodzaj;
-
-std::string liczbaWpisow(const std::string& katalog)
-{
-    rejestr::Rejestr r(rodzaj);
-    r.katalog = katalog;
-    r.ustawNazwy(rodzaj.nazwyPlikow({}));
-    std::uint64_t n = bench::sizeOf(platform::resolvePath(r.sciezkaDanych())) / sizeof(rejestr::Tkontrahent_rec);
-    return std::to_string(n);
-}
+constexpr double dlaInformacji = 0; // a line without a budget
 
 rejestr::Rejestr rejestrKlientow(const std::string& katalog)
 {
@@ -39,185 +31,145 @@ rejestr::Rejestr rejestrKlientow(const std::string& katalog)
     return r;
 }
 
-std::string podloga() { return platform::resolvePath(opcje.tree + "\\DANE") + "/bench_floor.tmp"; }
-
-// The floor of a list build: the data file read whole, as many bytes
-// written to a file created anew.
-void BM_floor_data_file(benchmark::State& state)
+std::string folder(const std::string& drzewo, const char* nazwa)
 {
-    auto r = rejestrKlientow(opcje.tree);
-    const std::string dane = platform::resolvePath(r.sciezkaDanych());
-    const std::uint64_t rozmiar = bench::sizeOf(dane);
-    bench::floorReadWrite(dane, rozmiar, podloga(), rozmiar); // warm-up, not timed
-    for (auto _ : state)
-        bench::floorReadWrite(dane, rozmiar, podloga(), rozmiar);
-}
-
-// The floor of a safe rewrite of the data file (the sort and the delete):
-// read once, the scratch file and a new version written, the new version
-// flushed and renamed over the previous one.
-void BM_floor_safe_rewrite(benchmark::State& state)
-{
-    auto r = rejestrKlientow(opcje.tree);
-    const std::string dane = platform::resolvePath(r.sciezkaDanych());
-    const std::string katalog = platform::resolvePath(opcje.tree + "\\DANE");
-    const std::string kopia = katalog + "/bench_floor_scratch.tmp", stara = katalog + "/bench_floor_old.tmp";
-    bench::copyDurably(dane, stara); // what the first run replaces; not timed
-    bench::floorSafeRewrite(dane, kopia, stara);
-    for (auto _ : state)
-        bench::floorSafeRewrite(dane, kopia, stara);
-    std::remove(kopia.c_str());
-    std::remove(stara.c_str());
-}
-
-void BM_budujListe(benchmark::State& state)
-{
-    auto r = rejestrKlientow(opcje.tree);
-    rejestr::LinieListy linie;
-    r.budujListe(linie, nullptr);
-    for (auto _ : state)
-        r.budujListe(linie, nullptr);
-    state.counters["lines"] = static_cast<double>(linie.size());
-}
-
-// A text criterion on each of the eight fields, one that every generated
-// entry meets: every record is tested on all eight and every one is
-// written to the list file.
-void BM_budujListe_filtered(benchmark::State& state)
-{
-    auto r = rejestrKlientow(opcje.tree);
-    rejestr::FiltrAdresowy filtr;
-    filtr.teksty = {"KL-", " ", " ", "-", "ul. ", "kie", "+48", "@"};
-    r.filtr_aktywny = 1;
-    rejestr::LinieListy linie;
-    r.budujListe(linie, &filtr);
-    for (auto _ : state)
-        r.budujListe(linie, &filtr);
-    state.counters["lines"] = static_cast<double>(linie.size());
+    return platform::resolvePath(drzewo + "\\" + nazwa);
 }
 
 // Saving one edited entry where it stands: its position checked to still
-// hold its ID, then the record written back in place.
-void zapiszWMiejscu(benchmark::State& state, const std::string& katalog)
+// hold its ID, then the record written back in place. A sample is the mean
+// of many saves: one takes some microseconds.
+bench::Timed zapisWMiejscu(const std::string& nazwa, const std::string& katalog)
 {
     auto r = rejestrKlientow(katalog);
-    const platform::RecordFile<rejestr::Tkontrahent_rec> plik(r.sciezkaDanych());
-    const std::size_t pozycja = plik.count() / 2;
-    const rejestr::Tkontrahent_rec wpis = plik.read(pozycja);
-    rejestr::Tkontrahent_rec na_miejscu;
-    for (auto _ : state) {
-        plik.read(pozycja, na_miejscu);
-        if (na_miejscu.id.raw() != wpis.id.raw()) {
-            state.SkipWithError("the entry moved");
-            break;
-        }
-        plik.write(pozycja, wpis);
-    }
+    auto plik = std::make_shared<platform::RecordFile<rejestr::Tkontrahent_rec>>(r.sciezkaDanych());
+    const std::size_t pozycja = plik->count() / 2;
+    const rejestr::Tkontrahent_rec wpis = plik->read(pozycja);
+    return {nazwa,
+            [plik, pozycja, wpis] {
+                rejestr::Tkontrahent_rec na_miejscu;
+                plik->read(pozycja, na_miejscu);
+                if (na_miejscu.id.raw() != wpis.id.raw())
+                    throw std::runtime_error("the saved entry moved");
+                plik->write(pozycja, wpis);
+            },
+            {},
+            {},
+            200};
 }
-void BM_save_in_place_large(benchmark::State& state) { zapiszWMiejscu(state, opcje.tree); }
-void BM_save_in_place_small(benchmark::State& state) { zapiszWMiejscu(state, opcje.small_tree); }
 
-// The physical sort by the first name, the whole of it: the data file read
-// once for the keys, the records written to the scratch file in key order
-// and put back from it. Ascending and descending alternate, so every run
-// really moves the records. The tree keeps the order of the last run; no
-// other benchmark depends on it.
-void BM_sortujDane(benchmark::State& state)
+int mierz(const bench::Options& opcje)
 {
-    auto r = rejestrKlientow(opcje.tree);
+    const std::string dane = folder(opcje.tree, "DANE");
+    auto klienci = rejestrKlientow(opcje.tree);
+    const std::string plik_danych = platform::resolvePath(klienci.sciezkaDanych());
+    const std::string podloga = dane + "/bench_floor.tmp";
+    const std::uint64_t rozmiar = bench::sizeOf(plik_danych);
+    const std::string ilu = bench::count(plik_danych, sizeof(rejestr::Tkontrahent_rec));
+    const std::string ilu_malo = bench::count(
+        platform::resolvePath(rejestrKlientow(opcje.small_tree).sciezkaDanych()), sizeof(rejestr::Tkontrahent_rec));
+
+    // The floor of a list build: the data file read whole, as many bytes
+    // written to a file created anew (the list file holds the listed
+    // records whole).
+    const bench::Timed podloga_danych{"floor", [&] { bench::floorReadWrite(plik_danych, rozmiar, podloga, rozmiar); }};
+
+    // The list builds, unfiltered and with a text criterion on each of the
+    // eight fields that every generated entry meets: every record is tested
+    // on all eight and every one is written to the list file.
+    rejestr::LinieListy linie;
+    rejestr::FiltrAdresowy filtr;
+    filtr.teksty = {"KL-", " ", " ", "-", "ul. ", "kie", "+48", "@"};
+    auto filtrowany = rejestrKlientow(opcje.tree);
+    filtrowany.filtr_aktywny = 1;
+    const bench::Samples listy = bench::interleave(
+        {podloga_danych,
+         {"build", [&] { klienci.budujListe(linie, nullptr); }},
+         {"filtered", [&] { filtrowany.budujListe(linie, &filtr); }}},
+        opcje.rounds);
+    if (filtrowany.licznik_wpisow != klienci.licznik_wpisow || klienci.licznik_wpisow == 0)
+        throw std::runtime_error("the filtered build did not list every entry");
+
+    // The sort and the delete replace the data file safely; their floor is
+    // a safe rewrite of the same bytes (bench::floorSafeRewrite), the plain
+    // floor shown beside for information.
+    //  - The sort by the first name, the whole of it: the data file read
+    //    once for the keys, the records written to the scratch file in key
+    //    order and the new data file renamed over the old. Ascending and
+    //    descending alternate, so every run really moves the records.
+    //  - The delete of the middle entry: the loaded entry checked at its
+    //    position, then the whole rewrite without it, on a fresh copy of the
+    //    data file written to the disk beforehand (untimed), as a real data
+    //    file lies there; so the tree stays as generated.
+    const std::string kopia = dane + "/bench_floor_scratch.tmp", stara = dane + "/bench_floor_old.tmp";
+    bench::copyDurably(plik_danych, stara);
     bool malejaco = false;
-    for (auto _ : state) {
-        rejestr::sortujDane(r, malejaco);
-        malejaco = !malejaco;
-    }
-}
+    auto usuwany = rejestrKlientow(opcje.tree);
+    usuwany.plik_danych = "bench_usun.dat";
+    const std::string plik_usuwany = platform::resolvePath(usuwany.sciezkaDanych());
+    const std::int64_t liczba = static_cast<std::int64_t>(rozmiar / usuwany.rozmiar());
+    const bench::Samples przepisania = bench::interleave(
+        {podloga_danych,
+         {"safe floor", [&] { bench::floorSafeRewrite(plik_danych, kopia, stara); }},
+         {"sort",
+          [&] { rejestr::sortujDane(klienci, malejaco); },
+          {},
+          [&] { malejaco = !malejaco; }},
+         {"delete",
+          [&] {
+              if (!rejestr::usunWpis(usuwany))
+                  throw std::runtime_error("the entry was not deleted");
+          },
+          [&] {
+              bench::copyDurably(plik_danych, plik_usuwany);
+              usuwany.wczytajWpis(liczba / 2);
+          }}},
+        opcje.rounds);
+    for (const std::string& plik : {kopia, stara, plik_usuwany, podloga})
+        std::remove(plik.c_str());
 
-// Deleting the middle entry: the loaded entry checked at its position, then
-// the whole rewrite through the scratch file without it. Each run works on
-// a fresh copy of the data file, written to the disk beforehand (untimed)
-// as a real data file lies there, so the tree stays as generated.
-void BM_usunWpis(benchmark::State& state)
-{
-    auto r = rejestrKlientow(opcje.tree);
-    const std::string dane = platform::resolvePath(r.sciezkaDanych());
-    r.plik_danych = "bench_usun.dat";
-    const std::string kopia = platform::resolvePath(r.sciezkaDanych());
-    const std::int64_t liczba = static_cast<std::int64_t>(bench::sizeOf(dane) / r.rozmiar());
-    for (auto _ : state) {
-        state.PauseTiming();
-        bench::copyDurably(dane, kopia);
-        r.wczytajWpis(liczba / 2);
-        state.ResumeTiming();
-        if (!rejestr::usunWpis(r)) {
-            state.SkipWithError("the entry was not deleted");
-            break;
-        }
-    }
-    std::remove(kopia.c_str());
-}
+    const bench::Samples zapisy = bench::interleave(
+        {zapisWMiejscu("large", opcje.tree), zapisWMiejscu("small", opcje.small_tree)}, opcje.rounds);
 
-std::string plikFaktur() { return opcje.tree + "\\DANE\\1_lis.dat"; }
+    // The summary reads the invoice list file and writes nothing: its floor
+    // is the read.
+    const std::string faktury = platform::resolvePath(opcje.tree + "\\DANE\\1_lis.dat");
+    invoices::SumyRoznic sumy;
+    const bench::Samples podliczenia = bench::interleave(
+        {{"floor", [&] { bench::floorReadWrite(faktury, 0, {}, 0); }},
+         {"summary", [&] { sumy = invoices::wyliczRoznice(faktury, {}); }}},
+        opcje.rounds);
 
-// The summary reads the list file and writes nothing: its floor is the read.
-void BM_floor_invoice_list(benchmark::State& state)
-{
-    const std::string lista = platform::resolvePath(plikFaktur());
-    bench::floorReadWrite(lista, 0, {}, 0);
-    for (auto _ : state)
-        bench::floorReadWrite(lista, 0, {}, 0);
-}
-
-void BM_wyliczRoznice(benchmark::State& state)
-{
-    invoices::SumyRoznic s;
-    for (auto _ : state) {
-        s = invoices::wyliczRoznice(plikFaktur(), {});
-        benchmark::DoNotOptimize(s);
-    }
-    state.counters["invoices"] = s.liczba;
+    return bench::report(
+        opcje,
+        {
+            bench::ratioLine("customers: list build (" + ilu + ")", listy.at("build"), listy.at("floor"), 1.5),
+            bench::ratioLine("customers: filtered build, a criterion on every field (" + ilu + ")",
+                             listy.at("filtered"), listy.at("floor"), 2.0),
+            bench::ratioLine("customers: physical sort by name (" + ilu + "), to a safe rewrite",
+                             przepisania.at("sort"), przepisania.at("safe floor"), 1.5),
+            bench::ratioLine("  to the plain floor", przepisania.at("sort"), przepisania.at("floor"), dlaInformacji),
+            bench::ratioLine("customers: delete one entry (" + ilu + "), to a safe rewrite", przepisania.at("delete"),
+                             przepisania.at("safe floor"), 1.25),
+            bench::ratioLine("  to the plain floor", przepisania.at("delete"), przepisania.at("floor"), dlaInformacji),
+            bench::ratioLine("  the safe rewrite to the plain floor", przepisania.at("safe floor"),
+                             przepisania.at("floor"), dlaInformacji),
+            bench::absoluteLine("customers: save one entry in place (" + ilu + ")", zapisy.at("large"), 1.0),
+            bench::absoluteLine("customers: save one entry in place (" + ilu_malo + ")", zapisy.at("small"), 1.0),
+            bench::ratioLine("lutrava: summary over " + std::to_string(sumy.liczba) + " invoices",
+                             podliczenia.at("summary"), podliczenia.at("floor"), 1.5),
+        });
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    opcje = bench::parseOptions(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 2;
-
-    const std::string duzy = liczbaWpisow(opcje.tree), maly = liczbaWpisow(opcje.small_tree);
-    const std::string faktury = std::to_string(
-        bench::sizeOf(platform::resolvePath(plikFaktur())) / sizeof(invoices::Tfaktura_rec));
-
-    auto ms = [](benchmark::internal::Benchmark* b) {
-        b->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(3)->ReportAggregatesOnly(false);
-    };
-    ms(benchmark::RegisterBenchmark("floor/data_file", BM_floor_data_file));
-    ms(benchmark::RegisterBenchmark("floor/safe_rewrite", BM_floor_safe_rewrite));
-    ms(benchmark::RegisterBenchmark("BudujListe/unfiltered", BM_budujListe));
-    ms(benchmark::RegisterBenchmark("BudujListe/filtered", BM_budujListe_filtered));
-    benchmark::RegisterBenchmark("save_in_place/large", BM_save_in_place_large)->Unit(benchmark::kMicrosecond)->UseRealTime()->Repetitions(3);
-    benchmark::RegisterBenchmark("save_in_place/small", BM_save_in_place_small)->Unit(benchmark::kMicrosecond)->UseRealTime()->Repetitions(3);
-    ms(benchmark::RegisterBenchmark("sortujDane/nazwa1", BM_sortujDane));
-    ms(benchmark::RegisterBenchmark("usunWpis", BM_usunWpis));
-    ms(benchmark::RegisterBenchmark("floor/invoice_list", BM_floor_invoice_list));
-    ms(benchmark::RegisterBenchmark("wyliczRoznice", BM_wyliczRoznice));
-
-    int rc = bench::runAndReport(
-        opcje,
-        {
-            {"list build, unfiltered (" + duzy + " customers)", "BudujListe/unfiltered", "floor/data_file", 2.0},
-            {"filtered build, text criterion on every field (" + duzy + ")", "BudujListe/filtered", "floor/data_file", 3.0},
-            {"save one entry in place (" + duzy + " customers)", "save_in_place/large", "", 1.0, true},
-            {"save one entry in place (" + maly + " customers)", "save_in_place/small", "", 1.0, true},
-            {"physical sort by name (" + duzy + ")", "sortujDane/nazwa1", "floor/data_file", 3.0},
-            {"  against the floor of a safe rewrite", "sortujDane/nazwa1", "floor/safe_rewrite", 0, false, true},
-            {"delete one entry, the whole rewrite (" + duzy + ")", "usunWpis", "floor/data_file", 2.0},
-            {"  against the floor of a safe rewrite", "usunWpis", "floor/safe_rewrite", 0, false, true},
-            {"summary over " + faktury + " invoices of one customer", "wyliczRoznice", "floor/invoice_list", 2.0},
-        },
-        {});
-    std::remove(podloga().c_str());
-    return rc;
+    const bench::Options opcje = bench::parseOptions(argc, argv);
+    try {
+        return mierz(opcje);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "tamsel_register_bench: %s\n", e.what());
+        return 1;
+    }
 }

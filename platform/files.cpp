@@ -291,8 +291,13 @@ ScratchWriter::~ScratchWriter()
 
 void ScratchWriter::write(const void* data, std::size_t size)
 {
-    writeFully(fd_, written_, data, size);
-    written_ += size;
+    writeAt(written_, data, size);
+}
+
+void ScratchWriter::writeAt(std::uint64_t offset, const void* data, std::size_t size)
+{
+    writeFully(fd_, offset, data, size);
+    written_ = std::max(written_, offset + size);
 }
 
 void ScratchWriter::finish()

@@ -89,6 +89,9 @@ public:
     ScratchWriter(const ScratchWriter&) = delete;
     ScratchWriter& operator=(const ScratchWriter&) = delete;
     void write(const void* data, std::size_t size);
+    // Writes at `offset` (a rewrite that fills it out of order); finish()
+    // keeps up to the furthest end written.
+    void writeAt(std::uint64_t offset, const void* data, std::size_t size);
     void finish();
 
 private:

@@ -1,5 +1,7 @@
 #include "register/przepisanie.h"
 
+#include "platform/block_buffer.h"
+
 #include <algorithm>
 
 namespace rejestr {
@@ -22,35 +24,39 @@ void przepiszPrzezKopie(const Rejestr& r, const BlokadaDanych&,
     const std::size_t rozmiar = r.rozmiar();
     const std::size_t wBloku = rekordowWBloku(rozmiar);
     const std::uint64_t liczba = kolejnosc.size();
-    std::vector<char> bufor(wBloku * rozmiar);
-    std::vector<char> odwrocony(odKonca ? bufor.size() : 0);
+    platform::BlockBuffer bufor(wBloku * rozmiar);
+    platform::BlockBuffer odwrocony(odKonca ? bufor.size() : 0);
 
     // One pass over the new sequence, a block at a time: each block goes to
-    // the scratch file as it is and to the new data file at its place
-    // there, reversed for a descending sort. The data file so gets exactly
-    // the bytes a copy back from the scratch file would give it, without
-    // reading the scratch file again. Runs of consecutive positions (all of
-    // a deletion) are read as one block.
+    // the scratch file at its place there and to the new data file, which
+    // is written from its start to its end, so the file system lays it out
+    // and writes it back in order. A descending sort takes the sequence from
+    // its end and reverses each block for the data file; the scratch file
+    // holds the sequence itself. The data file so gets exactly the bytes a
+    // copy back from the scratch file would give it, without reading the
+    // scratch file again. Runs of consecutive positions (all of a deletion)
+    // are read as one block.
     platform::InputFile dane(r.sciezkaDanych());
     platform::ScratchWriter kopia(r.sciezkaKopii());
     platform::ReplacingWriter nowe(r.sciezkaDanych());
     for (std::uint64_t zrobione = 0; zrobione < liczba;) {
         const std::size_t n = static_cast<std::size_t>(std::min<std::uint64_t>(wBloku, liczba - zrobione));
+        const std::uint64_t poczatek = odKonca ? liczba - zrobione - n : zrobione;
         for (std::size_t k = 0; k < n;) {
-            const std::uint32_t od = kolejnosc[zrobione + k];
+            const std::uint32_t od = kolejnosc[poczatek + k];
             std::size_t ciag = 1;
-            while (k + ciag < n && kolejnosc[zrobione + k + ciag] == od + ciag)
+            while (k + ciag < n && kolejnosc[poczatek + k + ciag] == od + ciag)
                 ++ciag;
-            dane.readAt(std::uint64_t(od) * rozmiar, bufor.data() + k * rozmiar, ciag * rozmiar);
+            dane.readAt(std::uint64_t(od) * rozmiar, bufor.chars() + k * rozmiar, ciag * rozmiar);
             k += ciag;
         }
-        kopia.write(bufor.data(), n * rozmiar);
+        kopia.writeAt(poczatek * rozmiar, bufor.chars(), n * rozmiar);
         if (odKonca) {
             for (std::size_t k = 0; k < n; ++k)
-                std::copy_n(bufor.data() + (n - 1 - k) * rozmiar, rozmiar, odwrocony.data() + k * rozmiar);
-            nowe.writeAt((liczba - zrobione - n) * rozmiar, odwrocony.data(), n * rozmiar);
+                std::copy_n(bufor.chars() + (n - 1 - k) * rozmiar, rozmiar, odwrocony.chars() + k * rozmiar);
+            nowe.write(odwrocony.chars(), n * rozmiar);
         } else {
-            nowe.write(bufor.data(), n * rozmiar);
+            nowe.write(bufor.chars(), n * rozmiar);
         }
         zrobione += n;
     }

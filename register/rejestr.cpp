@@ -1,5 +1,6 @@
 #include "register/rejestr.h"
 
+#include "platform/block_buffer.h"
 #include "platform/files.h"
 #include "platform/io_error.h"
 #include "platform/paths.h"
@@ -98,24 +99,26 @@ void Rejestr::budujListe(LinieListy& linie, const FiltrRekordow* filtr)
     if (!filtruj)
         linie.reserve(static_cast<std::size_t>(liczba));
     const std::size_t blok = rekordyWBloku(rozmiar_);
-    std::vector<std::byte> wejscie(blok * rozmiar_);
-    std::string wyjscie;
-    wyjscie.reserve(blok * rozmiar_);
+    platform::BlockBuffer wejscie(blok * rozmiar_);
 
     for (std::uint64_t poczatek = 0; poczatek < liczba; poczatek += blok) {
         std::size_t ile = static_cast<std::size_t>(std::min<std::uint64_t>(blok, liczba - poczatek));
         platform::readAt(dane, poczatek * rozmiar_, wejscie.data(), ile * rozmiar_);
-        wyjscie.clear();
+        // The listed records move up over the ones left out, so the block
+        // goes to the list file as it lies in the buffer.
+        std::size_t listowane = 0;
         for (std::size_t i = 0; i < ile; ++i) {
             const std::byte* rek = wejscie.data() + i * rozmiar_;
             if (filtruj && !filtr->przepuszcza(rek))
                 continue;
-            wyjscie.append(reinterpret_cast<const char*>(rek), rozmiar_);
             linie.dodaj(rodzaj_->tekstWidoku(rek, widok_listy), static_cast<std::int64_t>(poczatek + i + 1));
+            if (listowane != i)
+                std::memcpy(wejscie.data() + listowane * rozmiar_, rek, rozmiar_);
+            ++listowane;
             ++licznik_wpisow;
         }
-        if (!wyjscie.empty())
-            platform::appendTo(lista, wyjscie.data(), wyjscie.size());
+        if (listowane > 0)
+            platform::appendTo(lista, wejscie.data(), listowane * rozmiar_);
     }
     // A build that listed nothing leaves no entry to save or delete.
     if (licznik_wpisow == 0)

@@ -1,5 +1,6 @@
 #include "register/sortowanie.h"
 
+#include "platform/block_buffer.h"
 #include "platform/collation.h"
 #include "platform/cp1250.h"
 #include "platform/files.h"
@@ -86,7 +87,7 @@ std::vector<std::uint32_t> kolejnoscSortowania(const Rejestr& r, int pole)
     std::vector<std::string> teksty;
     teksty.reserve(static_cast<std::size_t>(liczba));
     const std::size_t blok = rekordyWBloku(rozmiar);
-    std::vector<std::byte> bufor(blok * rozmiar);
+    platform::BlockBuffer bufor(blok * rozmiar);
     for (std::uint64_t poczatek = 0; poczatek < liczba; poczatek += blok) {
         std::size_t ile = static_cast<std::size_t>(std::min<std::uint64_t>(blok, liczba - poczatek));
         dane.readAt(poczatek * rozmiar, bufor.data(), ile * rozmiar);

@@ -200,7 +200,15 @@ TEST_F(Files, ScratchAndReplacingWritersGiveExactBytes)
         EXPECT_EQ(fileBytes("scratch.bak"), c.expected);
     }
 
-    // A new version filled out of order, then in sequence after its end.
+    // Both filled out of order, then in sequence after the furthest end.
+    writeBytes("scratch.bak", "0123456789");
+    ScratchWriter w("scratch.bak");
+    w.writeAt(4, "EF", 2);
+    w.writeAt(0, "ABCD", 4);
+    w.write("gh", 2);
+    w.finish();
+    EXPECT_EQ(fileBytes("scratch.bak"), "ABCDEFgh");
+
     writeBytes("data.dat", "old");
     ReplacingWriter r("data.dat");
     r.writeAt(4, "EF", 2);

@@ -2,6 +2,7 @@
 #include "platform/io_error.h"
 #include "platform/testing/temp_dir.h"
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -96,17 +97,30 @@ TEST_F(Przepisanie, LargeFilesGoThroughManyBlocks)
     for (std::uint32_t i = 0; i < liczba; ++i)
         std::memcpy(&bajty[std::size_t(i) * 1678], &i, sizeof i);
     writeBytes("DANE/d.dat", bajty);
+    // Runs of consecutive positions and scattered ones, one entry left out;
+    // the last block is a partial one.
     std::vector<std::uint32_t> kolejnosc;
-    for (std::uint32_t i = 0; i < liczba; ++i)
-        if (i != 700)
-            kolejnosc.push_back(i);
-    BlokadaDanych blokada(duzy.katalog);
-    przepiszPrzezKopie(duzy, blokada, kolejnosc, true);
-    std::string wynik = fileBytes("DANE/d.dat");
-    ASSERT_EQ(wynik.size(), std::size_t(liczba - 1) * 1678);
-    for (std::size_t k = 0; k < kolejnosc.size(); ++k) {
-        std::uint32_t numer;
-        std::memcpy(&numer, &wynik[k * 1678], sizeof numer);
-        ASSERT_EQ(numer, kolejnosc[kolejnosc.size() - 1 - k]) << k;
+    for (std::uint32_t i = 0; i < liczba; ++i) {
+        const std::uint32_t p = i < 900 ? i : 900 + (i - 900) * 7 % (liczba - 900);
+        if (p != 700)
+            kolejnosc.push_back(p);
+    }
+    auto numery = [](const std::string& wynik) {
+        std::vector<std::uint32_t> n(wynik.size() / 1678);
+        for (std::size_t k = 0; k < n.size(); ++k)
+            std::memcpy(&n[k], &wynik[k * 1678], sizeof n[k]);
+        return n;
+    };
+    for (bool odKonca : {false, true}) {
+        writeBytes("DANE/d.dat", bajty);
+        BlokadaDanych blokada(duzy.katalog);
+        przepiszPrzezKopie(duzy, blokada, kolejnosc, odKonca);
+        const std::string wynik = fileBytes("DANE/d.dat");
+        ASSERT_EQ(wynik.size(), std::size_t(liczba - 1) * 1678);
+        EXPECT_EQ(numery(fileBytes("DANE/spis.bak")), kolejnosc) << odKonca;
+        std::vector<std::uint32_t> dane = numery(wynik);
+        if (odKonca)
+            std::reverse(dane.begin(), dane.end());
+        EXPECT_EQ(dane, kolejnosc) << odKonca;
     }
 }

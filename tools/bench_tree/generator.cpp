@@ -380,10 +380,11 @@ void generateTree(const std::string& root, const TreeShape& shape)
     const int z_rejestrami = std::min(shape.customers, shape.customers_with_registers);
     for (int k = 1; k <= z_rejestrami; ++k) {
         const std::string id = std::to_string(k);
+        const int kontrahenci = k == 1 && shape.large_contractors > 0 ? shape.large_contractors : shape.contractors;
         zapiszRekordy<rejestr::Tkontrahent_rec>(
-            {dane + id + "_kh.dat", dane + id + "_kh_lis.dat"}, static_cast<std::size_t>(shape.contractors),
+            {dane + id + "_kh.dat", dane + id + "_kh_lis.dat"}, static_cast<std::size_t>(kontrahenci),
             [&rnd](std::size_t i, rejestr::Tkontrahent_rec& r) { r = addressRecord(rnd, static_cast<int>(i + 1), true); });
-        zapiszLicznik(admini + id + "_kh_id.dat", shape.contractors + 1);
+        zapiszLicznik(admini + id + "_kh_id.dat", kontrahenci + 1);
         zapiszKategorie(root, id + "_kh_kat.dat", rnd);
 
         const int faktury = k == 1 && shape.large_invoices > 0 ? shape.large_invoices : shape.invoices;

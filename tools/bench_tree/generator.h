@@ -18,6 +18,7 @@ struct TreeShape {
     // Customers 1..k get a contractor register and an invoice register.
     int customers_with_registers = 3;
     int contractors = 20;   // per such customer
+    int large_contractors = 0; // customer 1 gets this many contractors instead, when above 0
     int invoices = 20;      // per such customer
     int large_invoices = 0; // customer 1 gets this many invoices instead, when above 0
     int instalments = 3;    // payments per invoice, 0 to 100

@@ -1,5 +1,5 @@
 // tamsel_bench_tree <folder> [--customers N] [--with-registers K]
-//   [--contractors N] [--invoices N] [--large-invoices N] [--instalments N] [--seed S]
+//   [--contractors N] [--large-contractors N] [--invoices N] [--large-invoices N] [--instalments N] [--seed S]
 // Lays out a benchmark data tree under <folder>.
 #include "tools/bench_tree/generator.h"
 
@@ -25,6 +25,7 @@ int main(int argc, char** argv)
         if (a == "--customers") shape.customers = static_cast<int>(value());
         else if (a == "--with-registers") shape.customers_with_registers = static_cast<int>(value());
         else if (a == "--contractors") shape.contractors = static_cast<int>(value());
+        else if (a == "--large-contractors") shape.large_contractors = static_cast<int>(value());
         else if (a == "--invoices") shape.invoices = static_cast<int>(value());
         else if (a == "--large-invoices") shape.large_invoices = static_cast<int>(value());
         else if (a == "--instalments") shape.instalments = static_cast<int>(value());
@@ -37,7 +38,7 @@ int main(int argc, char** argv)
     }
     if (folder.empty()) {
         std::fprintf(stderr, "usage: tamsel_bench_tree <folder> [--customers N] [--with-registers K] "
-                             "[--contractors N] [--invoices N] [--large-invoices N] [--instalments N] [--seed S]\n");
+                             "[--contractors N] [--large-contractors N] [--invoices N] [--large-invoices N] [--instalments N] [--seed S]\n");
         return 2;
     }
     try {

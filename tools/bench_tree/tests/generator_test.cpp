@@ -26,6 +26,7 @@ tools::TreeShape maly()
     s.customers = 40;
     s.customers_with_registers = 2;
     s.contractors = 5;
+    s.large_contractors = 7;
     s.invoices = 4;
     s.large_invoices = 9;
     s.instalments = 3;
@@ -62,7 +63,7 @@ TEST_F(TempDirTest, LaysOutTheFoldersAndTheFilesTheProgramsOpen)
     const std::map<std::string, std::size_t> rozmiary = {
         {"DANE/spis_ko.dat", 40 * 1678}, {"DANE/sp_ko.dat", 40 * 1678}, {"ADMINI/id_ko.dat", 4},
         {"ADMINI/kategorie_ko.dat", 640}, {"ADMINI/firma.dat", 306},
-        {"DANE/1_kh.dat", 5 * 1678}, {"DANE/1_kh_lis.dat", 5 * 1678}, {"ADMINI/1_kh_id.dat", 4},
+        {"DANE/1_kh.dat", 7 * 1678}, {"DANE/1_kh_lis.dat", 7 * 1678}, {"ADMINI/1_kh_id.dat", 4},
         {"ADMINI/1_kh_kat.dat", 640}, {"DANE/1_dan.dat", 9 * 22663}, {"DANE/1_lis.dat", 9 * 22663},
         {"ADMINI/1_id.dat", 4}, {"ADMINI/1_def.dat", 640}, {"DANE/2_dan.dat", 4 * 22663},
         {"DANE/2_kh.dat", 5 * 1678}, {"OPISY/opis_ko_1.dat", 0}, {"OBRAZKI/pr1.ico", 0},
@@ -77,6 +78,8 @@ TEST_F(TempDirTest, LaysOutTheFoldersAndTheFilesTheProgramsOpen)
     EXPECT_EQ(pliki.at("DANE/spis_ko.dat"), pliki.at("DANE/sp_ko.dat"));
     EXPECT_EQ(pliki.at("ADMINI/id_ko.dat"), std::string("\x29\0\0\0", 4)); // 41: the next free ID
     EXPECT_EQ(pliki.at("ADMINI/1_id.dat"), std::string("\x0a\0\0\0", 4));
+    EXPECT_EQ(pliki.at("ADMINI/1_kh_id.dat"), std::string("\x08\0\0\0", 4));
+    EXPECT_EQ(pliki.at("ADMINI/2_kh_id.dat"), std::string("\x06\0\0\0", 4));
 }
 
 TEST_F(TempDirTest, CustomersCarryTheirIdsPolishTextsAndOnlyZeroOrOneFlags)
