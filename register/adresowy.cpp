@@ -26,6 +26,9 @@ std::string tekstWidokuAdresowego(const Tkontrahent_rec& rek, int widok)
 
 std::string RejestrAdresowy::tekstWidoku(const std::byte* rekord, int widok) const
 {
+    // Views 1 to 3 need the record's head only; a build asks for every record.
+    if (widok != 4 && widok != 5)
+        return tekstWidokuWspolnego(naglowek(rekord), widok);
     Tkontrahent_rec rek;
     std::memcpy(&rek, rekord, sizeof rek);
     return tekstWidokuAdresowego(rek, widok);

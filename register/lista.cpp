@@ -3,16 +3,28 @@
 #include "platform/cp1250.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cstring>
 
 namespace rejestr {
+
+namespace {
+
+// Fills a line of blanks: the text from column 1, the position from column
+// 101 (20 columns hold any 64-bit number).
+void wpiszLinie(char* linia, std::string_view tekst, std::int64_t pozycja)
+{
+    tekst = tekst.substr(0, KOLUMNA_POZYCJI - 1);
+    std::memcpy(linia, tekst.data(), tekst.size());
+    std::to_chars(linia + KOLUMNA_POZYCJI - 1, linia + DLUGOSC_LINII, pozycja);
+}
+
+} // namespace
 
 std::string linia_listy(std::string_view tekst, std::int64_t pozycja)
 {
     std::string linia(DLUGOSC_LINII, ' ');
-    tekst = tekst.substr(0, KOLUMNA_POZYCJI - 1);
-    linia.replace(0, tekst.size(), tekst);
-    std::string liczba = std::to_string(pozycja);
-    linia.replace(KOLUMNA_POZYCJI - 1, liczba.size(), liczba);
+    wpiszLinie(linia.data(), tekst, pozycja);
     return linia;
 }
 
@@ -41,7 +53,10 @@ std::string LinieListy::tekst(std::size_t i) const
 
 void LinieListy::dodaj(std::string_view tekst, std::int64_t pozycja)
 {
-    bajty_ += linia_listy(tekst, pozycja);
+    // Written in place: a build adds a line for every record.
+    const std::size_t poczatek = bajty_.size();
+    bajty_.append(DLUGOSC_LINII, ' ');
+    wpiszLinie(bajty_.data() + poczatek, tekst, pozycja);
 }
 
 std::string_view skrotNazwy(std::string_view nazwa1)

@@ -7,6 +7,7 @@
 #include "register/przepisanie.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstring>
 
 namespace rejestr {
@@ -41,19 +42,18 @@ std::string pytanieSortowania(const Rejestr& r)
 
 namespace {
 
-// The stored (Windows-1250) bytes of sort field `pole`.
-std::string surowyTekstPola(const std::byte* rekord, int pole)
+// The stored (Windows-1250) bytes of sort field `pole` of a record's head.
+std::string_view polePosortowania(const NaglowekRekordu& n, int pole)
 {
-    NaglowekRekordu n = naglowek(rekord);
     switch (pole) {
     case 2:
-        return std::string(n.nazwa2.raw());
+        return n.nazwa2.raw();
     case 3:
-        return std::string(n.data.raw());
+        return n.data.raw();
     case 4:
-        return std::string(n.numer.raw());
+        return n.numer.raw();
     default:
-        return std::string(n.nazwa1.raw());
+        return n.nazwa1.raw();
     }
 }
 
@@ -61,7 +61,7 @@ std::string surowyTekstPola(const std::byte* rekord, int pole)
 
 std::string tekstPolaSortowania(const std::byte* rekord, int pole)
 {
-    return platform::cp1250ToUtf8(surowyTekstPola(rekord, pole));
+    return platform::cp1250ToUtf8(polePosortowania(naglowek(rekord), pole));
 }
 
 std::string liniaSortowania(std::string_view tekst, std::uint64_t pozycja)
@@ -82,33 +82,22 @@ std::vector<std::uint32_t> kolejnoscSortowania(const Rejestr& r, int pole)
     platform::InputFile dane(r.sciezkaDanych());
     const std::uint64_t liczba = dane.size() / rozmiar;
 
-    // The sort field's stored bytes of every record (at most 60 each), read
-    // in large sequential blocks; the records themselves are not kept.
-    std::vector<std::string> teksty;
-    teksty.reserve(static_cast<std::size_t>(liczba));
-    const std::size_t blok = rekordyWBloku(rozmiar);
-    platform::BlockBuffer bufor(blok * rozmiar);
-    for (std::uint64_t poczatek = 0; poczatek < liczba; poczatek += blok) {
-        std::size_t ile = static_cast<std::size_t>(std::min<std::uint64_t>(blok, liczba - poczatek));
-        dane.readAt(poczatek * rozmiar, bufor.data(), ile * rozmiar);
-        for (std::size_t i = 0; i < ile; ++i)
-            teksty.emplace_back(surowyTekstPola(bufor.data() + i * rozmiar, pole));
-    }
-
-    // One key per record, side by side in one block of bytes.
+    // One key per record, side by side in one block of bytes, with its
+    // first eight bytes beside it: most comparisons end there.
     struct Klucz {
+        std::uint64_t poczatek;
         std::size_t od;
         std::uint32_t dlugosc;
         std::uint32_t pozycja;
     };
     std::vector<Klucz> klucze;
-    klucze.reserve(teksty.size());
+    klucze.reserve(static_cast<std::size_t>(liczba));
     std::string bajty;
-    auto dodaj = [&](std::uint32_t pozycja, std::string_view klucz) {
-        klucze.push_back({bajty.size(), static_cast<std::uint32_t>(klucz.size()), pozycja});
-        bajty += klucz;
-    };
 
+    // The key texts (the field's stored bytes, blanks to column 79, the
+    // position), made as the data file is read in large sequential blocks;
+    // the records themselves are not kept.
+    //
     // The keys differ in their positions: the digits after the last blank
     // (the padding is at least 19 blanks, the fields hold at most 60
     // characters). So the primary weights of two keys always differ and
@@ -120,34 +109,53 @@ std::vector<std::uint32_t> kolejnoscSortowania(const Rejestr& r, int pole)
     // hyphen, "ß", a contraction of the locale) each key text gets its
     // collation key.
     const platform::Cp1250PrimaryOrder& porzadek = platform::cp1250PrimaryOrder();
-    auto tekstKlucza = [](std::string& klucz, const std::string& tekst, std::uint64_t pozycja) {
-        klucz.assign(tekst);
-        klucz.append(kKolumnaPozycji - 1 - tekst.size(), ' ');
-        klucz += std::to_string(pozycja);
-    };
-    std::string klucz;
     bool wedlugRang = true;
-    for (std::size_t i = 0; i < teksty.size() && wedlugRang; ++i) {
-        tekstKlucza(klucz, teksty[i], i + 1);
-        wedlugRang = porzadek.simple(klucz);
+    bajty.reserve(static_cast<std::size_t>(liczba) * (kKolumnaPozycji + 6));
+    const std::size_t blok = rekordyWBloku(rozmiar);
+    platform::BlockBuffer bufor(blok * rozmiar);
+    for (std::uint64_t poczatek = 0; poczatek < liczba; poczatek += blok) {
+        std::size_t ile = static_cast<std::size_t>(std::min<std::uint64_t>(blok, liczba - poczatek));
+        dane.readAt(poczatek * rozmiar, bufor.data(), ile * rozmiar);
+        for (std::size_t i = 0; i < ile; ++i) {
+            const NaglowekRekordu n = naglowek(bufor.data() + i * rozmiar);
+            const std::string_view tekst = polePosortowania(n, pole);
+            const std::size_t od = bajty.size();
+            bajty += tekst;
+            bajty.append(kKolumnaPozycji - 1 - tekst.size(), ' ');
+            char cyfry[24];
+            const auto wynik = std::to_chars(cyfry, cyfry + sizeof cyfry, poczatek + i + 1);
+            bajty.append(cyfry, wynik.ptr);
+            const std::string_view klucz(bajty.data() + od, bajty.size() - od);
+            wedlugRang = wedlugRang && porzadek.simple(klucz);
+            klucze.push_back({0, od, static_cast<std::uint32_t>(klucz.size()),
+                              static_cast<std::uint32_t>(poczatek + i)});
+        }
     }
     if (wedlugRang) {
-        bajty.reserve(teksty.size() * (kKolumnaPozycji + 6));
-        for (std::size_t i = 0; i < teksty.size(); ++i) {
-            tekstKlucza(klucz, teksty[i], i + 1);
-            for (char& c : klucz)
-                c = static_cast<char>(porzadek.ranks[static_cast<unsigned char>(c)]);
-            dodaj(static_cast<std::uint32_t>(i), klucz);
-        }
+        for (char& c : bajty)
+            c = static_cast<char>(porzadek.ranks[static_cast<unsigned char>(c)]);
     } else {
-        for (std::size_t i = 0; i < teksty.size(); ++i)
-            dodaj(static_cast<std::uint32_t>(i),
-                  platform::collationKey(liniaSortowania(platform::cp1250ToUtf8(teksty[i]), i + 1)));
+        std::string tekstKluczy;
+        tekstKluczy.swap(bajty);
+        for (Klucz& k : klucze) {
+            const std::string klucz =
+                platform::collationKey(platform::cp1250ToUtf8(std::string_view(tekstKluczy).substr(k.od, k.dlugosc)));
+            k.od = bajty.size();
+            k.dlugosc = static_cast<std::uint32_t>(klucz.size());
+            bajty += klucz;
+        }
     }
-    std::vector<std::string>().swap(teksty);
+    // The first eight bytes as one number, most significant first (a
+    // shorter key padded with zeros: it orders before the keys it begins).
+    for (Klucz& k : klucze)
+        for (std::size_t b = 0; b < 8; ++b)
+            k.poczatek = (k.poczatek << 8)
+                | (b < k.dlugosc ? static_cast<unsigned char>(bajty[k.od + b]) : 0u);
 
     // Every key ends in a different position, so no two keys are equal.
     std::sort(klucze.begin(), klucze.end(), [&bajty](const Klucz& a, const Klucz& b) {
+        if (a.poczatek != b.poczatek)
+            return a.poczatek < b.poczatek;
         std::string_view ka(bajty.data() + a.od, a.dlugosc);
         std::string_view kb(bajty.data() + b.od, b.dlugosc);
         return ka < kb;
