@@ -89,10 +89,10 @@ Tbaza_f::~Tbaza_f()
 // gets the width, and the cash-document buttons a second row.
 void Tbaza_f::rozmiescKontrolki()
 {
-    Panel2->setGeometry(345, 8, 647, 555);
-    Label47->setGeometry(849, 570, 143, 28);
-    SpeedButton24->setGeometry(345, 604, 60, 28);
-    SpeedButton25->setGeometry(409, 604, 60, 28);
+    Panel2->setGeometry(345, 8, 647, 565);
+    Label47->setGeometry(849, 578, 143, 28);
+    SpeedButton24->setGeometry(345, 612, 60, 28);
+    SpeedButton25->setGeometry(409, 612, 60, 28);
     Panel1->layout()->addWidget(Label46);
     Panel3->setGeometry(330, 230, 340, 130);
 }
@@ -119,9 +119,11 @@ void Tbaza_f::budujPanelFiltraKontrahentow()
     Label43 = rejestr::nazwany(new QLabel("Szukaj w opisie", Panel12), "Label43");
     Label43->setBuddy(opis_s);
     opis_s->setAccessibleName("Szukaj w opisie");
-    const int wiersz = ukladKryteriow->rowCount();
-    ukladKryteriow->addWidget(Label43, wiersz, 0);
-    ukladKryteriow->addWidget(opis_s, wiersz, 1);
+    // Beside the dates: the criteria column is full.
+    auto* wiersz = new QHBoxLayout;
+    wiersz->addWidget(Label43);
+    wiersz->addWidget(opis_s, 1);
+    opcjeFiltra->addLayout(wiersz);
 
     Label46 = rejestr::nazwany(new QLabel(Panel1), "Label46");
     Label46->setAccessibleName("Liczba wpisów na liście");

@@ -11,6 +11,7 @@
 #include "common/mail/poczta_f.h"
 #include "common/notepad/logowania_f.h"
 #include "ui/messages.h"
+#include "ui/tool_window.h"
 
 namespace kontrahenci {
 
@@ -30,6 +31,7 @@ std::optional<int> uruchom(const std::vector<std::string>& argumenty)
     common::font_f = new common::Tfont_f;
     common::koperta_f = new common::Tkoperta_f;
     common::form3 = new common::Tform3;
+    ui::centreOnScreen(baza_f);
     baza_f->show();
     return std::nullopt;
 }

@@ -89,15 +89,15 @@ Tnarzedzia_f::Tnarzedzia_f(QWidget* parent) : ToolWindow(parent)
     prawa->addWidget(GroupBox1);
 
     Memo1 = nazwany(new QTextEdit(this), "Memo1");
-    Memo1->setPlainText("Wszystkie operacje są możliwe do wykonania przez użytkownika "
-                        "zalogowane na prawach administratora. Przed wykonaniem wskazanej "
-                        "operacji zapoznaj się z opinią wsparcia technicznego aby uniknąć "
+    Memo1->setPlainText("Wszystkie operacje są możliwe do wykonania przez użytkownika \n"
+                        "zalogowane na prawach administratora. Przed wykonaniem wskazanej \n"
+                        "operacji zapoznaj się z opinią wsparcia technicznego aby uniknąć \n"
                         "ewentualnych problemów.");
     Memo1->selectAll();
     Memo1->setAlignment(Qt::AlignCenter);
     Memo1->moveCursor(QTextCursor::Start);
     Memo1->setEnabled(false);
-    Memo1->setFixedHeight(80);
+    ui::fitToLines(Memo1);
     prawa->addWidget(Memo1);
 
     auto* przyciski = new QHBoxLayout;

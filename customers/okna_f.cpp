@@ -52,7 +52,7 @@ void Tbaza_f::Wizytwka1Click()
 void Tbaza_f::Narzdziaadministratora1Click()
 {
     if (Tnarzedzia_f* n = narzedzia_f)
-        ui::openToolWindow(*n, {}, [n] { n->FormCreate(); });
+        ui::openToolWindow(*n, [n] { ui::centreOnScreen(n); }, [n] { n->FormCreate(); });
 }
 
 } // namespace klienci

@@ -3,6 +3,7 @@
 #include "customers/baza_f.h"
 
 #include "ui/guard.h"
+#include "ui/tool_window.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -164,7 +165,7 @@ void Tbaza_f::budujPanelStartowy()
     Panel19->setFrameShape(QFrame::Panel);
     Panel19->setFrameShadow(QFrame::Sunken);
     Panel19->setLineWidth(2);
-    Panel19->setGeometry(24, 80, 400, 470);
+    Panel19->setGeometry(24, 80, 360, 470);
     Image2 = rejestr::nazwany(new QLabel(Panel19), "Image2");
     Image2->setGeometry(Panel19->contentsRect());
     Image2->setScaledContents(true);
@@ -178,7 +179,9 @@ void Tbaza_f::budujPanelStartowy()
     for (const char* linia : PRZEWODNIK)
         linie << QString::fromUtf8(linia);
     Memo3->setPlainText(linie.join('\n'));
-    Memo3->setGeometry(448, 80, 509, 470);
+    // Wide enough, in a slightly smaller face, for every line of the guide.
+    ui::scaleFont(Memo3, 0.9);
+    Memo3->setGeometry(400, 80, 557, 470);
 
     Panel18 = rejestr::nazwany(new QFrame(Panel3), "Panel18");
     Panel18->setFrameShape(QFrame::Panel);

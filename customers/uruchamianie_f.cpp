@@ -32,7 +32,7 @@ void Tbaza_f::budujUruchamianie()
     auto przycisk = [this](const char* nazwa, const QString& podpis, int x) {
         auto* b = rejestr::nazwany(new QPushButton(podpis, klient), nazwa);
         b->setAutoDefault(false);
-        b->setGeometry(x, 604, 122, 28);
+        b->setGeometry(x, 612, 122, 28);
         return b;
     };
     BitBtn7 = przycisk("BitBtn7", "Rejestr faktur", 345);

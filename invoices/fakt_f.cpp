@@ -119,7 +119,7 @@ void Tfakt_f::budujPanelFaktury()
 {
     QWidget* p = Panel2;
     auto* u = new QVBoxLayout(p);
-    u->setContentsMargins(8, 6, 8, 6);
+    u->setContentsMargins(6, 6, 6, 6);
     u->setSpacing(6);
 
     // The invoice and its buyer.
@@ -153,7 +153,7 @@ void Tfakt_f::budujPanelFaktury()
     // The amounts, and the last payment beside them.
     auto* srodek = new QHBoxLayout;
     auto* kwoty = new QGridLayout;
-    kwoty->setHorizontalSpacing(3);
+    kwoty->setHorizontalSpacing(2);
     kwoty->setVerticalSpacing(3);
     kwota_wal = edycja(p, "kwota_wal", POLE_KWOTA_WAL);
     kurs = edycja(p, "kurs", POLE_KURS);
@@ -210,8 +210,10 @@ void Tfakt_f::budujPanelFaktury()
     for (auto [podpis, wartosc] : podsumowanie) {
         wartosc->setAccessibleName(podpis);
         wartosc->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        wartosc->setMinimumWidth(62);
-        ostatnia->addWidget(etykieta(p, podpis), r, 0);
+        wartosc->setMinimumWidth(56);
+        QLabel* l = etykieta(p, podpis);
+        l->setMinimumWidth(l->sizeHint().width()); // the value gives way, not the caption
+        ostatnia->addWidget(l, r, 0);
         ostatnia->addWidget(wartosc, r, 1);
         ++r;
     }
@@ -272,8 +274,8 @@ void Tfakt_f::budujPanelFiltraFaktur()
         b->setFixedWidth(24);
         b->setToolTip("Data dzisiejsza");
     }
-    ukladDat->addWidget(Button4, 2, 2);
-    ukladDat->addWidget(Button9, 3, 2);
+    ukladDat->addWidget(Button4, 1, 2);
+    ukladDat->addWidget(Button9, 2, 2);
     opcjeFiltra->addStretch(1);
 }
 

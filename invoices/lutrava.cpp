@@ -8,6 +8,7 @@
 #include "common/mail/poczta_f.h"
 #include "common/notepad/logowania_f.h"
 #include "ui/messages.h"
+#include "ui/tool_window.h"
 
 namespace invoices {
 
@@ -26,6 +27,7 @@ std::optional<int> uruchom(const std::vector<std::string>& argumenty)
     common::firma_f = new common::Tfirma_f(common::PrzyciskiFirmy::Koniec);
     common::logowania_f = new common::Tlogowania_f(common::RegulaFolderu::biezacy);
     common::font_f = new common::Tfont_f;
+    ui::centreOnScreen(fakt_f);
     fakt_f->show();
     return std::nullopt;
 }

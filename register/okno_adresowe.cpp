@@ -2,6 +2,7 @@
 
 #include "platform/cp1250.h"
 #include "ui/guard.h"
+#include "ui/tool_window.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -44,6 +45,8 @@ void OknoAdresowe::budujPanelFiltra()
 
     auto* umowy = new QGroupBox("Rozwiązanie umowy", Panel12);
     auto* uu = new QVBoxLayout(umowy);
+    uu->setContentsMargins(6, 0, 6, 1);
+    uu->setSpacing(0);
     um1 = nazwany(new QRadioButton("pokaż wszystkie wpisy", umowy), "um1");
     um2 = nazwany(new QRadioButton("pokaż wpisy z podpisaną umową o współpracy", umowy), "um2");
     um3 = nazwany(new QRadioButton("pokaż wpisy z rozwiązana umową o współpracy", umowy), "um3");
@@ -55,8 +58,8 @@ void OknoAdresowe::budujPanelFiltra()
                         "określoną kategorię lub grupę.");
     Memo2->setReadOnly(true);
     Memo2->setEnabled(false);
-    Memo2->setFixedHeight(60);
-    opcjeFiltra->addWidget(Memo2);
+    ui::fitToLines(Memo2, 0.8);
+    uwagiFiltra->addWidget(Memo2);
 }
 
 std::vector<QLineEdit*> OknoAdresowe::kryteria() const

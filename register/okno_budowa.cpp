@@ -44,7 +44,7 @@ OknoRejestru::OknoRejestru(const RodzajRejestru& rodzaj, QSize rozmiar, const Na
 
     Panel2 = nazwany(new QFrame(klient), "Panel2");
     Panel2->setFrameShape(QFrame::StyledPanel);
-    Panel2->setGeometry(345, 8, 641, 555);
+    Panel2->setGeometry(345, 8, 641, 565);
 
     auto przycisk = [this](const QString& nazwa, const QString& podpis) {
         auto* b = nazwany(new QPushButton(podpis, klient), nazwa);
@@ -61,11 +61,11 @@ OknoRejestru::OknoRejestru(const RodzajRejestru& rodzaj, QSize rozmiar, const Na
     Button8->setToolTip("Skok na koniec bazy");
     int x = 8;
     for (QPushButton* b : {Button5, Button6, Button7, Button8}) {
-        b->setGeometry(x, 570, 40, 28);
+        b->setGeometry(x, 578, 40, 28);
         x += 42;
     }
     BitBtn5 = przycisk(nazwy.szukaj, "Szukaj");
-    BitBtn5->setGeometry(186, 570, 152, 28);
+    BitBtn5->setGeometry(186, 578, 152, 28);
 
     BitBtn1 = przycisk(nazwy.opis, "Opis firmy");
     BitBtn2 = przycisk(nazwy.zapisz, "&Zapisz");
@@ -73,14 +73,14 @@ OknoRejestru::OknoRejestru(const RodzajRejestru& rodzaj, QSize rozmiar, const Na
     BitBtn4 = przycisk(nazwy.usun, "Usuń z listy");
     x = 345;
     for (QPushButton* b : {BitBtn1, BitBtn2, BitBtn3, BitBtn4}) {
-        b->setGeometry(x, 570, 122, 28);
+        b->setGeometry(x, 578, 122, 28);
         x += 126;
     }
     Panel4 = nazwany(new QLabel(klient), nazwy.zegar);
     Panel4->setFrameShape(QFrame::Panel);
     Panel4->setFrameShadow(QFrame::Sunken);
     Panel4->setAlignment(Qt::AlignCenter);
-    Panel4->setGeometry(x, 570, 986 - x, 28);
+    Panel4->setGeometry(x, 578, 986 - x, 28);
 
     budujPanelOpisu(nazwy);
 
@@ -162,7 +162,7 @@ void OknoRejestru::budujPanelListy(const NazwyKontrolek& nazwy)
 
     Panel1 = nazwany(new QFrame(klient), "Panel1");
     Panel1->setFrameShape(QFrame::StyledPanel);
-    Panel1->setGeometry(8, 8, 330, 555);
+    Panel1->setGeometry(8, 8, 330, 565);
     auto* uklad = new QVBoxLayout(Panel1);
     uklad->setContentsMargins(6, 6, 6, 6);
     uklad->setSpacing(4);
@@ -181,7 +181,10 @@ void OknoRejestru::budujPanelListy(const NazwyKontrolek& nazwy)
 
     auto* szukaj = new QLabel("Szukaj", Panel1);
     uklad->addWidget(szukaj);
-    uklad->addWidget(new QLabel("Wpisz szukane słowo i naciśnij Enter", Panel1));
+    // Two lines where the list is narrow (the invoice register).
+    auto* podpowiedz = new QLabel("Wpisz szukane słowo i naciśnij Enter", Panel1);
+    podpowiedz->setWordWrap(true);
+    uklad->addWidget(podpowiedz);
     auto* wiersz = new QHBoxLayout;
     coszukac = nazwany(new QLineEdit(Panel1), "coszukac");
     szukaj->setBuddy(coszukac);
@@ -204,21 +207,22 @@ void OknoRejestru::budujPanelFiltra()
     Panel12->setVisible(false);
     auto* g = new QGridLayout(Panel12);
     // The panel has a fixed size that every register's criteria must share:
-    // tight spacing, and the category and group boxes side by side in a
-    // smaller face (the whole name is in each box's tooltip).
-    g->setContentsMargins(8, 4, 8, 6);
-    g->setVerticalSpacing(4);
-    g->addWidget(new QLabel("Filtr informacji", Panel12), 0, 0, 1, 3);
+    // tight spacing; the category and group boxes side by side under them.
+    g->setContentsMargins(8, 1, 8, 2);
+    g->setVerticalSpacing(2);
+    g->addWidget(new QLabel("Filtr informacji", Panel12), 0, 0, 1, 2);
+    g->setColumnStretch(0, 1);
+    g->setColumnStretch(1, 1);
 
     ukladKryteriow = new QGridLayout;
-    ukladKryteriow->setVerticalSpacing(2);
+    ukladKryteriow->setVerticalSpacing(1);
     g->addLayout(ukladKryteriow, 1, 0, Qt::AlignTop);
     opcjeFiltra = new QVBoxLayout;
-    opcjeFiltra->setSpacing(4);
+    opcjeFiltra->setSpacing(1);
     auto* daty = ramkaDat = new QGroupBox("Uwzględnij daty", Panel12);
     ukladDat = new QGridLayout(daty);
-    ukladDat->setContentsMargins(6, 2, 6, 2);
-    ukladDat->setVerticalSpacing(2);
+    ukladDat->setContentsMargins(6, 0, 6, 1);
+    ukladDat->setVerticalSpacing(1);
     da1 = nazwany(new QRadioButton("nie uwzględnija dat", daty), "da1");
     da2 = nazwany(new QRadioButton("wpisy z przedziału dat", daty), "da2");
     oddaty = nazwany(new QLineEdit(daty), "oddaty");
@@ -227,38 +231,49 @@ void OknoRejestru::budujPanelFiltra()
     od->setBuddy(oddaty);
     auto* do_ = etykietaDo = new QLabel("Do", daty);
     do_->setBuddy(dodaty);
-    ukladDat->addWidget(da1, 0, 0, 1, 2);
-    ukladDat->addWidget(da2, 1, 0, 1, 2);
-    ukladDat->addWidget(od, 2, 0);
-    ukladDat->addWidget(oddaty, 2, 1);
-    ukladDat->addWidget(do_, 3, 0);
-    ukladDat->addWidget(dodaty, 3, 1);
-    ukladDat->addWidget(new QLabel("RRRR-MM-DD", daty), 4, 1);
+    auto* radia = new QHBoxLayout;
+    radia->addWidget(da1);
+    radia->addWidget(da2);
+    radia->addStretch(1);
+    ukladDat->addLayout(radia, 0, 0, 1, -1);
+    ukladDat->addWidget(od, 1, 0);
+    ukladDat->addWidget(oddaty, 1, 1);
+    ukladDat->addWidget(do_, 2, 0);
+    ukladDat->addWidget(dodaty, 2, 1);
+    ukladDat->addWidget(new QLabel("RRRR-MM-DD", daty), 1, 3);
     opcjeFiltra->addWidget(daty);
-    g->addLayout(opcjeFiltra, 1, 1, 1, 2);
+    g->addLayout(opcjeFiltra, 1, 1);
 
-    auto pudelka = [this](const char* tytul, auto& boxy, const char* przedrostek) {
-        auto* box = new QGroupBox(tytul, Panel12);
-        auto* gb = new QGridLayout(box);
-        gb->setContentsMargins(6, 2, 6, 2);
-        gb->setHorizontalSpacing(2);
-        gb->setVerticalSpacing(0);
-        QFont maly = box->font();
-        maly.setPointSizeF(maly.pointSizeF() * 0.85);
-        for (std::size_t i = 0; i < boxy.size(); ++i) {
-            boxy[i] = nazwany(new QCheckBox(box), QString("%1%2").arg(przedrostek).arg(i + 1));
-            boxy[i]->setFont(maly);
-            gb->addWidget(boxy[i], static_cast<int>(i % 5), static_cast<int>(i / 5));
-        }
-        return box;
-    };
-    g->addWidget(pudelka("Kategoria", kat, "kat"), 2, 0);
-    g->addWidget(pudelka("Grupa", zaw, "zaw"), 2, 1, 1, 2);
+    g->addWidget(ramkaFlag(Panel12, "Kategoria", kat.data(), kat.size(), "kat"), 2, 0);
+    g->addWidget(ramkaFlag(Panel12, "Grupa", zaw.data(), zaw.size(), "zaw"), 2, 1);
     g->setRowStretch(1, 1);
+    uwagiFiltra = new QVBoxLayout;
+    g->addLayout(uwagiFiltra, 3, 0);
+    auto* przyciski = new QVBoxLayout;
+    przyciski->setSpacing(2);
     BitBtn10 = nazwany(new QPushButton("Buduj listę przefiltrowaną", Panel12), "BitBtn10");
     BitBtn11 = nazwany(new QPushButton("Buduj listę bez filtrów", Panel12), "BitBtn11");
-    g->addWidget(BitBtn10, 3, 1);
-    g->addWidget(BitBtn11, 3, 2);
+    przyciski->addWidget(BitBtn10);
+    przyciski->addWidget(BitBtn11);
+    przyciski->addStretch(1);
+    g->addLayout(przyciski, 3, 1);
+}
+
+QGroupBox* ramkaFlag(QWidget* rodzic, const char* tytul, QCheckBox** boxy, std::size_t ile, const char* przedrostek)
+{
+    auto* box = new QGroupBox(tytul, rodzic);
+    auto* gb = new QGridLayout(box);
+    gb->setContentsMargins(6, 0, 6, 2);
+    gb->setHorizontalSpacing(4);
+    gb->setVerticalSpacing(0);
+    QFont maly = box->font();
+    maly.setPointSizeF(maly.pointSizeF() * 0.8);
+    for (std::size_t i = 0; i < ile; ++i) {
+        boxy[i] = nazwany(new QCheckBox(box), QString("%1%2").arg(przedrostek).arg(i + 1));
+        boxy[i]->setFont(maly);
+        gb->addWidget(boxy[i], static_cast<int>(i % 10), static_cast<int>(i / 10));
+    }
+    return box;
 }
 
 } // namespace rejestr

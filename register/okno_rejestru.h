@@ -58,6 +58,11 @@ W* nazwany(W* w, const QString& nazwa)
     return w;
 }
 
+// A group box of category or group check boxes ("k1".."k20" and the like)
+// in two columns of ten. Each caption is a name of up to 15 characters,
+// shown whole in a slightly smaller face.
+QGroupBox* ramkaFlag(QWidget* rodzic, const char* tytul, QCheckBox** boxy, std::size_t ile, const char* przedrostek);
+
 // Designer names of the controls whose names differ between the registers
 // (the contractor register's speed buttons, its clock label).
 struct NazwyKontrolek {
@@ -127,11 +132,13 @@ public:
 
     // The filter panel (hidden until "Szukaj"): the parts every register
     // shares. A register puts its text criteria into `ukladKryteriow` (left)
-    // and its further options into `opcjeFiltra` (right, above the dates).
+    // and its further options into `opcjeFiltra` (right, above the dates);
+    // a note goes into `uwagiFiltra`, under the category boxes.
     QFrame* Panel12 = nullptr;
     QGridLayout* ukladKryteriow = nullptr;
     QVBoxLayout* opcjeFiltra = nullptr;
-    QGridLayout* ukladDat = nullptr; // rows: da1, da2, "Od", "Do"; column 2 free
+    QVBoxLayout* uwagiFiltra = nullptr;
+    QGridLayout* ukladDat = nullptr; // rows: da1 and da2, "Od", "Do"; column 2 free
     QRadioButton *da1 = nullptr, *da2 = nullptr;
     QLineEdit *oddaty = nullptr, *dodaty = nullptr;
     // The date test's frame and the labels of its two edits (the contractor

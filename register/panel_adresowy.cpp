@@ -15,6 +15,7 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QPixmap>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include <cerrno>
@@ -109,6 +110,9 @@ PanelAdresowy::PanelAdresowy(QFrame* panel, QLineEdit* id_listy)
         auto* etykieta = new QLabel(pola_tekstowe[i].etykieta, rodzic);
         etykieta->setBuddy(e);
         e->setParent(rodzic);
+        // Only as tall as its text and frame: the 25 fields and the two
+        // boxes of 20 names share the panel's fixed height.
+        e->setFixedHeight(e->fontMetrics().height() + 2 * e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 3);
         e->setAccessibleName(*pola_tekstowe[i].etykieta ? pola_tekstowe[i].etykieta : pole);
         g->addWidget(etykieta, r, 0);
         g->addWidget(e, r, 1);
@@ -118,21 +122,22 @@ PanelAdresowy::PanelAdresowy(QFrame* panel, QLineEdit* id_listy)
     auto ramka = [](QWidget* rodzic, const char* tytul) {
         auto* box = new QGroupBox(tytul, rodzic);
         auto* g = new QGridLayout(box);
-        g->setContentsMargins(6, 2, 6, 4);
-        g->setVerticalSpacing(2);
+        g->setContentsMargins(6, 0, 6, 2);
+        g->setVerticalSpacing(1);
         return std::pair{box, g};
     };
 
     auto* glowny = new QGridLayout(panel);
-    glowny->setContentsMargins(6, 4, 6, 4);
+    glowny->setContentsMargins(6, 2, 6, 2);
     glowny->setVerticalSpacing(2);
 
     // Left column: code, date, name; the seat; correspondence.
     auto* lewa = new QVBoxLayout;
+    lewa->setSpacing(1);
     auto* gora = new QWidget(panel);
     auto* g0 = new QGridLayout(gora);
     g0->setContentsMargins(0, 0, 0, 0);
-    g0->setVerticalSpacing(2);
+    g0->setVerticalSpacing(1);
     Button1 = pytajnik(gora, "Button1");
     wiersz(g0, 0, "numer");
     wiersz(g0, 1, "data", Button1);
@@ -153,16 +158,17 @@ PanelAdresowy::PanelAdresowy(QFrame* panel, QLineEdit* id_listy)
     Button3 = pytajnik(koresp, "Button3");
     SpeedButton5 = przyciskKoperty(koresp, "SpeedButton5");
     wiersz(g2, 0, "miejscowosck", SpeedButton5);
-    wiersz(g2, 1, "adresk");
-    wiersz(g2, 2, "wojewodztwok", Button3);
     SpeedButton4 = nazwany(new QToolButton(koresp), "SpeedButton4");
     SpeedButton4->setText("Wklej");
-    g2->addWidget(SpeedButton4, 3, 1, Qt::AlignLeft);
+    wiersz(g2, 1, "adresk", SpeedButton4);
+    wiersz(g2, 2, "wojewodztwok", Button3);
     lewa->addWidget(koresp);
     lewa->addStretch(1);
+    lewa->addWidget(ramkaFlag(panel, "Kategoria", k.data(), k.size(), "k"));
 
     // Right column: contact person, bank, documents, modification date, contract.
     auto* prawa = new QVBoxLayout;
+    prawa->setSpacing(1);
     auto [osoba, g3] = ramka(panel, "Osoba odpowiedzialna za kontakt");
     Button4 = pytajnik(osoba, "Button4");
     SpeedButton7 = przyciskKoperty(osoba, "SpeedButton7");
@@ -186,37 +192,20 @@ PanelAdresowy::PanelAdresowy(QFrame* panel, QLineEdit* id_listy)
     auto* dol = new QWidget(panel);
     auto* g6 = new QGridLayout(dol);
     g6->setContentsMargins(0, 0, 0, 0);
+    g6->setVerticalSpacing(1);
     wiersz(g6, 0, "datamodyfikacji");
     umowa = nazwany(new QCheckBox("umowa rozwiązana", dol), "umowa");
     Image1 = nazwany(new QLabel(dol), "Image1");
     Image1->setFixedSize(32, 32);
     Image1->setScaledContents(true);
-    g6->addWidget(umowa, 1, 1);
-    g6->addWidget(Image1, 1, 2);
+    g6->addWidget(umowa, 1, 0, 1, 2, Qt::AlignRight);
+    g6->addWidget(Image1, 0, 2, 2, 1);
     prawa->addWidget(dol);
     prawa->addStretch(1);
+    prawa->addWidget(ramkaFlag(panel, "Grupa", z.data(), z.size(), "z"));
 
-    // Bottom: categories and groups, side by side.
-    auto pudelka = [&](const char* tytul, std::array<QCheckBox*, LICZBA_FLAG>& boxy, const char* przedrostek) {
-        auto [box, g] = ramka(panel, tytul);
-        // Twenty names of up to 15 characters share a narrow box: a smaller
-        // face and tight spacing keep most of each name readable, and the
-        // tooltip shows it whole.
-        QFont maly = box->font();
-        maly.setPointSizeF(maly.pointSizeF() * 0.85);
-        g->setHorizontalSpacing(2);
-        g->setVerticalSpacing(0);
-        for (std::size_t i = 0; i < LICZBA_FLAG; ++i) {
-            boxy[i] = nazwany(new QCheckBox(box), QString("%1%2").arg(przedrostek).arg(i + 1));
-            boxy[i]->setFont(maly);
-            g->addWidget(boxy[i], static_cast<int>(i % 5), static_cast<int>(i / 5));
-        }
-        return box;
-    };
     glowny->addLayout(lewa, 0, 0);
     glowny->addLayout(prawa, 0, 1);
-    glowny->addWidget(pudelka("Kategoria", k, "k"), 1, 0);
-    glowny->addWidget(pudelka("Grupa", z, "z"), 1, 1);
     // Group 20 is carried along but never shown.
     z[LICZBA_FLAG - 1]->setVisible(false);
     z[LICZBA_FLAG - 1]->setText({});

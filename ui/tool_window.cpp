@@ -4,7 +4,14 @@
 
 #include <QCloseEvent>
 #include <QLabel>
+#include <QLayout>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QTextDocument>
+
+#include <cmath>
 
 namespace ui {
 
@@ -56,6 +63,55 @@ QLabel* buddyLabel(QWidget* parent, const char* textUtf8, QWidget* buddy)
     auto* l = new QLabel(QString::fromUtf8(textUtf8), parent);
     l->setBuddy(buddy);
     return l;
+}
+
+void scaleFont(QWidget* control, double scale)
+{
+    QFont f = control->font();
+    f.setPointSizeF(f.pointSizeF() * scale);
+    control->setFont(f);
+}
+
+namespace {
+
+// The memo's lines laid out unwrapped in its face give its height.
+template <class Memo>
+void fitMemo(Memo* memo, double scale)
+{
+    if (scale != 1.0)
+        scaleFont(memo, scale);
+    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QTextDocument probe;
+    probe.setDefaultFont(memo->font());
+    probe.setDocumentMargin(memo->document()->documentMargin());
+    probe.setPlainText(memo->toPlainText());
+    probe.setTextWidth(-1);
+    const int text = static_cast<int>(std::ceil(probe.size().height()));
+    memo->setFixedHeight(text + 2 * memo->frameWidth() + 2);
+    memo->setMinimumWidth(static_cast<int>(std::ceil(probe.idealWidth())) + 2 * memo->frameWidth() + 2);
+}
+
+} // namespace
+
+void fitToLines(QPlainTextEdit* memo, double scale) { fitMemo(memo, scale); }
+void fitToLines(QTextEdit* memo, double scale) { fitMemo(memo, scale); }
+
+void centreOnScreen(QWidget* window)
+{
+    QScreen* screen = window->screen();
+    if (!screen)
+        return;
+    if (!window->isVisible()) {
+        // Not laid out yet: its size comes from its layout.
+        window->ensurePolished();
+        if (QLayout* l = window->layout())
+            l->activate();
+    }
+    const QRect free = screen->availableGeometry();
+    QRect frame = window->isVisible() ? window->frameGeometry() : QRect(QPoint(0, 0), window->size());
+    frame.moveCenter(free.center());
+    window->move(frame.topLeft());
 }
 
 void runThenAlways(const std::function<void()>& step, const std::function<void()>& after)

@@ -18,6 +18,8 @@
 #include <functional>
 
 class QLabel;
+class QPlainTextEdit;
+class QTextEdit;
 class QPushButton;
 
 namespace ui {
@@ -44,6 +46,19 @@ QPushButton* namedButton(QWidget* parent, const char* designerName, const char* 
 // A label (UTF-8) standing as `buddy`'s label, so the control's accessible
 // name is the label's text.
 QLabel* buddyLabel(QWidget* parent, const char* textUtf8, QWidget* buddy);
+
+// A memo whose text is fixed (a note, a notice): its face scaled by
+// `scale`, no scroll bars, exactly as tall as its lines and at least as wide
+// as the longest.
+void fitToLines(QPlainTextEdit* memo, double scale = 1.0);
+void fitToLines(QTextEdit* memo, double scale = 1.0);
+
+// Scales a control's face, for texts whose lines must keep to a width fixed
+// elsewhere (a help text in a panel of fixed size).
+void scaleFont(QWidget* control, double scale);
+
+// Places a top-level window in the middle of its screen's free area.
+void centreOnScreen(QWidget* window);
 
 // Runs `step`, then `after` also when `step` threw; the step's error is the
 // one that goes on. The tool windows set the current directory back to their

@@ -102,7 +102,6 @@ Tkoperta_f::Tkoperta_f(QWidget* parent)
 {
     nazwij(this, "koperta_f");
     setWindowTitle(q(TYTUL_DOMYSLNY));
-    setFixedSize(820, 560);
 
     // Sender.
     auto* nadawca = new QGroupBox(QStringLiteral("Nadawca"), this);
@@ -203,6 +202,10 @@ Tkoperta_f::Tkoperta_f(QWidget* parent)
     gl->addWidget(SpeedButton6, 3, 0, 1, 2);
     gl->addWidget(SpeedButton7, 3, 2, 1, 2);
 
+    // The positions are numbers of a few digits: narrow edits.
+    for (QLineEdit* e : {l_n, g_n, l1, l2, l3, l4, g1, g2, g3, g4, od, l_log, g_log})
+        e->setFixedWidth(e->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 12);
+
     // Buttons, note and clock.
     SpeedButton2 = przycisk(this, "SpeedButton2", "Zapisz ustalenia jako domyślne");
     SpeedButton12 = przycisk(this, "SpeedButton12", "Czytaj ustalenia domyślne");
@@ -215,7 +218,7 @@ Tkoperta_f::Tkoperta_f(QWidget* parent)
     Memo2 = nazwij(new QPlainTextEdit(this), "Memo2");
     Memo2->setReadOnly(true);
     Memo2->setPlainText(linie(std::begin(NOTKA), std::end(NOTKA)));
-    Memo2->setFixedHeight(70);
+    ui::fitToLines(Memo2);
     Label5 = nazwij(new QLabel(this), "Label5");
 
     auto* przyciski = new QVBoxLayout;
@@ -225,13 +228,17 @@ Tkoperta_f::Tkoperta_f(QWidget* parent)
     przyciski->addStretch();
     przyciski->addWidget(Label5);
 
+    // No size is given for this window: it takes the size its contents need.
     auto* siatka = new QGridLayout(this);
+    siatka->setSizeConstraint(QLayout::SetFixedSize);
     siatka->addWidget(nadawca, 0, 0);
     siatka->addWidget(odbiorca, 0, 1);
     siatka->addWidget(rozmiary, 1, 0);
     siatka->addWidget(obraz, 1, 1);
     siatka->addWidget(Memo2, 2, 0, 1, 2);
     siatka->addLayout(przyciski, 0, 2, 3, 1);
+    // Tall enough for the help panel at its place.
+    siatka->addItem(new QSpacerItem(0, 62 + 390, QSizePolicy::Fixed, QSizePolicy::Fixed), 0, 3, 3, 1);
 
     // Help panel, shown over the controls.
     Panel3 = nazwij(new QFrame(this), "Panel3");
@@ -242,6 +249,7 @@ Tkoperta_f::Tkoperta_f(QWidget* parent)
     Memo1 = nazwij(new QPlainTextEdit(Panel3), "Memo1");
     Memo1->setReadOnly(true);
     Memo1->setPlainText(linie(std::begin(POMOC), std::end(POMOC)));
+    ui::scaleFont(Memo1, 0.85); // its lines keep to the panel's fixed width
     SpeedButton8 = przycisk(Panel3, "SpeedButton8", "Powrót");
     pomoc->addWidget(Memo1);
     pomoc->addWidget(SpeedButton8, 0, Qt::AlignRight);

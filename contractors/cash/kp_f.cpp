@@ -219,15 +219,15 @@ Tkp_f::Tkp_f(QWidget* parent) : ToolWindow(parent)
     Memo2->setFont(mala);
     Memo2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Memo2->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // Wrapped at the box's width (no line needs it), so each line centres
+    // in the box rather than under the longest line.
     Memo2->setPlainText(linieTekstu(MEMO2, std::size(MEMO2)));
     Memo2->setEnabled(false);
-    for (QTextBlock b = Memo2->document()->begin(); b.isValid(); b = b.next()) {
-        QTextCursor c(b);
-        QTextBlockFormat f = b.blockFormat();
-        f.setAlignment(Qt::AlignCenter);
-        c.setBlockFormat(f);
-    }
+    // A plain memo lays its lines out by the document's text option, not by
+    // the blocks' formats.
+    QTextOption srodek = Memo2->document()->defaultTextOption();
+    srodek.setAlignment(Qt::AlignHCenter);
+    Memo2->document()->setDefaultTextOption(srodek);
 
     SpeedButton13 = przycisk(this, "SpeedButton13", "Drukuj dokument", {8, 470, 160, 26});
     SpeedButton15 = przycisk(this, "SpeedButton15", "Zapisz parametry", {8, 500, 160, 26});
@@ -262,6 +262,12 @@ Tkp_f::Tkp_f(QWidget* parent) : ToolWindow(parent)
     ui::nameControl(Memo1, "Memo1");
     Memo1->setReadOnly(true);
     Memo1->setPlainText(linieTekstu(POMOC, std::size(POMOC)));
+    // Its lines are long and the panel's width is fixed: a smaller,
+    // narrower face keeps each on one line.
+    QFont waska = Memo1->font();
+    waska.setPointSizeF(waska.pointSizeF() * 0.8);
+    waska.setStretch(QFont::SemiCondensed);
+    Memo1->setFont(waska);
     Memo1->setGeometry(8, 8, 597, 240);
     SpeedButton12 = przycisk(Panel3, "SpeedButton12", "Koniec pomocy", {480, 256, 125, 28});
     Panel3->hide();
