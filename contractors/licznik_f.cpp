@@ -5,6 +5,7 @@
 
 #include "ui/guard.h"
 #include "ui/messages.h"
+#include "ui/panel_focus.h"
 
 #include <QGridLayout>
 
@@ -13,6 +14,7 @@ namespace kontrahenci {
 void Tbaza_f::budujPanelLicznika()
 {
     Panel3 = rejestr::nazwany(new QFrame(klient), "Panel3");
+    ui::takesKeyboard(Panel3);
     Panel3->setFrameShape(QFrame::Panel);
     Panel3->setFrameShadow(QFrame::Raised);
     Panel3->setAutoFillBackground(true);

@@ -3,6 +3,7 @@
 #include "customers/baza_f.h"
 
 #include "ui/guard.h"
+#include "ui/panel_focus.h"
 #include "ui/tool_window.h"
 
 #include <QLinearGradient>
@@ -197,6 +198,9 @@ void Tbaza_f::budujPanelStartowy()
     SpeedButton9 = przyciskPanelu(Panel3, "SpeedButton9", "Koniec");
     SpeedButton9->setGeometry(837, 566, 120, 48);
 
+    // Its first control is "Dalej"; typed keys never reach the register
+    // behind it.
+    ui::takesKeyboard(Panel3, SpeedButton10);
     ui::connectGuarded(SpeedButton10, &QToolButton::clicked, this, [this] { SpeedButton10Click(); });
     ui::connectGuarded(SpeedButton9, &QToolButton::clicked, this, [this] { SpeedButton9Click(); });
 }

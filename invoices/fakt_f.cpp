@@ -9,6 +9,7 @@
 #include "platform/desktop.h"
 #include "platform/paths.h"
 #include "ui/guard.h"
+#include "ui/panel_focus.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -282,6 +283,7 @@ void Tfakt_f::budujPanelFiltraFaktur()
 void Tfakt_f::budujPanelWplat()
 {
     Panel5 = rejestr::nazwany(new QFrame(klient), "Panel5");
+    ui::takesKeyboard(Panel5);
     Panel5->setFrameShape(QFrame::Panel);
     Panel5->setFrameShadow(QFrame::Raised);
     Panel5->setAutoFillBackground(true);
@@ -291,7 +293,7 @@ void Tfakt_f::budujPanelWplat()
     u->addWidget(new QLabel("Rejestr wpłat z wyliczeniem różnicy kursowej", Panel5));
     tabela = rejestr::nazwany(new QTableWidget(wierszyTabeli, kolumnTabeli, Panel5), "tabela");
     tabela->setAccessibleName("Rejestr wpłat");
-    tabela->setTabKeyNavigation(true);
+    tabela->setTabKeyNavigation(false); // Tab leaves the grid for the buttons
     tabela->verticalHeader()->setVisible(false); // no fixed column
     tabela->verticalHeader()->setDefaultSectionSize(22);
     u->addWidget(tabela, 1);
@@ -314,6 +316,7 @@ void Tfakt_f::budujPanelWplat()
     u->addWidget(BitBtn12, 0, Qt::AlignRight);
 
     Panel9 = rejestr::nazwany(new QFrame(klient), "Panel9");
+    ui::takesKeyboard(Panel9);
     Panel9->setFrameShape(QFrame::Panel);
     Panel9->setFrameShadow(QFrame::Raised);
     Panel9->setAutoFillBackground(true);

@@ -10,6 +10,7 @@
 #include "ui/guard.h"
 #include "ui/keys.h"
 #include "ui/messages.h"
+#include "ui/panel_focus.h"
 
 #include <QVBoxLayout>
 
@@ -25,6 +26,7 @@ constexpr QRect MIEJSCE_LISTY_KONTRAHENTOW{16, 16, 241, 377};
 void Tfakt_f::budujListeKontrahentow()
 {
     Panel17 = rejestr::nazwany(new QFrame(klient), "Panel17");
+    ui::takesKeyboard(Panel17);
     Panel17->setFrameShape(QFrame::Panel);
     Panel17->setFrameShadow(QFrame::Raised);
     Panel17->setAutoFillBackground(true);

@@ -2,6 +2,7 @@
 #include "register/okno_rejestru.h"
 
 #include "ui/guard.h"
+#include "ui/panel_focus.h"
 
 #include <QFont>
 #include <QGroupBox>
@@ -200,6 +201,7 @@ void OknoRejestru::budujPanelListy(const NazwyKontrolek& nazwy)
 void OknoRejestru::budujPanelFiltra()
 {
     Panel12 = nazwany(new QFrame(klient), "Panel12");
+    ui::takesKeyboard(Panel12);
     Panel12->setFrameShape(QFrame::Panel);
     Panel12->setFrameShadow(QFrame::Raised);
     Panel12->setAutoFillBackground(true);

@@ -5,6 +5,7 @@
 
 #include "ui/guard.h"
 #include "ui/messages.h"
+#include "ui/panel_focus.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -26,6 +27,7 @@ QString tekstEdycji(const QWidget* okno, const char* nazwa)
 void OknoRejestru::budujPanelOpisu(const NazwyKontrolek& nazwy)
 {
     Panel11 = nazwany(new QFrame(klient), "Panel11");
+    ui::takesKeyboard(Panel11);
     Panel11->setFrameShape(QFrame::Panel);
     Panel11->setFrameShadow(QFrame::Raised);
     Panel11->setAutoFillBackground(true);

@@ -4,6 +4,8 @@
 #include "register/okno_adresowe.h"
 
 #include "ui/guard.h"
+#include "ui/keys.h"
+#include "ui/panel_focus.h"
 
 #include <QVBoxLayout>
 
@@ -12,6 +14,7 @@ namespace rejestr {
 void OknoAdresowe::budujListeWojewodztw()
 {
     Panel17 = nazwany(new QFrame(klient), "Panel17");
+    ui::takesKeyboard(Panel17);
     Panel17->setFrameShape(QFrame::Panel);
     Panel17->setFrameShadow(QFrame::Raised);
     Panel17->setAutoFillBackground(true);
@@ -34,6 +37,13 @@ void OknoAdresowe::budujListeWojewodztw()
     ui::connectGuarded(wpis->Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
     ui::connectGuarded(wpis->Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
     ui::connectGuarded(listaw, &QListWidget::itemDoubleClicked, this, [this] { listawDblClick(); });
+    // Enter chooses the line as the double click does.
+    ui::installKeyHandler(listaw, [this](char32_t& k) {
+        if (k == U'\r') {
+            k = 0;
+            listawDblClick();
+        }
+    });
     ui::connectGuarded(SpeedButton8, &QToolButton::clicked, this, [this] { SpeedButton8Click(); });
 }
 

@@ -3,6 +3,7 @@
 #include "register/okno_rejestru.h"
 
 #include "ui/guard.h"
+#include "ui/panel_focus.h"
 #include "ui/printer_canvas.h"
 
 #include <QGroupBox>
@@ -30,6 +31,7 @@ QFrame* obszar(QWidget* rodzic, const QString& podpis)
 void OknoRejestru::budujPanelWydruku()
 {
     Panel22 = nazwany(new QFrame(klient), "Panel22");
+    ui::takesKeyboard(Panel22);
     Panel22->setFrameShape(QFrame::Panel);
     Panel22->setFrameShadow(QFrame::Raised);
     Panel22->setAutoFillBackground(true);

@@ -12,6 +12,7 @@
 #include "ui/guard.h"
 #include "ui/keys.h"
 #include "ui/messages.h"
+#include "ui/panel_focus.h"
 #include "ui/printer_canvas.h"
 
 #include <QEvent>
@@ -165,7 +166,7 @@ Tkp_f::Tkp_f(QWidget* parent) : ToolWindow(parent)
     tabela->verticalHeader()->setDefaultSectionSize(24);
     tabela->setColumnWidth(0, 460);
     tabela->setColumnWidth(1, 134);
-    tabela->setTabKeyNavigation(true);
+    tabela->setTabKeyNavigation(false); // Tab leaves the grid for the buttons
     tabela->setSelectionMode(QAbstractItemView::SingleSelection);
     tabela->setEditTriggers(QAbstractItemView::AllEditTriggers);
     // The amounts in a fixed-pitch face, so their points line up.
@@ -241,6 +242,7 @@ Tkp_f::Tkp_f(QWidget* parent) : ToolWindow(parent)
     SpeedButton1 = przycisk(this, "SpeedButton1", "Powrót", {512, 570, 120, 26});
 
     Panel2 = new QFrame(this);
+    ui::takesKeyboard(Panel2);
     ui::nameControl(Panel2, "Panel2");
     static_cast<QFrame*>(Panel2)->setFrameShape(QFrame::Panel);
     Panel2->setAutoFillBackground(true);
@@ -255,6 +257,7 @@ Tkp_f::Tkp_f(QWidget* parent) : ToolWindow(parent)
     Panel2->hide();
 
     Panel3 = new QFrame(this);
+    ui::takesKeyboard(Panel3);
     ui::nameControl(Panel3, "Panel3");
     static_cast<QFrame*>(Panel3)->setFrameShape(QFrame::Panel);
     Panel3->setAutoFillBackground(true);
@@ -291,6 +294,13 @@ Tkp_f::Tkp_f(QWidget* parent) : ToolWindow(parent)
     polacz(SpeedButton14, &Tkp_f::SpeedButton14Click);
     polacz(SpeedButton15, &Tkp_f::SpeedButton15Click);
     ui::connectGuarded(lista, &QListWidget::itemDoubleClicked, this, [this] { listaDblClick(); });
+    // Enter chooses the line as the double click does.
+    ui::installKeyHandler(lista, [this](char32_t& k) {
+        if (k == U'\r') {
+            k = 0;
+            listaDblClick();
+        }
+    });
 
     // The timer runs from creation on, also while the window is hidden.
     Timer1 = new QTimer(this);
