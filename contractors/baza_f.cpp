@@ -126,7 +126,7 @@ void Tbaza_f::budujPanelFiltraKontrahentow()
     opcjeFiltra->addLayout(wiersz);
 
     Label46 = rejestr::nazwany(new QLabel(Panel1), "Label46");
-    Label46->setAccessibleName("Liczba wpisów na liście");
+    Label46->setToolTip("Liczba wpisów na liście"); // its accessible text is the count itself
 }
 
 void Tbaza_f::budujMenuKontrahentow()

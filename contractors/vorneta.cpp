@@ -13,6 +13,8 @@
 #include "ui/messages.h"
 #include "ui/tool_window.h"
 
+#include <QApplication>
+
 namespace kontrahenci {
 
 std::optional<int> uruchom(const std::vector<std::string>& argumenty)
@@ -31,6 +33,8 @@ std::optional<int> uruchom(const std::vector<std::string>& argumenty)
     common::font_f = new common::Tfont_f;
     common::koperta_f = new common::Tkoperta_f;
     common::form3 = new common::Tform3;
+    for (QWidget* okno : QApplication::topLevelWidgets())
+        ui::showBeginnings(okno);
     ui::centreOnScreen(baza_f);
     baza_f->show();
     return std::nullopt;

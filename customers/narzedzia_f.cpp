@@ -126,7 +126,8 @@ void Tnarzedzia_f::FormCreate()
 
 void Tnarzedzia_f::op4Click()
 {
-    SpeedButton2->setToolTip("Operacja wyzeruje dane dotyczące archiwizacji programu\r"
+    // A tooltip breaks its lines at LF only.
+    SpeedButton2->setToolTip("Operacja wyzeruje dane dotyczące archiwizacji programu\n"
                              "Poprzednie informacje ulegną skasowaniu");
 }
 

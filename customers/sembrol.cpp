@@ -11,6 +11,8 @@
 #include "common/mail/poczta_f.h"
 #include "ui/tool_window.h"
 
+#include <QApplication>
+
 namespace klienci {
 
 void uruchom()
@@ -23,6 +25,8 @@ void uruchom()
     common::koperta_f = new common::Tkoperta_f;
     common::font_f = new common::Tfont_f;
     narzedzia_f = new Tnarzedzia_f;
+    for (QWidget* okno : QApplication::topLevelWidgets())
+        ui::showBeginnings(okno);
     ui::centreOnScreen(baza_f);
     baza_f->show();
 }

@@ -209,11 +209,11 @@ void Tfakt_f::budujPanelFaktury()
         {"Data ostatniej wpłaty", Label14}, {"Kwota ostatniej wpłaty [waluta]", Label16}, {"Liczba rat", Label17}};
     r = 0;
     for (auto [podpis, wartosc] : podsumowanie) {
-        wartosc->setAccessibleName(podpis);
         wartosc->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         wartosc->setMinimumWidth(56);
         QLabel* l = etykieta(p, podpis);
         l->setMinimumWidth(l->sizeHint().width()); // the value gives way, not the caption
+        l->setBuddy(wartosc); // the figure reads out itself; its caption labels it
         ostatnia->addWidget(l, r, 0);
         ostatnia->addWidget(wartosc, r, 1);
         ++r;
@@ -252,7 +252,6 @@ void Tfakt_f::budujPanelFaktury()
     Panel3->setFrameShape(QFrame::Panel);
     Panel3->setFrameShadow(QFrame::Sunken);
     Panel3->setToolTip("Licznik wpisów ");
-    Panel3->setAccessibleName("Licznik wpisów");
 }
 
 void Tfakt_f::budujPanelFiltraFaktur()
@@ -297,17 +296,33 @@ void Tfakt_f::budujPanelWplat()
     tabela->verticalHeader()->setVisible(false); // no fixed column
     tabela->verticalHeader()->setDefaultSectionSize(22);
     u->addWidget(tabela, 1);
+    // Columns 1 to 6 as wide as their figures; the remark column takes the rest.
+    const int szerokosci[] = {92, 96, 72, 96, 84, 84};
+    for (int c = 0; c < 6; ++c)
+        tabela->setColumnWidth(c, szerokosci[c]);
+    tabela->horizontalHeader()->setStretchLastSection(true);
+    // Each sum stands under its own column.
     auto* sumy = new QHBoxLayout;
-    sumy->addWidget(new QLabel("Podsumowanie", Panel5));
+    sumy->setSpacing(0);
+    auto* podsumowanie = new QLabel("Podsumowanie", Panel5);
+    podsumowanie->setFixedWidth(tabela->frameWidth() + szerokosci[0]);
+    sumy->addWidget(podsumowanie);
     suma_wal = edycja(Panel5, "suma_wal", "Suma wpłat [waluta]");
     suma_pln = edycja(Panel5, "suma_pln", "Suma wpłat [PLN]");
     suma_min = edycja(Panel5, "suma_min", "Suma różnic -");
     suma_plu = edycja(Panel5, "suma_plu", "Suma różnic +");
-    for (QLineEdit* e : {suma_wal, suma_pln, suma_min, suma_plu}) {
-        e->setReadOnly(true);
-        e->setAlignment(Qt::AlignRight);
-        sumy->addWidget(e);
+    QLineEdit* podKolumnami[] = {suma_wal, nullptr, suma_pln, suma_min, suma_plu};
+    for (int c = 1; c < 6; ++c) {
+        if (QLineEdit* e = podKolumnami[c - 1]) {
+            e->setReadOnly(true);
+            e->setAlignment(Qt::AlignRight);
+            e->setFixedWidth(szerokosci[c]);
+            sumy->addWidget(e);
+        } else {
+            sumy->addSpacing(szerokosci[c]);
+        }
     }
+    sumy->addStretch(1);
     u->addLayout(sumy);
     for (const char* linia : {"1. Aby wstawić datę, kliknij w odpowiedniej komórce myszką.",
                               "2. Wpisz w kolumnach odpowiednie dane", "3. Aby przeliczyć wiersz, naciśnij klawisz ENTER"})

@@ -86,13 +86,14 @@ void Tfakt_f::budujPanelPodliczenia()
     QFont stala = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     r = 0;
     for (auto [podpis, wynik] : wyniki) {
-        wynik->setAccessibleName(podpis);
         wynik->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         wynik->setFont(stala);
         wynik->setFrameShape(QFrame::Panel);
         wynik->setFrameShadow(QFrame::Sunken);
         wynik->setMinimumWidth(QFontMetrics(stala).horizontalAdvance(QString(13, '0')));
-        gw->addWidget(new QLabel(podpis, p), r, 0);
+        auto* etykieta = new QLabel(podpis, p);
+        etykieta->setBuddy(wynik); // the figure reads out itself; its caption labels it
+        gw->addWidget(etykieta, r, 0);
         gw->addWidget(wynik, r, 1);
         ++r;
     }

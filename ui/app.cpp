@@ -1,5 +1,9 @@
 #include "ui/app.h"
 
+#include <QPainter>
+#include <QProxyStyle>
+#include <QStyleOptionComplex>
+
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -7,6 +11,26 @@
 namespace ui {
 
 namespace {
+
+// Flat (auto-raised) buttons show no frame until hovered, and in some
+// styles no focus either: a dotted mark shows which one the keyboard is on.
+class FocusMarkStyle : public QProxyStyle {
+public:
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget) const override
+    {
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+        if (control != CC_ToolButton || !(option->state & State_HasFocus) || !(option->state & State_AutoRaise))
+            return;
+        painter->save();
+        QPen pen(option->palette.color(QPalette::WindowText));
+        pen.setStyle(Qt::DotLine);
+        painter->setPen(pen);
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(option->rect.adjusted(2, 2, -3, -3));
+        painter->restore();
+    }
+};
 
 std::vector<std::string>& takenArguments()
 {
@@ -26,6 +50,7 @@ int& withoutArguments(int& argc, char** argv)
 Application::Application(int& argc, char** argv, const QString& name)
     : QApplication(withoutArguments(argc, argv), argv)
 {
+    setStyle(new FocusMarkStyle);
     setApplicationName(name);
     setDesktopFileName(name);
     installPolishQtTexts(*this);

@@ -59,6 +59,23 @@ QPointer<QWidget>& focusBefore()
     return before;
 }
 
+// The panel's control a reader meets first: the topmost, then leftmost.
+QWidget* topLeft(QWidget* panel)
+{
+    QWidget* best = nullptr;
+    QPoint bestAt;
+    for (QWidget* w : panel->findChildren<QWidget*>()) {
+        if (!takesTab(w) || focusOwner(w) != w)
+            continue;
+        const QPoint at = w->mapTo(panel, QPoint(0, 0));
+        if (!best || at.y() < bestAt.y() || (at.y() == bestAt.y() && at.x() < bestAt.x())) {
+            best = w;
+            bestAt = at;
+        }
+    }
+    return best;
+}
+
 class TabTrap : public QObject {
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -104,7 +121,7 @@ protected:
                 before_ = focus;
             QWidget* target = first_;
             if (!target || !takesTab(target))
-                target = nextInside(panel_, panel_, true);
+                target = topLeft(panel_);
             if (target)
                 target->setFocus(Qt::OtherFocusReason);
         } else if (event->type() == QEvent::Hide) {

@@ -3,7 +3,9 @@
 #include "ui/guard.h"
 
 #include <QCloseEvent>
+#include <QFocusEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLayout>
 #include <QPlainTextEdit>
 #include <QTextEdit>
@@ -96,6 +98,38 @@ void fitMemo(Memo* memo, double scale)
 
 void fitToLines(QPlainTextEdit* memo, double scale) { fitMemo(memo, scale); }
 void fitToLines(QTextEdit* memo, double scale) { fitMemo(memo, scale); }
+
+namespace {
+
+class ShowBeginning : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusOut) {
+            const Qt::FocusReason why = static_cast<QFocusEvent*>(event)->reason();
+            if (why != Qt::PopupFocusReason && why != Qt::ActiveWindowFocusReason)
+                static_cast<QLineEdit*>(watched)->setCursorPosition(0);
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+void showBeginnings(QWidget* root)
+{
+    auto* filter = new ShowBeginning(root);
+    for (QLineEdit* edit : root->findChildren<QLineEdit*>()) {
+        edit->installEventFilter(filter);
+        QObject::connect(edit, &QLineEdit::textChanged, edit, [edit] {
+            if (!edit->hasFocus())
+                edit->setCursorPosition(0);
+        });
+    }
+}
 
 void centreOnScreen(QWidget* window)
 {

@@ -114,6 +114,8 @@ Tkoperta_f::Tkoperta_f(QWidget* parent)
     const char* linieNadawcy[] = {"Nazwa", "", "Adres", ""};
     QLineEdit* nn[] = {n1, n2, n3, n4};
     for (int i = 0; i < 4; ++i) {
+        if (!*linieNadawcy[i]) // a second line goes by its first line's label
+            nn[i]->setAccessibleName(QString::fromUtf8(linieNadawcy[i - 1]));
         gn->addWidget(etykieta(nadawca, linieNadawcy[i], nn[i]), i, 0);
         gn->addWidget(nn[i], i, 1, 1, 3);
     }
@@ -137,6 +139,8 @@ Tkoperta_f::Tkoperta_f(QWidget* parent)
     QLineEdit* oo[] = {o2, o3, o4, o5};
     const char* linieOdbiorcy[] = {"Nazwa", "", "Adres", ""};
     for (int i = 0; i < 4; ++i) {
+        if (!*linieOdbiorcy[i]) // a second line goes by its first line's label
+            oo[i]->setAccessibleName(QString::fromUtf8(linieOdbiorcy[i - 1]));
         go->addWidget(etykieta(odbiorca, linieOdbiorcy[i], oo[i]), i + 1, 0);
         go->addWidget(oo[i], i + 1, 1);
     }

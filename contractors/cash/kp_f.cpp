@@ -120,7 +120,11 @@ Tkp_f::Tkp_f(QWidget* parent) : ToolWindow(parent)
         b->setGeometry(g);
         return b;
     };
-    auto podpis = [this](const char* tekst, QRect g) { (new QLabel(QString::fromUtf8(tekst), this))->setGeometry(g); };
+    auto podpis = [this](const char* tekst, QRect g) {
+        auto* l = new QLabel(QString::fromUtf8(tekst), this);
+        l->setGeometry(g);
+        return l;
+    };
 
     Panel1 = etykieta(this, "Panel1", "Dowód", {8, 8, 300, 28});
     QFont duza = Panel1->font();
@@ -130,12 +134,13 @@ Tkp_f::Tkp_f(QWidget* parent) : ToolWindow(parent)
     Panel1->setFrameShape(QFrame::Panel);
     Panel1->setAlignment(Qt::AlignCenter);
 
-    podpis("Numer", {320, 12, 44, 20});
     numerkp = pole(this, "numerkp", {364, 10, 56, 22});
+    podpis("Numer", {320, 12, 44, 20})->setBuddy(numerkp);
     podpis("/", {424, 12, 8, 20});
     rozszerzeniekp = pole(this, "rozszerzeniekp", {434, 10, 76, 22});
-    podpis("Data", {516, 12, 30, 20});
+    rozszerzeniekp->setAccessibleName("Rozszerzenie numeru");
     data = pole(this, "data", {546, 10, 88, 22});
+    podpis("Data", {516, 12, 30, 20})->setBuddy(data);
 
     podpis("Wystawca :", {8, 42, 200, 18});
     auto* ramka1 = new QFrame(this);
@@ -190,13 +195,13 @@ Tkp_f::Tkp_f(QWidget* parent) : ToolWindow(parent)
     lista->hide();
     lista->installEventFilter(this);
 
-    podpis("Razem", {420, 420, 50, 22});
     razem = pole(this, "razem", {474, 418, 134, 22});
+    podpis("Razem", {420, 420, 50, 22})->setBuddy(razem);
     razem->setReadOnly(true);
-    podpis("Gotówka", {420, 446, 54, 22});
     gotowka = pole(this, "gotowka", {474, 444, 134, 22});
-    podpis("Reszta", {420, 472, 50, 22});
+    podpis("Gotówka", {420, 446, 54, 22})->setBuddy(gotowka);
     reszta = pole(this, "reszta", {474, 470, 134, 22});
+    podpis("Reszta", {420, 472, 50, 22})->setBuddy(reszta);
     for (QLineEdit* e : {razem, gotowka, reszta}) {
         e->setFont(stala);
         e->setAlignment(Qt::AlignRight);
@@ -250,8 +255,10 @@ Tkp_f::Tkp_f(QWidget* parent) : ToolWindow(parent)
     Label21 = etykieta(Panel2, "Label21", {}, {12, 32, 300, 20});
     QLineEdit** p[] = {&pole1, &pole2, &pole3, &pole4};
     const char* nazwyPol[] = {"pole1", "pole2", "pole3", "pole4"};
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < 4; ++i) {
         *p[i] = pole(Panel2, nazwyPol[i], {12, 60 + 34 * i, 388, 24});
+        (*p[i])->setAccessibleName(QString("Edycja danych, wiersz %1").arg(i + 1));
+    }
     SpeedButton9 = przycisk(Panel2, "SpeedButton9", "Wstaw", {12, 220, 120, 28});
     SpeedButton10 = przycisk(Panel2, "SpeedButton10", "Zaniechaj", {280, 220, 120, 28});
     Panel2->hide();

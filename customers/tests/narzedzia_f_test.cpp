@@ -62,7 +62,7 @@ TEST_F(NarzedziaTest, Kontrolki)
 
     okno.op4Click();
     EXPECT_EQ(okno.SpeedButton2->toolTip(),
-              "Operacja wyzeruje dane dotyczące archiwizacji programu\rPoprzednie informacje ulegną skasowaniu");
+              "Operacja wyzeruje dane dotyczące archiwizacji programu\nPoprzednie informacje ulegną skasowaniu");
 }
 
 TEST_F(NarzedziaTest, WykonajOperacjeKasujeRejestryPoPotwierdzeniu)

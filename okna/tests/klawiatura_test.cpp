@@ -192,3 +192,29 @@ TEST_F(KlawiaturaTest, TheFilterPanelTakesTheFocusKeepsTabAndGivesItBack)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(KlawiaturaTest, ALongTextInANarrowEditShowsItsBeginningWhenNotFocused)
+{
+    klienci::uruchom();
+    klienci::Tbaza_f* okno = klienci::baza_f;
+    aktywuj(okno);
+    okno->SpeedButton10Click();
+    QLineEdit* mail = okno->wpis->mail;
+    mail->setText("biuro.rachunkowe.zawisza@hamburg-logistik.example");
+    EXPECT_EQ(mail->cursorPosition(), 0);
+
+    mail->setFocus();
+    QApplication::processEvents();
+    QTest::keyClick(mail, Qt::Key_End);
+    EXPECT_GT(mail->cursorPosition(), 0);
+    klawisz(Qt::Key_Tab);
+    EXPECT_NE(fokus(), mail);
+    EXPECT_EQ(mail->cursorPosition(), 0);
+
+    ui::deleteGlobalWindows(klienci::narzedzia_f, common::font_f, common::koperta_f, common::form3, common::firma_f,
+                            common::poczta_f, common::kat_f, klienci::baza_f);
+}
+
+} // namespace

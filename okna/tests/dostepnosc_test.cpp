@@ -1,0 +1,97 @@
+// What a screen reader hears: every edit of the three programs is named by
+// its label, and the labels that show a figure read out the figure.
+#include "contractors/baza_f.h"
+#include "contractors/cash/kp_f.h"
+#include "contractors/vorneta.h"
+#include "customers/baza_f.h"
+#include "customers/narzedzia_f.h"
+#include "customers/sembrol.h"
+#include "invoices/fakt_f.h"
+#include "invoices/lutrava.h"
+#include "register/tests/ikony_testowe.h"
+#include "register/tests/okno_programu_testowe.h"
+
+#include "common/about/form3.h"
+#include "common/categories/kat_f.h"
+#include "common/company/firma_f.h"
+#include "common/envelopes/koperta_f.h"
+#include "common/fonts/font_f.h"
+#include "common/mail/poczta_f.h"
+#include "common/notepad/logowania_f.h"
+
+#include "ui/testing/global_windows.h"
+#include "ui/testing/scripted_messages.h"
+
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString mowa(QWidget* w)
+{
+    QAccessibleInterface* i = QAccessible::queryAccessibleInterface(w);
+    return i ? i->text(QAccessible::Name) : QString();
+}
+
+// Every edit of every window the program made, outside grids' cell editors.
+std::vector<std::string> edycjeBezNazwy()
+{
+    std::vector<std::string> bez;
+    for (QWidget* okno : QApplication::topLevelWidgets())
+        for (QLineEdit* e : okno->findChildren<QLineEdit*>()) {
+            bool wSiatce = false;
+            for (QWidget* p = e->parentWidget(); p; p = p->parentWidget())
+                wSiatce = wSiatce || qobject_cast<QAbstractItemView*>(p) || qobject_cast<QAbstractSpinBox*>(p)
+                       || qobject_cast<QComboBox*>(p);
+            if (!wSiatce && mowa(e).trimmed().isEmpty())
+                bez.push_back(okno->objectName().toStdString() + "/" + e->objectName().toStdString());
+        }
+    return bez;
+}
+
+// A figure label reads out what it shows.
+void czytaWartosc(QLabel* l, const char* wartosc)
+{
+    l->setText(wartosc);
+    EXPECT_EQ(mowa(l).toStdString(), wartosc) << l->objectName().toStdString();
+}
+
+class DostepnoscTest : public rejestr::testy::OknoProgramuTest {
+protected:
+    void SetUp() override
+    {
+        OknoProgramuTest::SetUp();
+        rejestr::testy::zapiszIkony(dir.path());
+    }
+    ui::ScriptedMessages boxes;
+};
+
+TEST_F(DostepnoscTest, EveryEditIsNamedAndFiguresReadOut)
+{
+    klienci::uruchom();
+    EXPECT_EQ(edycjeBezNazwy(), std::vector<std::string>{});
+    ui::deleteGlobalWindows(klienci::narzedzia_f, common::font_f, common::koperta_f, common::form3, common::firma_f,
+                            common::poczta_f, common::kat_f, klienci::baza_f);
+
+    ASSERT_EQ(invoices::uruchom({"12", "Hurtownia", "Zorza"}), std::nullopt);
+    EXPECT_EQ(edycjeBezNazwy(), std::vector<std::string>{});
+    invoices::Tfakt_f* f = invoices::fakt_f;
+    for (QLabel* l : {f->Label14, f->Label16, f->Label17, f->Label44, f->Label32, f->Label38, f->Label39, f->Label40,
+                      f->Panel3})
+        czytaWartosc(l, "2500.00");
+    ui::deleteGlobalWindows(common::font_f, common::logowania_f, common::firma_f, common::poczta_f, common::kat_f,
+                            invoices::fakt_f);
+
+    ASSERT_EQ(kontrahenci::uruchom({"12", "Hurtownia", "Zorza"}), std::nullopt);
+    EXPECT_EQ(edycjeBezNazwy(), std::vector<std::string>{});
+    czytaWartosc(kontrahenci::baza_f->Label46, " 4 poz");
+    ui::deleteGlobalWindows(common::form3, common::koperta_f, common::font_f, kasa::kp_f, common::logowania_f,
+                            common::firma_f, common::poczta_f, common::kat_f, kontrahenci::baza_f);
+}
+
+} // namespace
