@@ -6,10 +6,5 @@
 
 int main(int argc, char** argv)
 {
-    // The application copies the arguments before Qt could take words of
-    // the customer's name (-style, -reverse ...) as its own options.
-    ui::Application app(argc, argv, "vorneta");
-    if (auto kod = kontrahenci::uruchom(ui::commandArguments()))
-        return *kod;
-    return app.exec();
+    return ui::runProgram(argc, argv, "vorneta", kontrahenci::uruchom);
 }

@@ -68,7 +68,7 @@ void DrukujKarte(common::print::Drukarka& d, const KartaKontrahenta& k)
     d.DrukujPionowo();
     d.canvas().beginJob("Wydruk aktualnego rekordu");
     d.UstawDrukarke();
-    d.UstawCzcionke(common::font_nazwa, common::font_rozmiar);
+    d.UstawCzcionke(common::nazwaDruku(), common::rozmiarDruku());
     for (const LiniaKarty& l : linieKarty(k)) {
         if (l.y == 0)
             continue;
@@ -98,20 +98,23 @@ void DrukujOpis(common::print::Drukarka& d, const std::string& tytul, const std:
     koperta_wiersz = 5;
     int licznik = 0;
     d.UstawDrukarke();
-    d.UstawCzcionke(common::font_nazwa, common::font_rozmiar + 5);
+    d.UstawCzcionke(common::nazwaDruku(), common::rozmiarDruku() + 5);
     d.Pogrubienie(1);
     d.Pisz(10, 6, tytul);
     d.canvas().setFontStyle(common::font_dane.styl);
-    d.UstawCzcionke(common::font_nazwa, common::font_rozmiar);
+    d.UstawCzcionke(common::nazwaDruku(), common::rozmiarDruku());
     koperta_wiersz = 15;
     for (const std::string& linia : linie) {
-        d.Pisz(10, koperta_wiersz + 1, linia);
-        koperta_wiersz += 5;
-        if (++licznik > 50) {
+        // A full page is followed by a new one only when a line is left
+        // for it: a text of exactly one page leaves no empty sheet.
+        if (licznik > 50) {
             licznik = 0;
             koperta_wiersz = 5;
             d.canvas().newPage();
         }
+        d.Pisz(10, koperta_wiersz + 1, linia);
+        koperta_wiersz += 5;
+        ++licznik;
     }
     d.canvas().endJob();
 }

@@ -2,11 +2,10 @@
 // printer or into a text file, and the description window's text.
 #include "contractors/baza_f.h"
 
-#include "register/opis.h"
-
 #include "platform/paths.h"
 #include "ui/dialogs.h"
 #include "ui/guard.h"
+#include "ui/memo.h"
 #include "ui/printer_canvas.h"
 
 #include <QFileInfo>
@@ -67,7 +66,7 @@ KartaKontrahenta Tbaza_f::karta() const
 
 void Tbaza_f::Nadrukarce1Click()
 {
-    if (!ui::printDialog())
+    if (!ui::printDialog("Kontrahent " + wpis->nazwa1->text()))
         return;
     common::print::Drukarka drukarka;
     DrukujKarte(drukarka, karta());
@@ -89,11 +88,10 @@ void Tbaza_f::Dopliku1Click()
 
 void Tbaza_f::SpeedButton20Click()
 {
-    if (!ui::printDialog())
+    if (!ui::printDialog("Opis firmy " + Label33->text()))
         return;
     common::print::Drukarka drukarka;
-    DrukujOpis(drukarka, Label33->text().toStdString(), rejestr::linieOpisu(Memo1->toPlainText().toStdString()),
-               koperta_wiersz);
+    DrukujOpis(drukarka, Label33->text().toStdString(), ui::displayedLines(*Memo1), koperta_wiersz);
 }
 
 } // namespace kontrahenci

@@ -15,7 +15,7 @@
 
 namespace klienci {
 
-void uruchom()
+std::optional<int> uruchom(const std::vector<std::string>&)
 {
     baza_f = new Tbaza_f;
     common::kat_f = new common::Tkat_f;
@@ -29,6 +29,7 @@ void uruchom()
         ui::showBeginnings(okno);
     ui::centreOnScreen(baza_f);
     baza_f->show();
+    return std::nullopt;
 }
 
 } // namespace klienci

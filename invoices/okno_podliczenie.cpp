@@ -188,7 +188,7 @@ void Tfakt_f::SpeedButton3Click()
 
 void Tfakt_f::SpeedButton4Click()
 {
-    if (!ui::printDialog())
+    if (!ui::printDialog("Podliczenie różnic kursowych"))
         return;
     // Counts afresh from the list file; a read failure drops the job and
     // the error box ends the action, so no half summary is printed.

@@ -55,7 +55,7 @@ void DrukujWyliczenie(common::print::Drukarka& d, std::string_view plikListy, co
     canvas.beginJob("Podliczenie różnic kursowych");
     d.UstawDrukarke();
 
-    d.UstawCzcionke(common::font_nazwa, common::font_rozmiar + 3);
+    d.UstawCzcionke(common::nazwaDruku(), common::rozmiarDruku() + 3);
     d.Pisz(11, 5, "Rejestr faktur: " + nazwaDoTytulu(slowaNazwy));
     int b = 5;
     if (okres.przedzial) {
@@ -64,7 +64,7 @@ void DrukujWyliczenie(common::print::Drukarka& d, std::string_view plikListy, co
     }
 
     rzadRamek(d, b + 8, 10);
-    d.UstawCzcionke(common::font_nazwa, common::font_rozmiar);
+    d.UstawCzcionke(common::nazwaDruku(), common::rozmiarDruku());
     d.Pogrubienie(1);
     for (const Naglowek& n : naglowki)
         d.Pisz(n.x, b + 10, n.tekst);

@@ -114,10 +114,10 @@ void DrukujRejestrSzczegolowy(Drukarka& d, std::string_view plikListy, const Tyt
     canvas.beginJob("Rejestr faktur");
     d.UstawDrukarke();
 
-    d.UstawCzcionke(common::font_nazwa, common::font_rozmiar);
+    d.UstawCzcionke(common::nazwaDruku(), common::rozmiarDruku());
     d.Pisz(11, 5, tekstTytuluRejestru(tytul));
     rzadRamek(d, ramkiFaktury, 15);
-    d.UstawCzcionke(common::font_nazwa, common::font_rozmiar);
+    d.UstawCzcionke(common::nazwaDruku(), common::rozmiarDruku());
     d.Pogrubienie(1);
     for (const Naglowek& n : naglowki)
         d.Pisz(n.x, n.y, n.tekst);

@@ -69,6 +69,7 @@ struct Picture {
 inline constexpr const char* NoPrinterText = "There is no default printer currently selected";
 inline constexpr const char* PrintingInProgressText = "Printing in progress";
 inline constexpr const char* NotPrintingText = "Printer is not currently printing";
+inline constexpr const char* PrintJobFailedText = "The print job could not be completed";
 
 // The abstract printer. The state setters are shared by every implementation;
 // the device part (resolution, job, drawing) is each implementation's own.

@@ -49,7 +49,9 @@ void OknoRejestru::budujPanelOpisu(const NazwyKontrolek& nazwy)
     uklad->addLayout(wpis);
     Memo1 = nazwany(new QPlainTextEdit(Panel11), "Memo1");
     Memo1->setAccessibleName(nazwy.opis_tytul);
-    Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // Long paragraphs wrap at the window's width; the description printout
+    // prints the lines as shown here.
+    Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     uklad->addWidget(Memo1, 1);
     BitBtn9 = nazwany(new QPushButton(nazwy.opis_zamknij_podpis, Panel11), nazwy.opis_zamknij);
     BitBtn9->setAutoDefault(false);

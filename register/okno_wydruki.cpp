@@ -127,7 +127,7 @@ void OknoRejestru::Wydrukaktualnejlisty1Click()
     WydrukiRejestru* w = wydruki();
     if (!w || linie.empty())
         return;
-    if (!ui::printDialog())
+    if (!ui::printDialog(QString::fromStdString(w->ukladDefiniowalny().tytul)))
         return;
     w->drukujSzczegolowy(drukarka, stan.sciezkaListy());
 }
@@ -192,9 +192,10 @@ void OknoRejestru::SpeedButton13Click()
     WydrukiRejestru* w = wydruki();
     if (!w)
         return;
-    if (!ui::printDialog())
+    const UstawieniaDefiniowalnego u = ustawieniaDefiniowalnego();
+    if (!ui::printDialog(QString::fromStdString(u.tytul.empty() ? w->ukladDefiniowalny().tytul : u.tytul)))
         return;
-    drukujDefiniowalny(drukarka, stan.sciezkaListy(), *w, ustawieniaDefiniowalnego());
+    drukujDefiniowalny(drukarka, stan.sciezkaListy(), *w, u);
 }
 
 } // namespace rejestr

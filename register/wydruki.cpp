@@ -87,9 +87,9 @@ void drukujDefiniowalny(Drukarka& d, std::string_view plik_listy, const WydrukiR
     canvas.beginJob(uklad.tytul);
     d.UstawDrukarke();
 
-    d.UstawCzcionke(common::font_nazwa, common::font_rozmiar + uklad.powiekszenie_tytulu);
+    d.UstawCzcionke(common::nazwaDruku(), common::rozmiarDruku() + uklad.powiekszenie_tytulu);
     d.Pisz(11, 6, uklad.tytul);
-    d.UstawCzcionke(common::font_nazwa, common::font_rozmiar);
+    d.UstawCzcionke(common::nazwaDruku(), common::rozmiarDruku());
     if (!u.tytul.empty())
         d.Pisz(11, 14, u.tytul);
 
@@ -116,7 +116,7 @@ void drukujDefiniowalny(Drukarka& d, std::string_view plik_listy, const WydrukiR
     int y = 21;
     rzadRamek(d, ramki, y, wysokosc);
     if (uklad.naglowki_czcionka_druku)
-        d.UstawCzcionke(common::font_nazwa, common::font_rozmiar);
+        d.UstawCzcionke(common::nazwaDruku(), common::rozmiarDruku());
     else
         d.UstawCzcionke("Times New Roman", 8);
     d.Pogrubienie(1);
@@ -140,7 +140,7 @@ void drukujDefiniowalny(Drukarka& d, std::string_view plik_listy, const WydrukiR
             wiersz = 0;
         }
         rzadRamek(d, ramki, y, wysokosc);
-        d.UstawCzcionke(common::font_nazwa, common::font_rozmiar);
+        d.UstawCzcionke(common::nazwaDruku(), common::rozmiarDruku());
         d.Pisz(11, y + srodek, std::to_string(lp));
         for (const auto& [dy, tekst] : wydruki.obszarNazwy(rekord, trzy))
             d.Pisz(21, y + dy, tekst);
@@ -202,14 +202,14 @@ void WydrukiAdresowe::drukujSzczegolowy(Drukarka& d, std::string_view plik_listy
     canvas.beginJob("Lista firm");
     d.UstawDrukarke();
 
-    d.UstawCzcionke(common::font_nazwa, common::font_rozmiar + p_.powiekszenie_tytulu);
+    d.UstawCzcionke(common::nazwaDruku(), common::rozmiarDruku() + p_.powiekszenie_tytulu);
     d.Pisz(11, 6, "Lista firm");
 
     const auto ramki = {Ramka{10, 10}, Ramka{20, 50}, Ramka{70, 40}, Ramka{110, 40},
                         Ramka{150, 40}, Ramka{190, 30}, Ramka{220, 50}};
     int y = 15;
     rzadRamek(d, ramki, y, 12);
-    d.UstawCzcionke(common::font_nazwa, common::font_rozmiar);
+    d.UstawCzcionke(common::nazwaDruku(), common::rozmiarDruku());
     d.Pogrubienie(1);
     d.Pisz(11, y + 5, "LP");
     d.Pisz(21, y + 5, "Nazwa");
@@ -236,7 +236,7 @@ void WydrukiAdresowe::drukujSzczegolowy(Drukarka& d, std::string_view plik_listy
             wiersz = 0;
         }
         rzadRamek(d, ramki, y, 12);
-        d.UstawCzcionke(common::font_nazwa, common::font_rozmiar);
+        d.UstawCzcionke(common::nazwaDruku(), common::rozmiarDruku());
         d.Pisz(11, y + 4, std::to_string(lp));
         d.Pisz(21, y + 1, pierwszeZnaki(r.nazwa1, nN));
         d.Pisz(21, y + 5, pierwszeZnaki(r.nazwa2, nN));

@@ -1,5 +1,8 @@
 #include "ui/app.h"
 
+#include "platform/print_canvas.h"
+#include "ui/printer_canvas.h"
+
 #include <QPainter>
 #include <QProxyStyle>
 #include <QStyleOptionComplex>
@@ -65,6 +68,20 @@ bool installPolishQtTexts(QCoreApplication& app)
         return false;
     }
     return QCoreApplication::installTranslator(texts);
+}
+
+std::optional<int> startProgram(const ProgramStart& start, const std::vector<std::string>& arguments)
+{
+    platform::setPrinter(&printerCanvas());
+    return start(arguments);
+}
+
+int runProgram(int argc, char** argv, const QString& name, const ProgramStart& start)
+{
+    Application app(argc, argv, name);
+    if (auto code = startProgram(start, commandArguments()))
+        return *code;
+    return app.exec();
 }
 
 std::vector<std::string> takeCommandArguments(int& argc, char** argv)

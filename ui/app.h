@@ -4,18 +4,18 @@
 //
 //   int main(int argc, char** argv)
 //   {
-//       ui::Application app(argc, argv, "sembrol");
-//       baza_f = new Tbaza_f;      // every window created once, in start-up
-//       kat_f = new Tkat_f;        // order; afterwards only shown and hidden
-//       ...
-//       baza_f->show();
-//       return app.exec();
+//       return ui::runProgram(argc, argv, "vorneta", kontrahenci::uruchom);
 //   }
+//
+// where the program's start (kontrahenci::uruchom) creates every window
+// once, in start-up order; afterwards they are only shown and hidden.
 #include <QApplication>
 #include <QCoreApplication>
 #include <QString>
 #include <QWidget>
 
+#include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -43,6 +43,21 @@ public:
 // installed (Debian package qt6-translations-l10n), and the texts stay
 // English.
 bool installPolishQtTexts(QCoreApplication& app);
+
+// A program's own start: creates its windows from the command-line
+// arguments (argument 1 first). An exit code ends the program at once
+// (a refused argument); nothing runs the event loop.
+using ProgramStart = std::function<std::optional<int>(const std::vector<std::string>&)>;
+
+// What every program needs before its first window, then its own start:
+// the printer that every printout draws on (the Qt canvas, which the print
+// dialog sets up), then `start`. The one path all three programs start
+// through, so none can come up without it.
+std::optional<int> startProgram(const ProgramStart& start, const std::vector<std::string>& arguments);
+
+// The whole life of a program: the Application, startProgram with the
+// arguments it took, the event loop.
+int runProgram(int argc, char** argv, const QString& name, const ProgramStart& start);
 
 // Copies argv[1] to argv[argc - 1] and leaves argc at 1 (0 when argv held
 // nothing), so whatever parses argv afterwards sees the program name only.

@@ -9,14 +9,17 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontComboBox>
 #include <QFormLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPalette>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStandardPaths>
 #include <QVBoxLayout>
 
 namespace ui {
@@ -277,7 +280,32 @@ std::optional<QString> QtDialogs::saveFile(const FileDialogRequest& request)
 bool QtDialogs::choosePrinter(QPrinter& printer)
 {
     QPrintDialog dialog(&printer, dialogParent());
+    // While a real printer is chosen, the dialog's file field would offer
+    // "print.pdf" in the current folder for every job; it offers the
+    // document's own name in the user's documents instead. (Printing to a
+    // file already has that name as the printer's output file.) The dialog
+    // itself asks before an existing file is overwritten.
+    if (printer.outputFormat() != QPrinter::PdfFormat)
+        if (auto* file = dialog.findChild<QLineEdit*>(QStringLiteral("filename")))
+            file->setText(proposedPdfPath(printer.docName()));
     return dialog.exec() == QDialog::Accepted;
+}
+
+QString proposedPdfPath(const QString& document)
+{
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        folder = QDir::homePath();
+    QString name = document.trimmed();
+    // A name is one path component: separators and control characters go.
+    for (QChar& c : name)
+        if (c == u'/' || c == u'\\' || c.category() == QChar::Other_Control)
+            c = u'-';
+    while (name.startsWith(u'.'))
+        name.remove(0, 1);
+    if (name.isEmpty())
+        name = QStringLiteral("wydruk");
+    return QDir(folder).absoluteFilePath(name + QStringLiteral(".pdf"));
 }
 
 std::optional<FontChoice> QtDialogs::chooseFont(const FontChoice& initial)

@@ -92,6 +92,12 @@ public:
     std::optional<FontChoice> chooseFont(const FontChoice& initial) override;
 };
 
+// Where the print dialog proposes to write `document` ("Rejestr faktur",
+// "KP nr 12/2026") when printing to a PDF file: that name, made one file
+// name, with ".pdf" in the user's documents folder (the home folder when
+// there is none).
+QString proposedPdfPath(const QString& document);
+
 // The implementation in use: QtDialogs unless one is installed.
 Dialogs& dialogs();
 

@@ -24,10 +24,13 @@ QtPrinterCanvas::~QtPrinterCanvas()
         painter_.end();
 }
 
-bool QtPrinterCanvas::choosePrinter()
+bool QtPrinterCanvas::choosePrinter(const QString& document)
 {
     if (printing())
         throw platform::PrinterError(platform::PrintingInProgressText);
+    printer_.setDocName(document);
+    if (printer_.outputFormat() == QPrinter::PdfFormat)
+        printer_.setOutputFileName(proposedPdfPath(document));
     return dialogs().choosePrinter(printer_);
 }
 
@@ -54,8 +57,12 @@ void QtPrinterCanvas::deviceBeginJob(const std::string& title)
     if (!usable())
         throw platform::PrinterError(platform::NoPrinterText);
     printer_.setDocName(QString::fromStdString(title));
-    if (!painter_.begin(&printer_))
+    if (!painter_.begin(&printer_)) {
+        // Into a file, the file is what failed: say which.
+        if (printer_.outputFormat() == QPrinter::PdfFormat)
+            throw platform::PrinterError("Cannot create file " + printer_.outputFileName().toStdString());
         throw platform::PrinterError(platform::NoPrinterText);
+    }
 }
 
 void QtPrinterCanvas::deviceNewPage()
@@ -65,7 +72,10 @@ void QtPrinterCanvas::deviceNewPage()
 
 void QtPrinterCanvas::deviceEndJob()
 {
-    painter_.end();
+    // A job the printer did not take is no printed document (a cash
+    // document's number stays unused).
+    if (!painter_.end())
+        throw platform::PrinterError(platform::PrintJobFailedText);
 }
 
 void QtPrinterCanvas::deviceAbort()
@@ -86,7 +96,11 @@ void QtPrinterCanvas::deviceSetOrientation(platform::Orientation orientation)
 
 QFont QtPrinterCanvas::currentFont() const
 {
-    const platform::CanvasState& s = state();
+    return printFont(state(), dpiY(), printer_);
+}
+
+QFont printFont(const platform::CanvasState& s, int dpiY, const QPaintDevice& device)
+{
     QFont font;
     if (!s.fontFace.empty())
         font.setFamily(QString::fromStdString(s.fontFace));
@@ -94,12 +108,12 @@ QFont QtPrinterCanvas::currentFont() const
     // internal leading that a negative height asks for. A positive height
     // is the whole cell (ascent + descent): scale the em to fit it. 0 is
     // the printer's default, 10 points.
-    const int dpi = dpiY() > 0 ? dpiY() : 96;
+    const int dpi = dpiY > 0 ? dpiY : 96;
     if (s.fontHeight < 0) {
         font.setPixelSize(-s.fontHeight);
     } else if (s.fontHeight > 0) {
         font.setPixelSize(s.fontHeight);
-        const int cell = QFontMetrics(font, &printer_).height();
+        const int cell = QFontMetrics(font, &device).height();
         if (cell > 0)
             font.setPixelSize(std::max(1, int(std::lround(double(s.fontHeight) * s.fontHeight / cell))));
     } else {
@@ -171,10 +185,10 @@ QtPrinterCanvas& printerCanvas()
     return *canvas;
 }
 
-bool printDialog()
+bool printDialog(const QString& document)
 {
     if (auto* qt = dynamic_cast<QtPrinterCanvas*>(&platform::printer()))
-        return qt->choosePrinter();
+        return qt->choosePrinter(document);
     if (platform::printer().printing())
         throw platform::PrinterError(platform::PrintingInProgressText);
     QPrinter scratch(QPrinter::HighResolution);

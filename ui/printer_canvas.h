@@ -23,9 +23,10 @@ public:
     QPrinter& device() { return printer_; }
 
     // The print dialog (ui::dialogs()) on the shared printer: any CUPS
-    // printer, or a PDF file. The choice holds for the next printouts.
-    // False on Cancel.
-    bool choosePrinter();
+    // printer, or a PDF file. The choice holds for the next printouts;
+    // printing to a file proposes `document` as the file's name
+    // (proposedPdfPath), never the last job's file. False on Cancel.
+    bool choosePrinter(const QString& document);
     // The next jobs go into the PDF file `path` ("Print to file").
     void printToPdf(const QString& path);
 
@@ -52,14 +53,19 @@ private:
     QPainter painter_;
 };
 
+// The font that a canvas in state `s` prints with on `device` of vertical
+// resolution `dpiY`.
+QFont printFont(const platform::CanvasState& s, int dpiY, const QPaintDevice& device);
+
 // The program's printer canvas, created on first use and installed as
 // platform::printer(); it lives until the QApplication ends.
 QtPrinterCanvas& printerCanvas();
 
-// The print dialog before a printout on platform::printer(): on the
-// program's Qt canvas it chooses that printer for this and later printouts;
-// on any other canvas installed in its place (a recording one in tests) only
-// the answer counts. False on Cancel.
-bool printDialog();
+// The print dialog before the printout `document` ("Rejestr faktur", "KP nr
+// 12/2026": what the PDF file is proposed to be called) on
+// platform::printer(): on the program's Qt canvas it chooses that printer
+// for this and later printouts; on any other canvas installed in its place
+// (a recording one in tests) only the answer counts. False on Cancel.
+bool printDialog(const QString& document);
 
 } // namespace ui

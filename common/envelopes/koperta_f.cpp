@@ -519,7 +519,7 @@ std::optional<ObrazekKoperty> Tkoperta_f::LogoDoDruku() const
 
 void Tkoperta_f::SpeedButton4Click()
 {
-    if (!ui::printDialog())
+    if (!ui::printDialog("Koperta"))
         return;
     DrukujKoperte(drukarka_, Ustawienia(), LogoDoDruku());
 }

@@ -32,14 +32,14 @@ void DrukujKoperte(print::Drukarka& d, const UstawieniaKoperty& u, const std::op
         c.picture({r.lewo, r.gora, r.prawo, r.dol}, platform::Picture::bytes(obrazek->bajty));
     }
 
-    d.UstawCzcionke(font_nazwa, font_rozmiar);
+    d.UstawCzcionke(nazwaDruku(), rozmiarDruku());
     for (std::size_t i = 0; i < k.nadawca.size(); ++i) {
         d.Pisz(k.nadawca[i].x, k.nadawca[i].y, u.n[i]);
         if (i + 1 < k.nadawca.size())
             koperta_wiersz += sp;
     }
 
-    d.UstawCzcionke(font_nazwa, font_rozmiar);
+    d.UstawCzcionke(nazwaDruku(), rozmiarDruku());
     d.Pisz(k.forma.x, k.forma.y, u.o[0]);
     for (std::size_t i = 0; i < k.odbiorca.size(); ++i)
         d.Pisz(k.odbiorca[i].x, k.odbiorca[i].y, u.o[i + 1]);

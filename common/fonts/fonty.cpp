@@ -19,6 +19,10 @@ void PrzepiszNazweIRozmiar()
 
 } // namespace
 
+std::string nazwaDruku() { return font_nazwa.empty() ? DOMYSLNA_CZCIONKA_DRUKU : font_nazwa; }
+
+int rozmiarDruku() { return font_rozmiar > 0 ? font_rozmiar : DOMYSLNY_ROZMIAR_DRUKU; }
+
 std::string PlikFontu(std::string_view nazwa_pliku)
 {
     return "FONT\\" + std::string(nazwa_pliku);

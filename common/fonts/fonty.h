@@ -45,6 +45,19 @@ extern Tfont_rec font_dane;
 extern std::string font_nazwa;
 extern int font_rozmiar;
 
+// The print font as every printout uses it: the face and size stored in
+// "font_delmora.dat", or, where none has been stored (every new data tree
+// until the user chooses one), DOMYSLNA_CZCIONKA_DRUKU at
+// DOMYSLNY_ROZMIAR_DRUKU points. A size of 0 would print titles at a few
+// points and headings at whatever the printer's default is. The narrow face
+// at 9 points is the largest common one in which every heading of every
+// printout stays inside its box (the summary's "Uwagi i  adnotacje" is the
+// tightest). Nothing is written to the font file for this.
+inline constexpr const char* DOMYSLNA_CZCIONKA_DRUKU = "Arial Narrow"; // Liberation Sans Narrow
+inline constexpr int DOMYSLNY_ROZMIAR_DRUKU = 9;
+std::string nazwaDruku();
+int rozmiarDruku();
+
 // "FONT\" + name.
 std::string PlikFontu(std::string_view nazwa_pliku);
 

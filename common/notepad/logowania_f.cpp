@@ -107,7 +107,7 @@ std::vector<std::string> Tlogowania_f::linie() const
 
 void Tlogowania_f::SpeedButton3Click()
 {
-    if (!ui::printDialog())
+    if (!ui::printDialog(windowTitle()))
         return;
     DrukujNotatnik(drukarka_, windowTitle().toStdString(), linie());
 }

@@ -73,13 +73,13 @@ void DrukujNotatnik(print::Drukarka& d, const std::string& tytul, const std::vec
     canvas.beginJob(tytul);
     d.UstawDrukarke();
 
-    d.UstawCzcionke(font_nazwa, font_rozmiar + 5);
+    d.UstawCzcionke(nazwaDruku(), rozmiarDruku() + 5);
     d.Pogrubienie(1);
     d.Pisz(10, 6, tytul);
 
     d.Pogrubienie(0);
     canvas.setFontStyle(font_dane.styl);
-    d.UstawCzcionke(font_nazwa, font_rozmiar);
+    d.UstawCzcionke(nazwaDruku(), rozmiarDruku());
 
     int y = 16;
     int naStronie = 0;

@@ -54,10 +54,12 @@ void UtworzNumeracjeJesliBrak(const std::string& folder, const std::string& plik
         platform::replaceFile(plik, bajty(NowyNumer()));
 }
 
-Tnumer_kpkw_rec PobierzNumer(const std::string& folder, const std::string& plik)
+Tnumer_kpkw_rec PobierzNumer(const std::string& folder, const std::string& plik,
+                             const std::function<void(const Tnumer_kpkw_rec&)>& wydrukuj)
 {
     rejestr::BlokadaDanych blokada(folder);
     const Tnumer_kpkw_rec przeczytany = platform::RecordFile<Tnumer_kpkw_rec>(plik).read(0);
+    wydrukuj(przeczytany);
     Tnumer_kpkw_rec nastepny = przeczytany;
     // The number after the largest one starts again at the smallest rather
     // than overflowing.

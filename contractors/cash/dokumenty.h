@@ -10,6 +10,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -64,11 +65,15 @@ Tnumer_kpkw_rec NowyNumer();
 // an instance that has just advanced the number is never reset to 1.
 void UtworzNumeracjeJesliBrak(const std::string& folder, const std::string& plik);
 
-// Takes the number of the next document: reads the record of `plik` and
-// writes it back with the number advanced by one and the same suffix, all
-// under the lock of the data tree `folder`, so two instances never take one
-// number. Returns the record as read: the number and suffix to print.
-Tnumer_kpkw_rec PobierzNumer(const std::string& folder, const std::string& plik);
+// Uses up the number of the next document for `wydrukuj`, all under the
+// lock of the data tree `folder`: reads the record of `plik`, hands it to
+// `wydrukuj` (which prints the document under that number and suffix), and
+// only when that returns writes the file back with the number advanced by
+// one and the same suffix. An exception from `wydrukuj` leaves the file as
+// it was, so no number is lost to a document that never reached the
+// printer; two instances never print one number. Returns the record as read.
+Tnumer_kpkw_rec PobierzNumer(const std::string& folder, const std::string& plik,
+                             const std::function<void(const Tnumer_kpkw_rec&)>& wydrukuj);
 
 // Rewrites `plik` (under the lock) with the number and suffix the user typed
 // (the suffix cut to 10 characters): the next document takes them.

@@ -561,11 +561,8 @@ void Tkp_f::SpeedButton1Click()
 
 void Tkp_f::SpeedButton13Click()
 {
-    if (!ui::printDialog())
+    if (!ui::printDialog(QString::fromStdString(NazwaWydrukuKp(kp_tryb, kp_plik_numeru))))
         return;
-    const Tnumer_kpkw_rec numer = PobierzNumer(kp_folder, kp_plik_numeru);
-    numerkp->setText(QString::number(numer.numer));
-    rozszerzeniekp->setText(QString::fromStdString(numer.rozszerzenie.get()));
     // What was typed last counts, in the total too.
     ui::commitOpenEditor(tabela);
     Timer1Timer();
@@ -573,8 +570,6 @@ void Tkp_f::SpeedButton13Click()
     DokumentKp dok;
     dok.tryb = kp_tryb;
     dok.kolor = druk_kolor == 1;
-    dok.numer = numerkp->text().toStdString();
-    dok.rozszerzenie = rozszerzeniekp->text().toStdString();
     dok.data = data->text().toStdString();
     QLabel* w[] = {Label3, Label4, Label5, Label6};
     QLabel* s[] = {Label9, Label10, Label11, Label12};
@@ -584,7 +579,15 @@ void Tkp_f::SpeedButton13Click()
     }
     dok.linie = linie();
     dok.razem = razem->text().toStdString();
-    DrukujDokumentKp(drukarka_, dok);
+    // The number is the file's, whatever was typed in its place; it is used
+    // up only once the document has reached the printer.
+    PobierzNumer(kp_folder, kp_plik_numeru, [&](const Tnumer_kpkw_rec& numer) {
+        numerkp->setText(QString::number(numer.numer));
+        rozszerzeniekp->setText(QString::fromStdString(numer.rozszerzenie.get()));
+        dok.numer = numerkp->text().toStdString();
+        dok.rozszerzenie = rozszerzeniekp->text().toStdString();
+        DrukujDokumentKp(drukarka_, dok);
+    });
 }
 
 void Tkp_f::SpeedButton15Click()

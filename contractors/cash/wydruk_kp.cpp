@@ -3,6 +3,8 @@
 #include "common/fonts/fonty.h"
 #include "common/numbers/number_text.h"
 #include "contractors/cash/slownie.h"
+#include "platform/io_error.h"
+#include "platform/record_file.h"
 
 namespace kasa {
 
@@ -14,7 +16,7 @@ void kopia(common::print::Drukarka& d, const DokumentKp& dok, std::int32_t y0)
     const bool kp = dok.tryb != KW;
     if (kolor)
         d.KolorPiora(KOLOR_CZERWONY);
-    d.UstawCzcionke(common::font_nazwa, common::font_rozmiar + 5);
+    d.UstawCzcionke(common::nazwaDruku(), common::rozmiarDruku() + 5);
     d.Pogrubienie(1);
     d.Ramka(10, y0 + 3, 170, 1);
     if (kolor)
@@ -22,12 +24,12 @@ void kopia(common::print::Drukarka& d, const DokumentKp& dok, std::int32_t y0)
     d.Pisz(10, y0 + 6, (kp ? "Dowód wpłaty KP nr " : "Dowód wypłaty KW nr ") + dok.numer + "/" + dok.rozszerzenie);
     d.Pisz(155, y0 + 6, dok.data);
     d.Pogrubienie(0);
-    d.UstawCzcionke(common::font_nazwa, common::font_rozmiar);
+    d.UstawCzcionke(common::nazwaDruku(), common::rozmiarDruku());
     if (kolor)
         d.KolorCzcionki(KOLOR_CZARNY);
     d.Pisz(10, y0 + 12, "Wystawił :");
     d.Pisz(100, y0 + 12, kp ? "Od kogo :" : "Komu :");
-    d.UstawCzcionke(common::font_nazwa, common::font_rozmiar);
+    d.UstawCzcionke(common::nazwaDruku(), common::rozmiarDruku());
     d.Ramka(10, y0 + 16, 80, 20);
     if (kolor)
         d.KolorCzcionki(KOLOR_CZERWONY);
@@ -55,7 +57,7 @@ void kopia(common::print::Drukarka& d, const DokumentKp& dok, std::int32_t y0)
     d.Pisz(135, y0 + 96, "Razem");
     d.Pisz(152, y0 + 96, dok.razem);
     const std::string slownie = LiniaSlownie(numbers::readNumber(dok.razem));
-    d.UstawCzcionke(common::font_nazwa, common::font_rozmiar);
+    d.UstawCzcionke(common::nazwaDruku(), common::rozmiarDruku());
     d.Pisz(12, y0 + 95, slownie);
     struct Podpis {
         std::int32_t x, szerokosc;
@@ -90,6 +92,24 @@ void DrukujDokumentKp(common::print::Drukarka& d, const DokumentKp& dok)
     }
     kopia(d, dok, 140);
     d.KoniecWydruku();
+}
+
+std::string NazwaWydrukuKp(std::uint8_t tryb, const std::string& plik)
+{
+    const std::string rodzaj = tryb == KW ? "KW" : "KP";
+    Tnumer_kpkw_rec numer;
+    try {
+        numer = platform::RecordFile<Tnumer_kpkw_rec>(plik).read(0);
+    } catch (const platform::IoError&) {
+        // Only a name is proposed here; printing reads the file again and
+        // reports what is wrong with it.
+        return "Dokument " + rodzaj;
+    }
+    std::string nazwa = rodzaj + " nr " + std::to_string(numer.numer);
+    const std::string rozszerzenie = numer.rozszerzenie.get();
+    if (!rozszerzenie.empty())
+        nazwa += "/" + rozszerzenie;
+    return nazwa;
 }
 
 } // namespace kasa

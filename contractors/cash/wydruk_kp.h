@@ -31,8 +31,14 @@ struct DokumentKp {
 
 // Prints both copies as one job with the print font of "font_delmora.dat"
 // (font_nazwa, font_rozmiar; the colour and style stored with it are not
-// used). The caller has taken the number (PobierzNumer) and asked the print
-// dialog.
+// used). The caller has asked the print dialog and prints under the number
+// it is taking (PobierzNumer), which the job uses up only when it ends.
 void DrukujDokumentKp(common::print::Drukarka& d, const DokumentKp& dok);
+
+// What the print dialog proposes to call the document: its kind and the
+// number it will most likely print under ("KP nr 12/2026", as on the paper), read from the
+// numbering file `plik` without taking it; the kind alone ("Dokument KP")
+// when that file cannot be read.
+std::string NazwaWydrukuKp(std::uint8_t tryb, const std::string& plik);
 
 } // namespace kasa

@@ -26,7 +26,9 @@
 #include "platform/testing/fake_process.h"
 #include "platform/testing/temp_dir.h"
 #include "ui/app.h"
+#include "ui/memo.h"
 #include "ui/printer_canvas.h"
+#include "ui/testing/print_fit.h"
 #include "ui/testing/scripted_dialogs.h"
 #include "ui/testing/global_windows.h"
 #include "ui/testing/scripted_messages.h"
@@ -34,6 +36,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 
 namespace kontrahenci {
@@ -173,6 +176,18 @@ TEST_F(ProgramTest, RefusedArgumentOpensNoFile)
         EXPECT_EQ(kasa::kp_f, nullptr);
     }
     EXPECT_EQ(testing_support::treeFiles(dir.path()), przed);
+}
+
+// The program as main starts it: through the one start every program
+// shares, which installs the Qt printer that the print dialog sets up.
+TEST_F(ProgramTest, TheProgramsStartInstallsTheQtPrinter)
+{
+    platform::RecordingCanvas inna;
+    platform::setPrinter(&inna);
+    ASSERT_EQ(ui::startProgram(uruchom, {"12", "Hurtownia", "Zorza"}), std::nullopt);
+    EXPECT_NE(dynamic_cast<ui::QtPrinterCanvas*>(&platform::printer()), nullptr);
+    ASSERT_NE(baza_f, nullptr);
+    EXPECT_TRUE(baza_f->isVisible());
 }
 
 TEST_F(ProgramTest, StartCreatesEveryWindowAndTheRegisterFiles)
@@ -479,6 +494,84 @@ TEST_F(WydrukiOknaTest, DescriptionPrintsTheMemoUnderTheNameLine)
     EXPECT_EQ(teksty[2].text, "Umowa serwisowa");
     EXPECT_EQ(teksty[2].rect.top, 21 * 24);
     EXPECT_EQ(baza_f->koperta_wiersz, 25);
+}
+
+// The memo wraps a long paragraph at its width; the printout prints the
+// pieces as shown, so no line runs off the page.
+TEST_F(WydrukiOknaTest, DescriptionPrintsTheLinesAsTheMemoWrapsThem)
+{
+    wybierz(*baza_f, 0);
+    baza_f->SpeedButton18->click();
+    QString akapit;
+    for (int i = 1; i <= 60; ++i)
+        akapit += QString("słowo%1 ").arg(i);
+    baza_f->Memo1->setPlainText("Krótka linia\n" + akapit.trimmed() + "\n\nKoniec");
+    const std::vector<std::string> pokazane = ui::displayedLines(*baza_f->Memo1);
+    ASSERT_GT(pokazane.size(), 5u) << "the paragraph is wrapped";
+    EXPECT_EQ(pokazane.front(), "Krótka linia");
+    EXPECT_EQ(pokazane.back(), "Koniec");
+    std::string sklejone;
+    for (std::size_t i = 1; i + 2 < pokazane.size(); ++i)
+        sklejone += pokazane[i];
+    EXPECT_EQ(QString::fromStdString(sklejone).simplified(), akapit.simplified());
+    const int szerokosc = baza_f->Memo1->viewport()->width();
+    const QFontMetrics m(baza_f->Memo1->font());
+    for (const std::string& l : pokazane)
+        EXPECT_LE(m.horizontalAdvance(QString::fromStdString(l).trimmed()), szerokosc) << l;
+
+    dialogs.answerPrinter(true);
+    baza_f->SpeedButton20->click();
+    std::vector<std::string> drukowane;
+    for (const auto& t : canvas.entries(platform::RecordingCanvas::Op::Text))
+        drukowane.push_back(t.text);
+    ASSERT_FALSE(drukowane.empty());
+    drukowane.erase(drukowane.begin()); // the title
+    EXPECT_EQ(drukowane, pokazane);
+}
+
+// A new data tree has no print font: the list printouts and the record
+// print in the default face at a readable size, every heading inside its box.
+TEST_F(WydrukiOknaTest, OnATreeWithoutAPrintFontEveryTextIsReadableAndInsideItsBox)
+{
+    std::filesystem::remove(dir.path() + "/FONT/font_delmora.dat");
+    common::resetFonty();
+    wybierz(*baza_f, 0);
+    struct Wydruk {
+        const char* nazwa;
+        std::function<void()> drukuj;
+        std::vector<std::string> tytuly_i_naglowki;
+    };
+    const Wydruk wydruki[] = {
+        {"the detailed list", [&] { baza_f->Wydrukaktualnejlisty1Click(); },
+         {"Lista firm", "Adres siedziby", "Adres do korespondencji", "Osoba kontaktowa"}},
+        {"the definable list",
+         [&] {
+             baza_f->Wydrukuproszczonylisty1Click();
+             baza_f->pole[0]->setCurrentIndex(1);
+             baza_f->SpeedButton13Click();
+             baza_f->SpeedButton14Click();
+         },
+         {"Lista firm", "Personalia"}},
+        {"the record", [&] { baza_f->Nadrukarce1Click(); }, {"Alfa"}},
+    };
+    for (const Wydruk& w : wydruki) {
+        SCOPED_TRACE(w.nazwa);
+        canvas.clear();
+        dialogs.answerPrinter(true);
+        w.drukuj();
+        ASSERT_EQ(canvas.entries(platform::RecordingCanvas::Op::EndJob).size(), 1u);
+        EXPECT_EQ(ui::textsOutsideTheirBoxes(canvas, 24), std::vector<std::string>{});
+        for (const auto& e : canvas.entries(platform::RecordingCanvas::Op::Text))
+            EXPECT_GE(ui::printedPoints(e, canvas.dpiY()), 8.0) << e.text;
+        for (const std::string& tekst : w.tytuly_i_naglowki) {
+            bool jest = false;
+            for (const auto& e : canvas.entries(platform::RecordingCanvas::Op::Text))
+                jest = jest || e.text == tekst;
+            EXPECT_TRUE(jest) << tekst;
+        }
+    }
+    EXPECT_TRUE(boxes.shown().empty());
+    EXPECT_FALSE(std::filesystem::exists(dir.path() + "/FONT/font_delmora.dat"));
 }
 
 TEST_F(WydrukiOknaTest, HelpOpensTheNotepadOnTheRegistersGuide)

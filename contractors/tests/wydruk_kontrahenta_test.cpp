@@ -157,7 +157,9 @@ TEST_F(WydrukTest, DescriptionPrintsFiftyOneLinesAPage)
         std::size_t stron;          // new pages
         int y_ostatniej;            // print units
     };
-    const P przypadki[] = {{0, 0, 6}, {1, 0, 16}, {50, 0, 261}, {51, 1, 266}, {52, 1, 6}, {103, 2, 6}};
+    // A text of exactly one or two full pages ends on its last page: no
+    // empty sheet follows it.
+    const P przypadki[] = {{0, 0, 6}, {1, 0, 16}, {50, 0, 261}, {51, 0, 266}, {52, 1, 6}, {102, 1, 256}, {103, 2, 6}};
     for (const P& p : przypadki) {
         SCOPED_TRACE(p.linii);
         canvas.clear();

@@ -1,18 +1,31 @@
 // sembrol's start-up in a data tree, offscreen.
 #include "customers/baza_f.h"
+#include "customers/narzedzia_f.h"
+#include "customers/sembrol.h"
 #include "register/ikony.h"
 #include "customers/zoltrin.h"
 
 #include "common/categories/kategorie.h"
 #include "common/categories/testing/nowe_kategorie.h"
 #include "common/fonts/fonty.h"
+#include "common/about/form3.h"
+#include "common/categories/kat_f.h"
+#include "common/company/firma_f.h"
+#include "common/envelopes/koperta_f.h"
+#include "common/fonts/font_f.h"
 #include "common/mail/poczta_f.h"
 #include "common/network/siec.h"
 
 #include "platform/clock.h"
 #include "platform/paths.h"
+#include "platform/print_canvas.h"
 #include "platform/record_file.h"
 #include "platform/testing/temp_dir.h"
+#include "ui/app.h"
+#include "ui/printer_canvas.h"
+#include "ui/testing/global_windows.h"
+#include "ui/testing/pdf_text.h"
+#include "ui/testing/scripted_dialogs.h"
 #include "ui/testing/scripted_messages.h"
 
 #include <gtest/gtest.h>
@@ -55,6 +68,15 @@ protected:
     std::unique_ptr<Tbaza_f> okno;
     std::unique_ptr<common::Tpoczta_f> poczta;
 };
+
+rejestr::Tkontrahent_rec klient(const char* id, const char* nazwa, const char* miasto)
+{
+    rejestr::Tkontrahent_rec rek{};
+    rek.id.set(id);
+    rek.nazwa1.set(nazwa);
+    rek.miejscowosc.set(miasto);
+    return rek;
+}
 
 std::string pierwszyRekord()
 {
@@ -206,13 +228,6 @@ TEST_F(StartTest, AStartUpStoppedBeforeInicjacjaLeavesTheTimerStopped)
 TEST_F(StartTest, TheFilterPanelListsTheCustomersOfATownAndTheSearchFindsOne)
 {
     drzewo(dir.path());
-    auto klient = [](const char* id, const char* nazwa, const char* miasto) {
-        rejestr::Tkontrahent_rec rek{};
-        rek.id.set(id);
-        rek.nazwa1.set(nazwa);
-        rek.miejscowosc.set(miasto);
-        return rek;
-    };
     platform::RecordFile<rejestr::Tkontrahent_rec>(dir.path() + "/DANE/spis_ko.dat")
         .create({klient("1", "Alfa", "Łódź"), klient("2", "Beta", "Kraków"), klient("3", "Gamma", "Łódź")});
     uruchom();
@@ -230,4 +245,32 @@ TEST_F(StartTest, TheFilterPanelListsTheCustomersOfATownAndTheSearchFindsOne)
     okno->SpeedButton1->click();
     EXPECT_EQ(okno->id->text().toStdString(), "3");
     EXPECT_TRUE(boxes.shown().empty());
+}
+
+// The program as main starts it: through the one start every program
+// shares, so its printouts go to the Qt printer that the print dialog sets
+// up; the customer list printed into the PDF file chosen there.
+TEST_F(StartTest, TheProgramsStartInstallsTheQtPrinterAndTheListPrintsIntoAPdf)
+{
+    drzewo(dir.path());
+    platform::RecordFile<rejestr::Tkontrahent_rec>(dir.path() + "/DANE/spis_ko.dat")
+        .create({klient("1", "Alfa Księgowość", "Łódź"), klient("2", "Beta", "Kraków")});
+    platform::RecordingCanvas inna;
+    platform::setPrinter(&inna);
+    ASSERT_EQ(ui::startProgram(klienci::uruchom, {}), std::nullopt);
+    EXPECT_NE(dynamic_cast<ui::QtPrinterCanvas*>(&platform::printer()), nullptr);
+    ASSERT_NE(baza_f, nullptr);
+    EXPECT_TRUE(baza_f->isVisible());
+
+    ui::ScriptedDialogs dialogs;
+    const QString pdf = QString::fromStdString(dir.path() + "/lista.pdf");
+    dialogs.answerPrinterPdf(pdf);
+    baza_f->Wydrukaktualnejlisty1->trigger();
+    EXPECT_TRUE(boxes.shown().empty());
+    const QString t = ui::pdfText(pdf);
+    EXPECT_TRUE(t.contains("Lista firm")) << t.toStdString();
+    EXPECT_TRUE(t.contains("Alfa Księgowość")) << t.toStdString();
+    EXPECT_TRUE(t.contains("Kraków")) << t.toStdString();
+    ui::deleteGlobalWindows(narzedzia_f, common::font_f, common::koperta_f, common::form3, common::firma_f,
+                            common::poczta_f, common::kat_f, baza_f);
 }

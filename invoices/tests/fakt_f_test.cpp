@@ -19,6 +19,9 @@
 #include "register/tests/linie_listy.h"
 #include "platform/paths.h"
 #include "platform/testing/temp_dir.h"
+#include "platform/print_canvas.h"
+#include "ui/app.h"
+#include "ui/printer_canvas.h"
 #include "ui/testing/global_windows.h"
 #include "ui/testing/scripted_messages.h"
 
@@ -418,6 +421,18 @@ TEST_F(ProgramTest, RefusedArgumentOpensNoFile)
         EXPECT_EQ(fakt_f, nullptr);
     }
     EXPECT_EQ(testing_support::treeFiles(dir.path()), przed);
+}
+
+// The program as main starts it: through the one start every program
+// shares, which installs the Qt printer that the print dialog sets up.
+TEST_F(ProgramTest, TheProgramsStartInstallsTheQtPrinter)
+{
+    platform::RecordingCanvas inna;
+    platform::setPrinter(&inna);
+    ASSERT_EQ(ui::startProgram(uruchom, {"12", "Jan", "Kowalski"}), std::nullopt);
+    EXPECT_NE(dynamic_cast<ui::QtPrinterCanvas*>(&platform::printer()), nullptr);
+    ASSERT_NE(fakt_f, nullptr);
+    EXPECT_TRUE(fakt_f->isVisible());
 }
 
 TEST_F(ProgramTest, StartCreatesEveryWindowAndNoNetworkSetting)

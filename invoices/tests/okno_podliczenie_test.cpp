@@ -7,7 +7,7 @@
 #include "common/fonts/fonty.h"
 #include "invoices/tests/znikajaca_lista.h"
 
-#include "invoices/tests/tekst_pdf.h"
+#include "ui/testing/pdf_text.h"
 #include "platform/clock.h"
 #include "platform/record_file.h"
 #include "register/tests/okno_programu_testowe.h"
@@ -284,15 +284,14 @@ TEST_F(OknoPodliczenia, PrintoutIntoAPdfThroughTheQtPrinter)
     ui::QtPrinterCanvas& qt = ui::printerCanvas();
     platform::setPrinter(&qt);
     const QString pdf = QDir::current().absoluteFilePath("podliczenie.pdf");
-    qt.printToPdf(pdf);
     ui::ScriptedDialogs dialogi;
-    dialogi.answerPrinter(true);
+    dialogi.answerPrinterPdf(pdf);
     otworz();
     zakres("2009-01-01", "2009-03-31");
     okno->SpeedButton4->click();
     EXPECT_TRUE(boxes.shown().empty());
     ASSERT_TRUE(QFile::exists(pdf));
-    const QString t = tekstPdf(pdf);
+    const QString t = ui::pdfText(pdf);
     EXPECT_TRUE(t.contains("Rejestr faktur: Firma Handlowa ABC")) << t.toStdString();
     EXPECT_TRUE(t.contains("Okres rozliczenia od 2009-01-01 do 2009-03-31")) << t.toStdString();
     EXPECT_TRUE(t.contains("FV 2/2009 2009-03-31 200")) << t.toStdString();

@@ -6,19 +6,22 @@
 
 #include "common/categories/kategorie.h"
 #include "common/fonts/fonty.h"
-#include "invoices/tests/tekst_pdf.h"
+#include "ui/testing/pdf_text.h"
 #include "platform/clock.h"
 #include "platform/record_file.h"
 #include "register/tests/okno_programu_testowe.h"
 #include "platform/testing/temp_dir.h"
 #include "ui/printer_canvas.h"
 #include "ui/testing/scripted_dialogs.h"
+#include "ui/testing/print_fit.h"
 #include "ui/testing/scripted_messages.h"
 
 #include <QDir>
 #include <QFile>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace invoices {
 namespace {
@@ -182,17 +185,57 @@ TEST_F(OknoWydrukow, TheRegisterIntoAPdfThroughTheQtPrinter)
     ui::QtPrinterCanvas& qt = ui::printerCanvas();
     platform::setPrinter(&qt);
     const QString pdf = QDir::current().absoluteFilePath("rejestr.pdf");
-    qt.printToPdf(pdf);
-    dialogi.answerPrinter(true);
+    dialogi.answerPrinterPdf(pdf);
     okno->Wydrukaktualnejlisty1->trigger();
     EXPECT_TRUE(boxes.shown().empty());
     ASSERT_TRUE(QFile::exists(pdf));
     if (const char* kopia = std::getenv("TAMSEL_KEEP_PDF"))
         QFile::copy(pdf, kopia);
-    const QString t = tekstPdf(pdf);
+    const QString t = ui::pdfText(pdf);
     EXPECT_TRUE(t.contains("Rejestr faktur: Firma Handlowa ABC")) << t.toStdString();
     EXPECT_TRUE(t.contains("Hurtownia Zorza")) << t.toStdString();
     EXPECT_TRUE(t.contains(QString::fromStdString(zdanie) + "90.25 PLN")) << t.toStdString();
+}
+
+// A new data tree has no print font: the register and the summary print
+// in the default face at a readable size, every heading inside its box.
+TEST_F(OknoWydrukow, OnATreeWithoutAPrintFontEveryTextIsReadableAndInsideItsBox)
+{
+    ASSERT_TRUE(QFile::remove("FONT/font_delmora.dat"));
+    common::resetFonty();
+    constexpr int px = 24; // 600 dpi
+    struct Wydruk {
+        const char* nazwa;
+        std::function<void()> drukuj;
+        std::vector<std::string> tytuly_i_naglowki;
+    };
+    const Wydruk wydruki[] = {
+        {"the register", [&] { okno->Wydrukaktualnejlisty1->trigger(); },
+         {"Rejestr faktur: Firma Handlowa ABC  ", "Lp", "Odbiorca", "Kwota [waluta]", "Kwota [PLN]", "Data wpłaty",
+          "Różnica -", "Różnica +", "Uwagi"}},
+        {"the summary", [&] { okno->SpeedButton4Click(); },
+         {"Rejestr faktur: Firma Handlowa ABC  ", "Lp", "Numer", "Kwota[waluta]", "Kurs z fakt.", "Pozostało",
+          "Różnica \"-\"", "Różnica \"+\"", "Uwagi i  adnotacje"}},
+    };
+    for (const Wydruk& w : wydruki) {
+        SCOPED_TRACE(w.nazwa);
+        drukarka.clear();
+        dialogi.answerPrinter(true);
+        w.drukuj();
+        ASSERT_EQ(drukarka.entries(Op::EndJob).size(), 1u);
+        EXPECT_EQ(ui::textsOutsideTheirBoxes(drukarka, px), std::vector<std::string>{});
+        for (const std::string& tekst : w.tytuly_i_naglowki) {
+            bool jest = false;
+            for (const auto& e : drukarka.entries(Op::Text))
+                if (e.text == tekst) {
+                    jest = true;
+                    EXPECT_GE(ui::printedPoints(e, drukarka.dpiY()), 8.0) << tekst;
+                }
+            EXPECT_TRUE(jest) << tekst;
+        }
+    }
+    EXPECT_TRUE(boxes.shown().empty());
+    EXPECT_FALSE(QFile::exists("FONT/font_delmora.dat"));
 }
 
 } // namespace

@@ -143,7 +143,7 @@ TEST_F(KlawiaturaTest, TabLeavesTheCashGridForItsButtonsAndEdits)
 
 TEST_F(KlawiaturaTest, TheStartPanelHoldsTheKeysAndDalejComesFirst)
 {
-    klienci::uruchom();
+    klienci::uruchom({});
     klienci::Tbaza_f* okno = klienci::baza_f;
     aktywuj(okno);
     EXPECT_EQ(fokus(), okno->SpeedButton10);

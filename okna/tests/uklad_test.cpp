@@ -173,7 +173,7 @@ protected:
 
 TEST_F(UkladTest, EveryWindowAndPanelShowsItsTextsWholeAndNoControlOverAnother)
 {
-    klienci::uruchom();
+    klienci::uruchom({});
     std::vector<std::string> wszystkie = bledy(miejscaSembrol());
     zamknijSembrol();
 

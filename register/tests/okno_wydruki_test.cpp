@@ -177,8 +177,7 @@ TEST_F(WydrukiOknaTest, WydrukSzczegolowyDoPlikuPdf)
     okno.BudujListe();
     platform::setPrinter(&ui::printerCanvas());
     const std::string pdf = dir.path() + "/lista.pdf";
-    ui::printerCanvas().printToPdf(QString::fromStdString(pdf));
-    dialogs.answerPrinter(true);
+    dialogs.answerPrinterPdf(QString::fromStdString(pdf));
     okno.Wydrukaktualnejlisty1Click();
     const std::string bajty = testing_support::fileBytes(pdf);
     EXPECT_EQ(bajty.substr(0, 5), "%PDF-");

@@ -215,16 +215,18 @@ TEST_F(Wydruki, SzczegolowyRejestruKontrahentow)
     EXPECT_EQ(tekst(std::string(45, 'x')).rect.left, 221 * px);
 }
 
-TEST_F(Wydruki, BezPlikuCzcionkiPustaNazwaIRozmiarZero)
+// Without a print font file (a new tree) the default face at 9 points.
+TEST_F(Wydruki, BezPlikuCzcionkiDomyslnaCzcionkaDziewiecPunktow)
 {
     std::filesystem::remove("FONT/font_delmora.dat");
     common::resetFonty();
     zapiszListe(klienci(1));
     szczegolowy();
     const auto& tytul = tekst("Lista firm");
-    EXPECT_EQ(tytul.state.fontFace, "");
-    EXPECT_EQ(tytul.state.fontHeight, wysokosc(5));
-    EXPECT_EQ(tekst("Firma 1").state.fontHeight, 0);
+    EXPECT_EQ(tytul.state.fontFace, "Arial Narrow");
+    EXPECT_EQ(tytul.state.fontHeight, wysokosc(14));
+    EXPECT_EQ(tekst("Firma 1").state.fontFace, "Arial Narrow");
+    EXPECT_EQ(tekst("Firma 1").state.fontHeight, wysokosc(9));
     EXPECT_EQ(tekst("Firma 1").state.fontStyle, 0);
     EXPECT_EQ(tekst("Firma 1").state.fontColour, platform::ColourBlack);
 }

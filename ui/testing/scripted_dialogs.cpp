@@ -1,5 +1,7 @@
 #include "ui/testing/scripted_dialogs.h"
 
+#include <QPrinter>
+
 #include <gtest/gtest.h>
 
 namespace ui {
@@ -42,6 +44,14 @@ void ScriptedDialogs::answerSave(std::optional<QString> path)
 void ScriptedDialogs::answerPrinter(bool ok, std::function<void(QPrinter&)> setUp)
 {
     answers_.push_back({DialogKind::Printer, ok, {}, {}, std::move(setUp)});
+}
+
+void ScriptedDialogs::answerPrinterPdf(const QString& pdf)
+{
+    answerPrinter(true, [pdf](QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+    });
 }
 
 void ScriptedDialogs::answerFont(std::optional<FontChoice> font)

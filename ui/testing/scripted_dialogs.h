@@ -39,6 +39,8 @@ public:
     void answerSave(std::optional<QString> path);
     // On OK, `setUp` may prepare the printer (say, PDF output to a file).
     void answerPrinter(bool ok, std::function<void(QPrinter&)> setUp = {});
+    // The print dialog confirmed with "Print to file" into `pdf`.
+    void answerPrinterPdf(const QString& pdf);
     void answerFont(std::optional<FontChoice> font);
 
     const std::vector<DialogRequest>& requests() const { return requests_; }

@@ -2,13 +2,18 @@
 
 #include "platform/io_error.h"
 #include "platform/testing/temp_dir.h"
+#include "ui/dialogs.h"
 #include "ui/testing/scripted_dialogs.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QLineEdit>
+#include <QPrintDialog>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -176,14 +181,14 @@ TEST_F(QtPrinterCanvasTest, PrintDialogChoiceHoldsBetweenPrintouts)
     {
         ui::ScriptedDialogs dialogs;
         dialogs.answerPrinter(false);
-        EXPECT_FALSE(canvas.choosePrinter());
+        EXPECT_FALSE(canvas.choosePrinter("t"));
         dialogs.answerPrinter(true, [&](QPrinter& p) {
             p.setOutputFormat(QPrinter::PdfFormat);
             p.setOutputFileName(chosen);
         });
-        EXPECT_TRUE(canvas.choosePrinter());
+        EXPECT_TRUE(canvas.choosePrinter("t"));
         canvas.beginJob("t");
-        EXPECT_THROW(canvas.choosePrinter(), platform::PrinterError);
+        EXPECT_THROW(canvas.choosePrinter("t"), platform::PrinterError);
         canvas.endJob();
     }
     ASSERT_TRUE(QFile::remove(chosen));
@@ -192,4 +197,70 @@ TEST_F(QtPrinterCanvasTest, PrintDialogChoiceHoldsBetweenPrintouts)
     canvas.endJob();
     EXPECT_TRUE(QFile::exists(chosen));
     EXPECT_FALSE(QFile::exists(pdf));
+}
+
+// Every job proposes a file of its own name in the user's documents, never
+// the file the last job went into.
+TEST_F(QtPrinterCanvasTest, PrintingToAFileProposesTheDocumentsOwnName)
+{
+    const QByteArray home = qgetenv("HOME");
+    qputenv("HOME", QDir::currentPath().toUtf8());
+    qputenv("XDG_CONFIG_HOME", QDir::current().absoluteFilePath("config").toUtf8());
+    ASSERT_TRUE(QDir::current().mkpath("Documents"));
+    const QString documents = QDir::current().absoluteFilePath("Documents");
+    EXPECT_EQ(ui::proposedPdfPath("Rejestr faktur"), documents + "/Rejestr faktur.pdf");
+    EXPECT_EQ(ui::proposedPdfPath("KP nr 12/2026"), documents + "/KP nr 12-2026.pdf");
+    EXPECT_EQ(ui::proposedPdfPath("../..\\x\n"), documents + "/-..-x.pdf");
+    EXPECT_EQ(ui::proposedPdfPath("  "), documents + "/wydruk.pdf");
+    {
+        ui::ScriptedDialogs dialogs;
+        dialogs.answerPrinter(true);
+        EXPECT_TRUE(canvas.choosePrinter("Lista firm"));
+        EXPECT_EQ(canvas.device().outputFileName(), documents + "/Lista firm.pdf");
+        EXPECT_EQ(canvas.device().docName(), "Lista firm");
+        dialogs.answerPrinter(false);
+        EXPECT_FALSE(canvas.choosePrinter("KP nr 3"));
+        EXPECT_EQ(canvas.device().outputFileName(), documents + "/KP nr 3.pdf");
+    }
+    // With no documents folder, the home folder.
+    ASSERT_TRUE(QDir(documents).removeRecursively());
+    EXPECT_EQ(ui::proposedPdfPath("Koperta"), QDir::current().absoluteFilePath("Koperta.pdf"));
+    qputenv("HOME", home);
+    qunsetenv("XDG_CONFIG_HOME");
+}
+
+// The real dialog shows the proposal in its file field also while a printer
+// of the system is chosen.
+TEST(PrintDialog, TheFileFieldHoldsTheProposal)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::NativeFormat);
+    printer.setDocName("Opis firmy Alfa");
+    QString shown = "(no dialog)";
+    QTimer::singleShot(0, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<QPrintDialog*>(w)) {
+                if (auto* field = d->findChild<QLineEdit*>("filename"))
+                    shown = field->text();
+                d->reject();
+            }
+    });
+    ui::QtDialogs dialogs;
+    EXPECT_FALSE(dialogs.choosePrinter(printer));
+    if (printer.outputFormat() == QPrinter::PdfFormat)
+        GTEST_SKIP() << "no printer of the system: the dialog prints to a file";
+    EXPECT_EQ(shown, ui::proposedPdfPath("Opis firmy Alfa"));
+}
+
+TEST_F(QtPrinterCanvasTest, AFileThatCannotBeWrittenIsNamed)
+{
+    const QString zly = QDir::current().absoluteFilePath("brak/out.pdf");
+    canvas.printToPdf(zly);
+    try {
+        canvas.beginJob("t");
+        FAIL() << "the job began";
+    } catch (const platform::PrinterError& e) {
+        EXPECT_EQ(std::string(e.what()), "Cannot create file " + zly.toStdString());
+    }
+    EXPECT_FALSE(canvas.printing());
 }

@@ -484,14 +484,13 @@ TEST_F(KopertaDruk, AnEnvelopeRendersIntoAPdf)
     ui::QtPrinterCanvas pdf;
     platform::setPrinter(&pdf);
     const QString plik = QString::fromStdString(sciezka("koperta.pdf"));
-    pdf.printToPdf(plik);
     zapiszObrazek("logo.png", 120, 60);
     ustawLogo(sciezka("logo.png"));
     ZapiszWybranyFont(PLIK_FONTU_DRUKU, 0, "DejaVu Sans", 12, 0);
     auto okno = otworz();
     wpiszAdresy(*okno);
     okno->logo->setChecked(true);
-    dialogs.answerPrinter(true);
+    dialogs.answerPrinterPdf(plik);
     okno->SpeedButton4Click();
     platform::setPrinter(nullptr);
     const std::string bajty = fileBytes(sciezka("koperta.pdf"));

@@ -212,7 +212,7 @@ TEST_F(WydrukKoperty, TextIsInThePrintFontWithItsStyleAndColour)
         EXPECT_EQ(e.state.fontColour, 0x000000FFu);
     }
 
-    // No print-font file: the face stays as the printer has it, height 0,
+    // No print-font file (a new tree): the default face at 9 points,
     // black, no style.
     resetFonty();
     std::filesystem::remove("FONT/font_delmora.dat");
@@ -220,8 +220,8 @@ TEST_F(WydrukKoperty, TextIsInThePrintFontWithItsStyleAndColour)
     print::Drukarka d(czysty);
     DrukujKoperte(d, u, std::nullopt);
     for (const auto& e : czysty.entries(Op::Text)) {
-        EXPECT_EQ(e.state.fontFace, "");
-        EXPECT_EQ(e.state.fontHeight, 0);
+        EXPECT_EQ(e.state.fontFace, "Arial Narrow");
+        EXPECT_EQ(e.state.fontHeight, -75);
         EXPECT_EQ(e.state.fontStyle, 0);
         EXPECT_EQ(e.state.fontColour, platform::ColourBlack);
     }

@@ -222,15 +222,19 @@ TEST_F(Notatnik, TitleIsBoldFivePointsLargerAndLinesTakeThePrintFontsStyleAndCol
     EXPECT_EQ(t[1].state.fontColour, 0x000000FFu);
 }
 
-TEST_F(Notatnik, WithoutAPrintFontTheTitleIsFivePointsAndLinesTakeTheDefaultHeight)
+// A new data tree has no print font: the default face at 9 points, the
+// title 5 points larger, rather than a title of 5 points.
+TEST_F(Notatnik, WithoutAPrintFontTheDefaultFaceAtNinePoints)
 {
     RecordingCanvas c(600, 600);
     print::Drukarka d(c);
     DrukujNotatnik(d, "T", {"a"});
     const auto t = c.entries(RecordingCanvas::Op::Text);
     ASSERT_EQ(t.size(), 2u);
-    EXPECT_EQ(t[0].state.fontHeight, -42); // 5 * 600 / 72 = 41.67
-    EXPECT_EQ(t[1].state.fontHeight, 0);
+    EXPECT_EQ(t[0].state.fontFace, "Arial Narrow");
+    EXPECT_EQ(t[0].state.fontHeight, -117); // 14 * 600 / 72 = 116.67
+    EXPECT_EQ(t[1].state.fontFace, "Arial Narrow");
+    EXPECT_EQ(t[1].state.fontHeight, -75); // 9 * 600 / 72
     EXPECT_EQ(t[1].state.fontStyle, 0);
     EXPECT_EQ(t[1].state.fontColour, platform::ColourBlack);
 }

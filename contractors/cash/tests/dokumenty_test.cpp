@@ -20,6 +20,9 @@ using testing_support::writeBytes;
 
 namespace {
 
+// A document that reaches the printer.
+void drukuj(const Tnumer_kpkw_rec&) {}
+
 
 class Dokumenty : public testing_support::TempDirTest {
 protected:
@@ -63,7 +66,7 @@ TEST_F(Dokumenty, TakingANumberAdvancesTheFileAndKeepsTheSuffix)
     std::string plik = bajtyNumeru(41, "2006");
     plik[14] = 'x'; // bytes beyond the suffix's length are kept
     writeBytes("DOKUMENTY/nrkw.dat", plik);
-    const Tnumer_kpkw_rec r = PobierzNumer(folder(), PlikNumeru(folder(), KW));
+    const Tnumer_kpkw_rec r = PobierzNumer(folder(), PlikNumeru(folder(), KW), drukuj);
     EXPECT_EQ(r.numer, 41);
     EXPECT_EQ(r.rozszerzenie.get(), "2006");
     std::string po = bajtyNumeru(42, "2006");
@@ -71,11 +74,29 @@ TEST_F(Dokumenty, TakingANumberAdvancesTheFileAndKeepsTheSuffix)
     EXPECT_EQ(fileBytes("DOKUMENTY/nrkw.dat"), po);
 }
 
+TEST_F(Dokumenty, ANumberIsUsedUpOnlyByAPrintedDocument)
+{
+    writeBytes("DOKUMENTY/nrkp.dat", bajtyNumeru(7, "2026"));
+    std::vector<std::int32_t> drukowane;
+    // a printout that fails leaves the file byte for byte as it was ...
+    EXPECT_THROW(PobierzNumer(folder(), PlikNumeru(folder(), KP),
+                              [&](const Tnumer_kpkw_rec& n) {
+                                  drukowane.push_back(n.numer);
+                                  throw platform::PrinterError("no printer");
+                              }),
+                 platform::PrinterError);
+    EXPECT_EQ(fileBytes("DOKUMENTY/nrkp.dat"), bajtyNumeru(7, "2026"));
+    // ... so the next one prints the same number, and only it advances it
+    PobierzNumer(folder(), PlikNumeru(folder(), KP), [&](const Tnumer_kpkw_rec& n) { drukowane.push_back(n.numer); });
+    EXPECT_EQ(drukowane, (std::vector<std::int32_t>{7, 7}));
+    EXPECT_EQ(fileBytes("DOKUMENTY/nrkp.dat"), bajtyNumeru(8, "2026"));
+}
+
 TEST_F(Dokumenty, TakingANumberFromAMissingOrShortFileFails)
 {
-    EXPECT_THROW(PobierzNumer(folder(), PlikNumeru(folder(), KP)), platform::IoError);
+    EXPECT_THROW(PobierzNumer(folder(), PlikNumeru(folder(), KP), drukuj), platform::IoError);
     writeBytes("DOKUMENTY/nrkp.dat", std::string(14, '\0'));
-    EXPECT_THROW(PobierzNumer(folder(), PlikNumeru(folder(), KP)), platform::IoError);
+    EXPECT_THROW(PobierzNumer(folder(), PlikNumeru(folder(), KP), drukuj), platform::IoError);
     EXPECT_EQ(fileBytes("DOKUMENTY/nrkp.dat"), std::string(14, '\0'));
 }
 
@@ -86,7 +107,7 @@ TEST_F(Dokumenty, TwoThreadsNeverTakeOneNumber)
     std::vector<std::int32_t> a, b;
     auto bierz = [this](std::vector<std::int32_t>& wyniki) {
         for (int i = 0; i < ILE; ++i)
-            wyniki.push_back(PobierzNumer(folder(), PlikNumeru(folder(), KP)).numer);
+            wyniki.push_back(PobierzNumer(folder(), PlikNumeru(folder(), KP), drukuj).numer);
     };
     std::thread t1(bierz, std::ref(a));
     std::thread t2(bierz, std::ref(b));
@@ -105,7 +126,7 @@ TEST_F(Dokumenty, SavedParametersAreTakenNext)
     UtworzNumeracjeJesliBrak(folder(), PlikNumeru(folder(), KP));
     ZapiszNumer(folder(), PlikNumeru(folder(), KP), 250, "/2006-kasa1x");
     EXPECT_EQ(fileBytes("DOKUMENTY/nrkp.dat"), bajtyNumeru(250, "/2006-kasa"));
-    EXPECT_EQ(PobierzNumer(folder(), PlikNumeru(folder(), KP)).numer, 250);
+    EXPECT_EQ(PobierzNumer(folder(), PlikNumeru(folder(), KP), drukuj).numer, 250);
 }
 
 TEST(CzytajLiczbeCalkowita, WholeNumbersOnly)

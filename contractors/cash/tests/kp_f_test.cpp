@@ -7,9 +7,12 @@
 #include "platform/paths.h"
 #include "platform/print_canvas.h"
 #include "platform/testing/temp_dir.h"
+#include "ui/printer_canvas.h"
+#include "ui/testing/pdf_text.h"
 #include "ui/testing/scripted_dialogs.h"
 #include "ui/testing/scripted_messages.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -347,6 +350,54 @@ TEST_F(KpF, TheAdministratorsSettingGivesTheBossLevel)
     std::filesystem::remove("ADMINI/szef.txt");
     ASSERT_TRUE(otworz(KW)); // taken away again when the setting is gone
     EXPECT_EQ(poziom_szefa, 0);
+}
+
+// A number is used up only by a document that reached the printer: a print
+// start that fails leaves the numbering file byte for byte as it was and
+// says why; the next document that prints takes that number.
+TEST_F(KpF, AFailedPrintoutUsesUpNoNumber)
+{
+    ASSERT_TRUE(otworz(KP));
+    writeBytes("DOKUMENTY/nrkp.dat", bajtyNumeru(5, "2026"));
+    drukarka.setAvailable(false);
+    dialogs.answerPrinter(true);
+    okno->SpeedButton13->click();
+    EXPECT_EQ(boxes.texts(ui::MessageKind::Error), std::vector<std::string>{platform::NoPrinterText});
+    EXPECT_EQ(fileBytes("DOKUMENTY/nrkp.dat"), bajtyNumeru(5, "2026"));
+
+    drukarka.setAvailable(true);
+    dialogs.answerPrinter(true);
+    okno->SpeedButton13->click();
+    EXPECT_EQ(drukarka.entries(Op::Text)[0].text, "Dowód wpłaty KP nr 5/2026");
+    EXPECT_EQ(fileBytes("DOKUMENTY/nrkp.dat"), bajtyNumeru(6, "2026"));
+}
+
+// Through the Qt printer into the PDF file chosen in the print dialog: the
+// document is there and its number used up; a file that cannot be written
+// is named in the error box and uses up nothing.
+TEST_F(KpF, TheDocumentIntoAPdfThroughTheQtPrinter)
+{
+    platform::setPrinter(&ui::printerCanvas());
+    ASSERT_TRUE(otworz(KW));
+    okno->Label3->setText("Biuro Rachunkowe Tamsel");
+    wpisz(0, 0, "Zaliczka");
+    wpisz(1, 0, "12.01");
+
+    const QString zly = QDir::current().absoluteFilePath("brak/kw.pdf");
+    dialogs.answerPrinterPdf(zly);
+    okno->SpeedButton13->click();
+    EXPECT_EQ(boxes.texts(ui::MessageKind::Error), std::vector<std::string>{"Cannot create file " + zly.toStdString()});
+    EXPECT_EQ(fileBytes("DOKUMENTY/nrkw.dat"), bajtyNumeru(1, ""));
+
+    const QString pdf = QDir::current().absoluteFilePath("kw.pdf");
+    dialogs.answerPrinterPdf(pdf);
+    okno->SpeedButton13->click();
+    EXPECT_EQ(boxes.shown().size(), 1u);
+    EXPECT_EQ(fileBytes("DOKUMENTY/nrkw.dat"), bajtyNumeru(2, ""));
+    const QString t = ui::pdfText(pdf);
+    EXPECT_EQ(t.count("Dowód wypłaty KW nr 1/"), 2) << t.toStdString();
+    EXPECT_TRUE(t.contains("Biuro Rachunkowe Tamsel")) << t.toStdString();
+    EXPECT_TRUE(t.contains("Słownie :dwanaście złotych jeden grosz")) << t.toStdString();
 }
 
 TEST_F(KpF, SavingParametersNeedsTheBossLevel)

@@ -6,16 +6,17 @@
 
 #include <gtest/gtest.h>
 
-namespace invoices {
+namespace ui {
 
 // Runs of blanks and line ends made one blank.
-inline QString tekstPdf(const QString& pdf)
+inline QString pdfText(const QString& pdf)
 {
     QProcess p;
     p.start("pdftotext", {"-layout", pdf, "-"});
     EXPECT_TRUE(p.waitForFinished(60000)) << "pdftotext (poppler-utils) is needed";
+    EXPECT_EQ(p.exitCode(), 0) << pdf.toStdString();
     static const QRegularExpression odstepy(R"(\s+)");
     return QString::fromUtf8(p.readAllStandardOutput()).replace(odstepy, " ");
 }
 
-} // namespace invoices
+} // namespace ui

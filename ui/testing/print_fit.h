@@ -1,0 +1,72 @@
+#pragma once
+// Whether the texts of a recorded printout stay inside the boxes they stand
+// in, measured with the fonts the Qt printer would print them in.
+#include "platform/print_canvas.h"
+#include "ui/printer_canvas.h"
+
+#include <QFontMetricsF>
+#include <QImage>
+#include <QRectF>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace ui {
+
+// Every text whose ink runs past the smallest box (drawn on the same page)
+// that holds its top-left corner, with how far, in print units of
+// `pixelsPerUnit` pixels. Texts standing in no box are not looked at.
+inline std::vector<std::string> textsOutsideTheirBoxes(const platform::RecordingCanvas& canvas, int pixelsPerUnit)
+{
+    using Op = platform::RecordingCanvas::Op;
+    QImage device(8, 8, QImage::Format_RGB32);
+    device.setDotsPerMeterX(int(std::lround(canvas.dpiX() / 0.0254)));
+    device.setDotsPerMeterY(int(std::lround(canvas.dpiY() / 0.0254)));
+    std::vector<std::string> outside;
+    auto check = [&](const std::vector<platform::RecordingCanvas::Entry>& page) {
+        for (const auto& t : page) {
+            if (t.op != Op::Text)
+                continue;
+            const platform::PixelRect* box = nullptr;
+            for (const auto& r : page) {
+                const platform::PixelRect& b = r.rect;
+                if (r.op != Op::Rectangle || t.rect.left < b.left || t.rect.left >= b.right || t.rect.top < b.top
+                    || t.rect.top >= b.bottom)
+                    continue;
+                if (!box || (b.right - b.left) * (b.bottom - b.top) < (box->right - box->left) * (box->bottom - box->top))
+                    box = &b;
+            }
+            if (!box)
+                continue;
+            const QFontMetricsF m(printFont(t.state, canvas.dpiY(), device), &device);
+            const QRectF ink = m.boundingRect(QString::fromStdString(t.text));
+            // The box's outline is one pixel inside its right and bottom edge.
+            const double right = t.rect.left + ink.right() - (box->right - 1);
+            const double bottom = t.rect.top + m.ascent() + ink.bottom() - (box->bottom - 1);
+            if (right > 0 || bottom > 0)
+                outside.push_back("\"" + t.text + "\" by " + std::to_string(std::max(right, bottom) / pixelsPerUnit)
+                                  + (right > bottom ? " across" : " down"));
+        }
+    };
+    std::vector<platform::RecordingCanvas::Entry> page;
+    for (const auto& e : canvas.entries()) {
+        if (e.op == Op::NewPage || e.op == Op::EndJob) {
+            check(page);
+            page.clear();
+        } else if (e.op == Op::Text || e.op == Op::Rectangle) {
+            page.push_back(e);
+        }
+    }
+    check(page);
+    return outside;
+}
+
+// Font sizes in points of the texts in `canvas` whose text is one of
+// `texts`, as printed (-height * 72 / dpi).
+inline double printedPoints(const platform::RecordingCanvas::Entry& text, int dpiY)
+{
+    return -double(text.state.fontHeight) * 72.0 / dpiY;
+}
+
+} // namespace ui
