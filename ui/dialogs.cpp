@@ -301,8 +301,11 @@ QString proposedPdfPath(const QString& document)
     for (QChar& c : name)
         if (c == u'/' || c == u'\\' || c.category() == QChar::Other_Control)
             c = u'-';
+    // No hidden file, and no "..pdf" after a title that ends a sentence.
     while (name.startsWith(u'.'))
         name.remove(0, 1);
+    while (name.endsWith(u'.') || name.endsWith(u' '))
+        name.chop(1);
     if (name.isEmpty())
         name = QStringLiteral("wydruk");
     return QDir(folder).absoluteFilePath(name + QStringLiteral(".pdf"));

@@ -212,6 +212,7 @@ TEST_F(QtPrinterCanvasTest, PrintingToAFileProposesTheDocumentsOwnName)
     EXPECT_EQ(ui::proposedPdfPath("KP nr 12/2026"), documents + "/KP nr 12-2026.pdf");
     EXPECT_EQ(ui::proposedPdfPath("../..\\x\n"), documents + "/-..-x.pdf");
     EXPECT_EQ(ui::proposedPdfPath("  "), documents + "/wydruk.pdf");
+    EXPECT_EQ(ui::proposedPdfPath("Przewodnik po bazie adresowej."), documents + "/Przewodnik po bazie adresowej.pdf");
     {
         ui::ScriptedDialogs dialogs;
         dialogs.answerPrinter(true);
