@@ -17,6 +17,10 @@ std::vector<std::string> displayedLines(const QPlainTextEdit& memo)
         // box lays it out at the memo's width.
         doc->documentLayout()->blockBoundingRect(block);
         const QString text = block.text();
+        // Every line ends with its line break; what follows the last one is
+        // no line (an empty memo has none at all).
+        if (text.isEmpty() && !block.next().isValid())
+            break;
         const QTextLayout* layout = block.layout();
         if (!layout || layout->lineCount() <= 1) {
             lines.push_back(text.toStdString());
@@ -27,9 +31,6 @@ std::vector<std::string> displayedLines(const QPlainTextEdit& memo)
             lines.push_back(text.mid(line.textStart(), line.textLength()).toStdString());
         }
     }
-    // An empty memo has no lines at all, as its text file has none.
-    if (lines.size() == 1 && lines[0].empty())
-        lines.clear();
     return lines;
 }
 
