@@ -73,7 +73,7 @@ protected:
 
 TEST_F(DostepnoscTest, EveryEditIsNamedAndFiguresReadOut)
 {
-    klienci::uruchom();
+    klienci::uruchom({});
     EXPECT_EQ(edycjeBezNazwy(), std::vector<std::string>{});
     ui::deleteGlobalWindows(klienci::narzedzia_f, common::font_f, common::koperta_f, common::form3, common::firma_f,
                             common::poczta_f, common::kat_f, klienci::baza_f);

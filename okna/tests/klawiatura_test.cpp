@@ -197,7 +197,7 @@ namespace {
 
 TEST_F(KlawiaturaTest, ALongTextInANarrowEditShowsItsBeginningWhenNotFocused)
 {
-    klienci::uruchom();
+    klienci::uruchom({});
     klienci::Tbaza_f* okno = klienci::baza_f;
     aktywuj(okno);
     okno->SpeedButton10Click();
