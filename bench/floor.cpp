@@ -27,7 +27,8 @@ struct Fd {
     ~Fd() { ::close(fd); }
 };
 
-// Aligned as the programs' own block buffers are.
+// Blocks are read and written at page boundaries of the files, at the
+// buffer's page boundary (platform/block_buffer.h).
 platform::BlockBuffer& bufor()
 {
     static platform::BlockBuffer b(BLOK);
@@ -53,7 +54,7 @@ void floorReadWrite(const std::string& file, std::uint64_t read_bytes, const std
         Fd in(file, O_RDONLY);
         std::uint64_t zostalo = read_bytes;
         while (zostalo > 0) {
-            ssize_t n = ::read(in.fd, bufor().chars(), std::min<std::uint64_t>(BLOK, zostalo));
+            ssize_t n = ::read(in.fd, bufor().charsAt(0), std::min<std::uint64_t>(BLOK, zostalo));
             if (n <= 0)
                 platform::throwIoError(n < 0 ? errno : EIO, file);
             zostalo -= static_cast<std::uint64_t>(n);
@@ -68,7 +69,7 @@ void floorReadWrite(const std::string& file, std::uint64_t read_bytes, const std
     Fd out(scratch, O_WRONLY);
     std::uint64_t zostalo = write_bytes;
     while (zostalo > 0) {
-        ssize_t n = ::write(out.fd, bufor().chars(), std::min<std::uint64_t>(BLOK, zostalo));
+        ssize_t n = ::write(out.fd, bufor().charsAt(0), std::min<std::uint64_t>(BLOK, zostalo));
         if (n <= 0)
             platform::throwIoError(n < 0 ? errno : EIO, scratch);
         zostalo -= static_cast<std::uint64_t>(n);
@@ -83,13 +84,13 @@ void floorSafeRewrite(const std::string& file, const std::string& scratch, const
     Fd out(nowa, O_WRONLY | O_CREAT | O_TRUNC);
     std::uint64_t razem = 0, niewyslane = 0;
     for (;;) {
-        ssize_t n = ::read(in.fd, bufor().chars(), BLOK);
+        ssize_t n = ::read(in.fd, bufor().charsAt(0), BLOK);
         if (n < 0)
             platform::throwIoError(errno, file);
         if (n == 0)
             break;
         for (const Fd* f : {&kopia, &out})
-            if (::pwrite(f->fd, bufor().chars(), static_cast<std::size_t>(n), static_cast<off_t>(razem)) != n)
+            if (::pwrite(f->fd, bufor().charsAt(0), static_cast<std::size_t>(n), static_cast<off_t>(razem)) != n)
                 platform::throwIoError(errno, scratch);
         razem += static_cast<std::uint64_t>(n);
         niewyslane += static_cast<std::uint64_t>(n);
@@ -109,13 +110,13 @@ void copyDurably(const std::string& from, const std::string& to)
     Fd in(from, O_RDONLY);
     Fd out(to, O_WRONLY | O_CREAT | O_TRUNC);
     for (;;) {
-        ssize_t n = ::read(in.fd, bufor().chars(), BLOK);
+        ssize_t n = ::read(in.fd, bufor().charsAt(0), BLOK);
         if (n < 0)
             platform::throwIoError(errno, from);
         if (n == 0)
             break;
         for (ssize_t zapisane = 0; zapisane < n;) {
-            ssize_t w = ::write(out.fd, bufor().chars() + zapisane, static_cast<std::size_t>(n - zapisane));
+            ssize_t w = ::write(out.fd, bufor().charsAt(0) + zapisane, static_cast<std::size_t>(n - zapisane));
             if (w <= 0)
                 platform::throwIoError(w < 0 ? errno : EIO, to);
             zapisane += w;

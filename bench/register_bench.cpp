@@ -124,7 +124,9 @@ int mierz(const bench::Options& opcje)
               bench::copyDurably(plik_danych, plik_usuwany);
               usuwany.wczytajWpis(liczba / 2);
           }}},
-        opcje.rounds);
+        // The flush waits on the disk, which other work on the machine
+        // delays now and then: more rounds.
+        2 * opcje.rounds + 1);
     for (const std::string& plik : {kopia, stara, plik_usuwany, podloga})
         std::remove(plik.c_str());
 

@@ -2,6 +2,7 @@
 
 #include "common/numbers/number_text.h"
 #include "invoices/formularz_faktury.h"
+#include "platform/block_buffer.h"
 #include "platform/cp1250.h"
 #include "platform/record_file.h"
 
@@ -46,15 +47,17 @@ void dlaLiczonychFakturBlokami(std::string_view plikListy, const OkresPodliczeni
 {
     const platform::RecordFile<Tfaktura_rec> plik{std::string(plikListy)};
     const std::size_t ile = plik.count();
-    const std::size_t wBloku = std::max<std::size_t>(1, (std::size_t{1} << 20) / sizeof(Tfaktura_rec));
-    std::vector<Tfaktura_rec> blok(std::min(ile, wBloku));
+    const std::size_t wBloku = platform::recordsPerBlock(sizeof(Tfaktura_rec));
+    platform::BlockBuffer blok(std::min(ile, wBloku) * sizeof(Tfaktura_rec));
     for (std::size_t poczatek = 0; poczatek < ile; poczatek += wBloku) {
         const std::size_t n = std::min(wBloku, ile - poczatek);
-        platform::readAt(plik.name(), static_cast<std::uint64_t>(poczatek) * sizeof(Tfaktura_rec), blok.data(),
-                         n * sizeof(Tfaktura_rec));
-        for (std::size_t i = 0; i < n; ++i)
-            if (fakturaSieLiczy(blok[i], okres))
-                fn(blok[i]);
+        const std::uint64_t od = static_cast<std::uint64_t>(poczatek) * sizeof(Tfaktura_rec);
+        platform::readAt(plik.name(), od, blok.at(od), n * sizeof(Tfaktura_rec));
+        for (std::size_t i = 0; i < n; ++i) {
+            const auto& rekord = *reinterpret_cast<const Tfaktura_rec*>(blok.at(od) + i * sizeof(Tfaktura_rec));
+            if (fakturaSieLiczy(rekord, okres))
+                fn(rekord);
+        }
     }
 }
 
@@ -67,9 +70,13 @@ SumyRoznic wyliczRoznice(std::string_view plikListy, const OkresPodliczenia& okr
         s.liczba = s.liczba + 1;
         s.kwota_wal = s.kwota_wal + numbers::readNumber(r.kwota_wal.raw());
         s.kwota_pln = s.kwota_pln + numbers::readNumber(r.kwota_pln.raw());
+        // Most rows of a table are empty, and an empty cell counts as 0,
+        // which leaves a sum as it is (a sum of -0 shows as 0 all the same).
         for (int w = 1; w <= wierszyTabeli; ++w) {
-            s.ujemne = s.ujemne + numbers::readNumber(r.komorka(kolRoznicaMinus, w).raw());
-            s.dodatnie = s.dodatnie + numbers::readNumber(r.komorka(kolRoznicaPlus, w).raw());
+            if (const std::string_view minus = r.komorka(kolRoznicaMinus, w).raw(); !minus.empty())
+                s.ujemne = s.ujemne + numbers::readNumber(minus);
+            if (const std::string_view plus = r.komorka(kolRoznicaPlus, w).raw(); !plus.empty())
+                s.dodatnie = s.dodatnie + numbers::readNumber(plus);
         }
     });
     return s;

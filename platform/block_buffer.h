@@ -1,29 +1,53 @@
 #pragma once
-// A buffer for the large sequential reads and writes of record files,
-// aligned to a memory page. The kernel copies every block between the page
-// cache and the buffer; on some processors (AMD EPYC here) that copy runs at
-// half speed when the buffer begins 16 bytes past a 32-byte boundary, which
-// is where malloc puts a large block. Aligned, a build or a rewrite copies
-// at full speed whatever the allocator did before it.
+// Blocks for the large sequential reads and writes of record files: how
+// many records one holds, and a buffer for one.
+//
+// The kernel copies every block between the page cache and the buffer, and
+// on the AMD EPYC machines here that copy runs at a third of its speed when
+// the buffer lies 1 to 15 bytes (two thirds when 16 to 31) past the file
+// offset's place within a 64-byte line, as when malloc's large block (16
+// bytes past a page) takes a read from a page boundary. So a block is read
+// or written at `at(offset)`: the place in the buffer that lies within its
+// page as `offset` lies within the file's, where the copy runs at full
+// speed, whatever the allocator did and wherever the block begins.
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <new>
+#include <numeric>
 
 namespace platform {
 
+// Records of `recordSize` bytes per block: whole pages of them when that
+// takes at most 4 MiB (2048 address records), else about 1 MiB. A block of
+// whole pages begins and ends on page boundaries of the file, so the page
+// cache takes every write whole; one that ends inside a page costs about a
+// tenth more to write.
+inline std::size_t recordsPerBlock(std::size_t recordSize)
+{
+    constexpr std::size_t kPage = 4096;
+    const std::size_t wholePages = kPage / std::gcd(recordSize, kPage);
+    if (wholePages * recordSize <= (std::size_t{4} << 20))
+        return wholePages;
+    return std::max<std::size_t>(1, (std::size_t{1} << 20) / recordSize);
+}
+
 class BlockBuffer {
 public:
+    // Room for `size` bytes at any offset.
     explicit BlockBuffer(std::size_t size)
-        : data_(static_cast<std::byte*>(::operator new[](size == 0 ? 1 : size, kAlign))), size_(size)
+        : data_(static_cast<std::byte*>(::operator new[](size + kPage, kAlign))), size_(size)
     {
     }
-    std::byte* data() { return data_.get(); }
-    const std::byte* data() const { return data_.get(); }
-    char* chars() { return reinterpret_cast<char*>(data_.get()); }
+    // The place for a block of the file that begins at `offset`.
+    std::byte* at(std::uint64_t offset) { return data_.get() + offset % kPage; }
+    char* charsAt(std::uint64_t offset) { return reinterpret_cast<char*>(at(offset)); }
     std::size_t size() const { return size_; }
 
 private:
-    static constexpr std::align_val_t kAlign{4096};
+    static constexpr std::size_t kPage = 4096;
+    static constexpr std::align_val_t kAlign{kPage};
     struct Free {
         void operator()(std::byte* p) const { ::operator delete[](p, kAlign); }
     };

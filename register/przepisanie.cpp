@@ -5,13 +5,6 @@
 #include <algorithm>
 
 namespace rejestr {
-namespace {
-
-constexpr std::size_t kBlok = 1 << 20;
-
-std::size_t rekordowWBloku(std::size_t rozmiar) { return std::max<std::size_t>(1, kBlok / rozmiar); }
-
-} // namespace
 
 BlokadaDanych::BlokadaDanych(const std::string& katalog)
     : blokada_(katalog + "\\DANE\\tamsel.lck")
@@ -22,7 +15,7 @@ void przepiszPrzezKopie(const Rejestr& r, const BlokadaDanych&,
                         const std::vector<std::uint32_t>& kolejnosc, bool odKonca)
 {
     const std::size_t rozmiar = r.rozmiar();
-    const std::size_t wBloku = rekordowWBloku(rozmiar);
+    const std::size_t wBloku = platform::recordsPerBlock(rozmiar);
     const std::uint64_t liczba = kolejnosc.size();
     platform::BlockBuffer bufor(wBloku * rozmiar);
     platform::BlockBuffer odwrocony(odKonca ? bufor.size() : 0);
@@ -42,21 +35,23 @@ void przepiszPrzezKopie(const Rejestr& r, const BlokadaDanych&,
     for (std::uint64_t zrobione = 0; zrobione < liczba;) {
         const std::size_t n = static_cast<std::size_t>(std::min<std::uint64_t>(wBloku, liczba - zrobione));
         const std::uint64_t poczatek = odKonca ? liczba - zrobione - n : zrobione;
+        char* const blok = bufor.charsAt(poczatek * rozmiar);
         for (std::size_t k = 0; k < n;) {
             const std::uint32_t od = kolejnosc[poczatek + k];
             std::size_t ciag = 1;
             while (k + ciag < n && kolejnosc[poczatek + k + ciag] == od + ciag)
                 ++ciag;
-            dane.readAt(std::uint64_t(od) * rozmiar, bufor.chars() + k * rozmiar, ciag * rozmiar);
+            dane.readAt(std::uint64_t(od) * rozmiar, blok + k * rozmiar, ciag * rozmiar);
             k += ciag;
         }
-        kopia.writeAt(poczatek * rozmiar, bufor.chars(), n * rozmiar);
+        kopia.writeAt(poczatek * rozmiar, blok, n * rozmiar);
         if (odKonca) {
+            char* const wstecz = odwrocony.charsAt(zrobione * rozmiar);
             for (std::size_t k = 0; k < n; ++k)
-                std::copy_n(bufor.chars() + (n - 1 - k) * rozmiar, rozmiar, odwrocony.chars() + k * rozmiar);
-            nowe.write(odwrocony.chars(), n * rozmiar);
+                std::copy_n(blok + (n - 1 - k) * rozmiar, rozmiar, wstecz + k * rozmiar);
+            nowe.write(wstecz, n * rozmiar);
         } else {
-            nowe.write(bufor.chars(), n * rozmiar);
+            nowe.write(blok, n * rozmiar);
         }
         zrobione += n;
     }

@@ -11,16 +11,6 @@
 
 namespace rejestr {
 
-namespace {
-
-// Records per block of a sequential read or write: about 1 MiB.
-std::size_t rekordyWBloku(std::size_t rozmiar)
-{
-    return std::max<std::size_t>(1, (1u << 20) / rozmiar);
-}
-
-} // namespace
-
 Rejestr::Rejestr(const RodzajRejestru& rodzaj)
     : rodzaj_(&rodzaj), rozmiar_(rodzaj.rozmiarRekordu())
 {
@@ -98,27 +88,28 @@ void Rejestr::budujListe(LinieListy& linie, const FiltrRekordow* filtr)
     const bool filtruj = filtr_aktywny == 1 && filtr != nullptr;
     if (!filtruj)
         linie.reserve(static_cast<std::size_t>(liczba));
-    const std::size_t blok = rekordyWBloku(rozmiar_);
+    const std::size_t blok = platform::recordsPerBlock(rozmiar_);
     platform::BlockBuffer wejscie(blok * rozmiar_);
 
     for (std::uint64_t poczatek = 0; poczatek < liczba; poczatek += blok) {
         std::size_t ile = static_cast<std::size_t>(std::min<std::uint64_t>(blok, liczba - poczatek));
-        platform::readAt(dane, poczatek * rozmiar_, wejscie.data(), ile * rozmiar_);
+        std::byte* const blok_danych = wejscie.at(poczatek * rozmiar_);
+        platform::readAt(dane, poczatek * rozmiar_, blok_danych, ile * rozmiar_);
         // The listed records move up over the ones left out, so the block
         // goes to the list file as it lies in the buffer.
         std::size_t listowane = 0;
         for (std::size_t i = 0; i < ile; ++i) {
-            const std::byte* rek = wejscie.data() + i * rozmiar_;
+            const std::byte* rek = blok_danych + i * rozmiar_;
             if (filtruj && !filtr->przepuszcza(rek))
                 continue;
             linie.dodaj(rodzaj_->tekstWidoku(rek, widok_listy), static_cast<std::int64_t>(poczatek + i + 1));
             if (listowane != i)
-                std::memcpy(wejscie.data() + listowane * rozmiar_, rek, rozmiar_);
+                std::memcpy(blok_danych + listowane * rozmiar_, rek, rozmiar_);
             ++listowane;
             ++licznik_wpisow;
         }
         if (listowane > 0)
-            platform::appendTo(lista, wejscie.data(), listowane * rozmiar_);
+            platform::appendTo(lista, blok_danych, listowane * rozmiar_);
     }
     // A build that listed nothing leaves no entry to save or delete.
     if (licznik_wpisow == 0)

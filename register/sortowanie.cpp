@@ -18,12 +18,6 @@ namespace {
 // and the blanks after it.
 constexpr std::size_t kKolumnaPozycji = 80;
 
-// Records per block of the sequential read: about 1 MiB.
-std::size_t rekordyWBloku(std::size_t rozmiar)
-{
-    return std::max<std::size_t>(1, (1u << 20) / rozmiar);
-}
-
 } // namespace
 
 void wybierzPoleSortowania(Rejestr& r, int pole)
@@ -111,13 +105,14 @@ std::vector<std::uint32_t> kolejnoscSortowania(const Rejestr& r, int pole)
     const platform::Cp1250PrimaryOrder& porzadek = platform::cp1250PrimaryOrder();
     bool wedlugRang = true;
     bajty.reserve(static_cast<std::size_t>(liczba) * (kKolumnaPozycji + 6));
-    const std::size_t blok = rekordyWBloku(rozmiar);
+    const std::size_t blok = platform::recordsPerBlock(rozmiar);
     platform::BlockBuffer bufor(blok * rozmiar);
     for (std::uint64_t poczatek = 0; poczatek < liczba; poczatek += blok) {
         std::size_t ile = static_cast<std::size_t>(std::min<std::uint64_t>(blok, liczba - poczatek));
-        dane.readAt(poczatek * rozmiar, bufor.data(), ile * rozmiar);
+        const std::byte* const blok_danych = bufor.at(poczatek * rozmiar);
+        dane.readAt(poczatek * rozmiar, bufor.at(poczatek * rozmiar), ile * rozmiar);
         for (std::size_t i = 0; i < ile; ++i) {
-            const NaglowekRekordu n = naglowek(bufor.data() + i * rozmiar);
+            const NaglowekRekordu n = naglowek(blok_danych + i * rozmiar);
             const std::string_view tekst = polePosortowania(n, pole);
             const std::size_t od = bajty.size();
             bajty += tekst;
