@@ -17,6 +17,7 @@ void Tbaza_f::budujPanelLicznika()
     ui::takesKeyboard(Panel3);
     Panel3->setFrameShape(QFrame::Panel);
     Panel3->setFrameShadow(QFrame::Raised);
+    Panel3->setLineWidth(2); // it stands in the middle of the entry: its edge must show
     Panel3->setAutoFillBackground(true);
     Panel3->setVisible(false);
     auto* g = new QGridLayout(Panel3);

@@ -123,7 +123,11 @@ void showBeginnings(QWidget* root)
 {
     auto* filter = new ShowBeginning(root);
     for (QLineEdit* edit : root->findChildren<QLineEdit*>()) {
+        if (edit->alignment() & Qt::AlignRight)
+            continue; // a right-aligned figure is read from its end
         edit->installEventFilter(filter);
+        if (!edit->hasFocus()) // set before this, while the window was built
+            edit->setCursorPosition(0);
         QObject::connect(edit, &QLineEdit::textChanged, edit, [edit] {
             if (!edit->hasFocus())
                 edit->setCursorPosition(0);

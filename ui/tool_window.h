@@ -57,9 +57,9 @@ void fitToLines(QTextEdit* memo, double scale = 1.0);
 // elsewhere (a help text in a panel of fixed size).
 void scaleFont(QWidget* control, double scale);
 
-// Every edit under `root` shows the beginning of a text longer than itself
-// while it has no focus: after the text is set from code and when the user
-// leaves it.
+// Every left-aligned edit under `root` shows the beginning of a text longer
+// than itself while it has no focus: after the text is set from code and
+// when the user leaves it. (Right-aligned figures keep showing their end.)
 void showBeginnings(QWidget* root);
 
 // Places a top-level window in the middle of its screen's free area.

@@ -8,6 +8,7 @@
 #include "customers/sembrol.h"
 #include "invoices/fakt_f.h"
 #include "invoices/lutrava.h"
+#include "register/kontrahent.h"
 #include "register/tests/ikony_testowe.h"
 #include "register/tests/okno_programu_testowe.h"
 
@@ -19,6 +20,7 @@
 #include "common/mail/poczta_f.h"
 #include "common/notepad/logowania_f.h"
 
+#include "platform/record_file.h"
 #include "ui/testing/global_windows.h"
 #include "ui/testing/scripted_messages.h"
 
@@ -197,10 +199,17 @@ namespace {
 
 TEST_F(KlawiaturaTest, ALongTextInANarrowEditShowsItsBeginningWhenNotFocused)
 {
+    rejestr::Tkontrahent_rec r{};
+    r.id.set("1");
+    r.nazwa1.set("Biuro Rachunkowe Zawisza sp. z o.o. oddział w Krakowie");
+    platform::RecordFile<rejestr::Tkontrahent_rec>(dir.path() + "/DANE/spis_ko.dat").create({r});
     klienci::uruchom({});
     klienci::Tbaza_f* okno = klienci::baza_f;
     aktywuj(okno);
     okno->SpeedButton10Click();
+    // The entry the start loaded, before any edit was watched.
+    ASSERT_EQ(okno->wpis->nazwa1->text().toStdString(), "Biuro Rachunkowe Zawisza sp. z o.o. oddział w Krakowie");
+    EXPECT_EQ(okno->wpis->nazwa1->cursorPosition(), 0);
     QLineEdit* mail = okno->wpis->mail;
     mail->setText("biuro.rachunkowe.zawisza@hamburg-logistik.example");
     EXPECT_EQ(mail->cursorPosition(), 0);
