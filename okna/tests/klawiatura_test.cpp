@@ -227,3 +227,39 @@ TEST_F(KlawiaturaTest, ALongTextInANarrowEditShowsItsBeginningWhenNotFocused)
 }
 
 } // namespace
+
+namespace {
+
+// Enter on a chosen line does what the double click does.
+TEST_F(KlawiaturaTest, EnterChoosesInTheVoivodeshipPickerAndTheFixedTextList)
+{
+    ASSERT_EQ(kontrahenci::uruchom({"12", "Hurtownia", "Zorza"}), std::nullopt);
+    kontrahenci::Tbaza_f* okno = kontrahenci::baza_f;
+    aktywuj(okno);
+    okno->Button2Click();
+    QApplication::processEvents();
+    ASSERT_TRUE(okno->Panel17->isVisible());
+    EXPECT_EQ(fokus(), okno->listaw);
+    okno->listaw->setCurrentRow(2);
+    const QString wybrane = okno->listaw->currentItem()->text();
+    klawisz(Qt::Key_Return);
+    EXPECT_FALSE(okno->Panel17->isVisible());
+    EXPECT_EQ(okno->wpis->wojewodztwo->text(), wybrane);
+
+    kasa::Tkp_f* kasa = kasa::kp_f;
+    aktywuj(kasa);
+    kasa->tabela->setCurrentCell(1, 0);
+    kasa->lista->addItem("Zaliczka na poczet dostawy");
+    kasa->lista->show();
+    kasa->lista->setCurrentRow(0);
+    kasa->lista->setFocus();
+    QApplication::processEvents();
+    klawisz(Qt::Key_Return);
+    EXPECT_FALSE(kasa->lista->isVisible());
+    EXPECT_EQ(kasa->tabela->item(1, 0)->text().toStdString(), "Zaliczka na poczet dostawy");
+
+    ui::deleteGlobalWindows(common::form3, common::koperta_f, common::font_f, kasa::kp_f, common::logowania_f,
+                            common::firma_f, common::poczta_f, common::kat_f, kontrahenci::baza_f);
+}
+
+} // namespace
