@@ -40,6 +40,7 @@ void Tfakt_f::budujListeKontrahentow()
     // A line is the name, blanks and the record number from column 101:
     // the number is not for the eye.
     listaw->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    listaw->setTextElideMode(Qt::ElideNone); // no "..." for the blanks past the name
     Label31->setBuddy(listaw);
     uklad->addWidget(listaw, 1);
     SpeedButton8 = rejestr::nazwany(new QToolButton(Panel17), "SpeedButton8");
