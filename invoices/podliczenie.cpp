@@ -4,6 +4,7 @@
 #include "invoices/formularz_faktury.h"
 #include "platform/block_buffer.h"
 #include "platform/cp1250.h"
+#include "platform/files.h"
 #include "platform/record_file.h"
 
 #include <algorithm>
@@ -45,14 +46,14 @@ namespace {
 template <class Fn>
 void dlaLiczonychFakturBlokami(std::string_view plikListy, const OkresPodliczenia& okres, Fn&& fn)
 {
-    const platform::RecordFile<Tfaktura_rec> plik{std::string(plikListy)};
-    const std::size_t ile = plik.count();
+    const platform::InputFile plik(plikListy);
+    const std::size_t ile = static_cast<std::size_t>(plik.size() / sizeof(Tfaktura_rec));
     const std::size_t wBloku = platform::recordsPerBlock(sizeof(Tfaktura_rec));
     platform::BlockBuffer blok(std::min(ile, wBloku) * sizeof(Tfaktura_rec));
     for (std::size_t poczatek = 0; poczatek < ile; poczatek += wBloku) {
         const std::size_t n = std::min(wBloku, ile - poczatek);
         const std::uint64_t od = static_cast<std::uint64_t>(poczatek) * sizeof(Tfaktura_rec);
-        platform::readAt(plik.name(), od, blok.at(od), n * sizeof(Tfaktura_rec));
+        plik.readAt(od, blok.at(od), n * sizeof(Tfaktura_rec));
         for (std::size_t i = 0; i < n; ++i) {
             const auto& rekord = *reinterpret_cast<const Tfaktura_rec*>(blok.at(od) + i * sizeof(Tfaktura_rec));
             if (fakturaSieLiczy(rekord, okres))

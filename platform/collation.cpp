@@ -117,8 +117,10 @@ Cp1250PrimaryOrder computeOrder(icu::Collator& base)
             }
             bytes += static_cast<char>(at - text.begin());
         }
-        if (!bytes.empty())
+        if (!bytes.empty()) {
             order.contractions.push_back(bytes);
+            order.begins[static_cast<unsigned char>(bytes[0])] = true;
+        }
     }
 
     std::vector<int> chars;
@@ -164,12 +166,16 @@ std::string collationKey(std::string_view text)
 
 bool Cp1250PrimaryOrder::simple(std::string_view cp1250) const
 {
-    for (char c : cp1250)
-        if (ranks[static_cast<unsigned char>(c)] == 0)
+    // One pass: a sort asks this of every key.
+    for (std::size_t i = 0; i < cp1250.size(); ++i) {
+        const auto b = static_cast<unsigned char>(cp1250[i]);
+        if (ranks[b] == 0)
             return false;
-    for (const std::string& c : contractions)
-        if (cp1250.find(c) != std::string_view::npos)
-            return false;
+        if (begins[b])
+            for (const std::string& c : contractions)
+                if (cp1250.substr(i).starts_with(c))
+                    return false;
+    }
     return true;
 }
 

@@ -34,6 +34,8 @@ struct Cp1250PrimaryOrder {
     // The contractions and contexts made of Windows-1250 characters only,
     // in Windows-1250.
     std::vector<std::string> contractions;
+    // For each byte: whether a contraction begins with it.
+    std::array<bool, 256> begins{};
 
     bool simple(std::string_view cp1250) const;
 };
