@@ -133,13 +133,14 @@ int mierz(const bench::Options& opcje)
     const bench::Samples zapisy = bench::interleave(
         {zapisWMiejscu("large", opcje.tree), zapisWMiejscu("small", opcje.small_tree)}, opcje.rounds);
 
-    // The summary reads the invoice list file and writes nothing: its floor
-    // is the read.
+    // The summary reads the listed invoices (here every record of the
+    // benchmark tree's invoice file) and writes nothing: its floor is the read.
     const std::string faktury = platform::resolvePath(opcje.tree + "\\DANE\\1_lis.dat");
     invoices::SumyRoznic sumy;
+    const auto wpisy = rejestr::WpisyListy::calegoPliku(faktury, sizeof(invoices::Tfaktura_rec));
     const bench::Samples podliczenia = bench::interleave(
         {{"floor", [&] { bench::floorReadWrite(faktury, 0, {}, 0); }},
-         {"summary", [&] { sumy = invoices::wyliczRoznice(faktury, {}); }}},
+         {"summary", [&] { sumy = invoices::wyliczRoznice(wpisy, {}); }}},
         opcje.rounds);
 
     return bench::report(

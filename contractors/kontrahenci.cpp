@@ -81,26 +81,7 @@ std::optional<std::int32_t> liczbaZTekstu(std::string_view tekst)
 
 std::int64_t najwyzszyIdWBazie(const rejestr::Rejestr& r)
 {
-    platform::InputFile plik(r.sciezkaDanych());
-    const std::uint64_t rozmiar = r.rozmiar();
-    const std::uint64_t liczba = plik.size() / rozmiar;
-    // Whole records in blocks of about 1 MiB.
-    const std::uint64_t w_bloku = std::max<std::uint64_t>(1, (1u << 20) / rozmiar);
-    std::vector<std::byte> blok;
-    std::int64_t najwyzszy = 0;
-    for (std::uint64_t od = 0; od < liczba; od += w_bloku) {
-        const std::uint64_t ile = std::min(w_bloku, liczba - od);
-        blok.resize(static_cast<std::size_t>(ile * rozmiar));
-        plik.readAt(od * rozmiar, blok.data(), blok.size());
-        for (std::uint64_t i = 0; i < ile; ++i) {
-            const std::string id = rejestr::naglowek(blok.data() + i * rozmiar).id.get();
-            if (id.empty() || !rejestr::czyIdKlienta(id))
-                continue;
-            // At most 10 digits: it fits.
-            najwyzszy = std::max<std::int64_t>(najwyzszy, std::stoll(id));
-        }
-    }
-    return najwyzszy;
+    return rejestr::najwyzszeId(platform::InputFile(r.sciezkaDanych()), r.rozmiar());
 }
 
 std::optional<std::int64_t> ustawLicznik(rejestr::Rejestr& r, std::int32_t wartosc)

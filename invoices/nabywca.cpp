@@ -27,14 +27,17 @@ std::optional<std::string> plikKontrahentow(std::string_view katalog, std::strin
 
 ListaKontrahentow listaKontrahentow(std::string_view plik)
 {
-    const std::uint64_t liczba = platform::fileSize(plik) / sizeof(Tkontrahent_rec);
+    // One open file read from start to end: one whole version of it, even
+    // while vorneta replaces it.
+    const platform::InputFile dane(plik);
+    const std::uint64_t liczba = dane.size() / sizeof(Tkontrahent_rec);
     ListaKontrahentow lista;
     lista.linie.reserve(static_cast<std::size_t>(liczba));
     lista.id.reserve(static_cast<std::size_t>(liczba));
     std::vector<Tkontrahent_rec> blok(static_cast<std::size_t>(std::min<std::uint64_t>(liczba, rekordowWBloku)));
     for (std::uint64_t poczatek = 0; poczatek < liczba; poczatek += blok.size()) {
         const auto ile = static_cast<std::size_t>(std::min<std::uint64_t>(blok.size(), liczba - poczatek));
-        platform::readAt(plik, poczatek * sizeof(Tkontrahent_rec), blok.data(), ile * sizeof(Tkontrahent_rec));
+        dane.readAt(poczatek * sizeof(Tkontrahent_rec), blok.data(), ile * sizeof(Tkontrahent_rec));
         for (std::size_t i = 0; i < ile; ++i) {
             lista.linie.dodaj(blok[i].nazwa1.raw(), static_cast<std::int64_t>(poczatek + i + 1));
             lista.id.emplace_back(blok[i].id.raw());

@@ -178,7 +178,7 @@ OkresPodliczenia Tfakt_f::okresPodliczenia() const
 void Tfakt_f::SpeedButton3Click()
 {
     // A failing read ends the action before any label changes.
-    const TekstyPodliczenia t = tekstyPodliczenia(wyliczRoznice(stan.sciezkaListy(), okresPodliczenia()));
+    const TekstyPodliczenia t = tekstyPodliczenia(wyliczRoznice(stan.wpisy_listy, okresPodliczenia()));
     Label44->setText(QString::fromStdString(t.Label44));
     Label32->setText(QString::fromStdString(t.Label32));
     Label38->setText(QString::fromStdString(t.Label38));
@@ -190,9 +190,9 @@ void Tfakt_f::SpeedButton4Click()
 {
     if (!ui::printDialog("Podliczenie różnic kursowych"))
         return;
-    // Counts afresh from the list file; a read failure drops the job and
+    // Counts afresh from the listed entries; a read failure drops the job and
     // the error box ends the action, so no half summary is printed.
-    DrukujWyliczenie(drukarka, stan.sciezkaListy(), okresPodliczenia(), argumenty.nazwa);
+    DrukujWyliczenie(drukarka, stan.wpisy_listy, okresPodliczenia(), argumenty.nazwa);
 }
 
 void Tfakt_f::SpeedButton2Click()

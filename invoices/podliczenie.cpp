@@ -2,10 +2,7 @@
 
 #include "common/numbers/number_text.h"
 #include "invoices/formularz_faktury.h"
-#include "platform/block_buffer.h"
 #include "platform/cp1250.h"
-#include "platform/files.h"
-#include "platform/record_file.h"
 
 #include <algorithm>
 #include <memory>
@@ -24,50 +21,20 @@ bool fakturaSieLiczy(const Tfaktura_rec& rekord, const OkresPodliczenia& okres)
     return !(data < std::string_view(od)) && !(data > std::string_view(doDaty));
 }
 
-void dlaLiczonychFaktur(std::string_view plikListy, const OkresPodliczenia& okres,
+void dlaLiczonychFaktur(const rejestr::WpisyListy& wpisy, const OkresPodliczenia& okres,
                         const std::function<void(const Tfaktura_rec&)>& fn)
 {
-    // One record at a time: a printout reads each invoice as it prints it.
-    const platform::RecordFile<Tfaktura_rec> plik{std::string(plikListy)};
-    const std::size_t ile = plik.count();
-    auto rekord = std::make_unique<Tfaktura_rec>();
-    for (std::size_t i = 0; i < ile; ++i) {
-        plik.read(i, *rekord);
-        if (fakturaSieLiczy(*rekord, okres))
-            fn(*rekord);
-    }
+    wpisy.dlaKazdego([&](const std::byte* bajty) {
+        const auto& rekord = *reinterpret_cast<const Tfaktura_rec*>(bajty);
+        if (fakturaSieLiczy(rekord, okres))
+            fn(rekord);
+    });
 }
 
-namespace {
-
-// The same invoices, read in blocks of about 1 MiB rather than one open and
-// read per invoice: a customer's list holds thousands of 22 KB records, and
-// the totals only add up what they hold.
-template <class Fn>
-void dlaLiczonychFakturBlokami(std::string_view plikListy, const OkresPodliczenia& okres, Fn&& fn)
-{
-    const platform::InputFile plik(plikListy);
-    const std::size_t ile = static_cast<std::size_t>(plik.size() / sizeof(Tfaktura_rec));
-    const std::size_t wBloku = platform::recordsPerBlock(sizeof(Tfaktura_rec));
-    platform::BlockBuffer blok(std::min(ile, wBloku) * sizeof(Tfaktura_rec));
-    for (std::size_t poczatek = 0; poczatek < ile; poczatek += wBloku) {
-        const std::size_t n = std::min(wBloku, ile - poczatek);
-        const std::uint64_t od = static_cast<std::uint64_t>(poczatek) * sizeof(Tfaktura_rec);
-        plik.readAt(od, blok.at(od), n * sizeof(Tfaktura_rec));
-        for (std::size_t i = 0; i < n; ++i) {
-            const auto& rekord = *reinterpret_cast<const Tfaktura_rec*>(blok.at(od) + i * sizeof(Tfaktura_rec));
-            if (fakturaSieLiczy(rekord, okres))
-                fn(rekord);
-        }
-    }
-}
-
-} // namespace
-
-SumyRoznic wyliczRoznice(std::string_view plikListy, const OkresPodliczenia& okres)
+SumyRoznic wyliczRoznice(const rejestr::WpisyListy& wpisy, const OkresPodliczenia& okres)
 {
     SumyRoznic s;
-    dlaLiczonychFakturBlokami(plikListy, okres, [&s](const Tfaktura_rec& r) {
+    dlaLiczonychFaktur(wpisy, okres, [&s](const Tfaktura_rec& r) {
         s.liczba = s.liczba + 1;
         s.kwota_wal = s.kwota_wal + numbers::readNumber(r.kwota_wal.raw());
         s.kwota_pln = s.kwota_pln + numbers::readNumber(r.kwota_pln.raw());

@@ -1,10 +1,11 @@
 #pragma once
-// The exchange-difference summary: over the invoices of the list file (the
-// invoices the list shows, in list order), all of them or those whose date
+// The exchange-difference summary: over the invoices the list shows (the
+// entries of the window's last build, in list order), all of them or those whose date
 // lies in a range, the count, the sums of the amounts in the currency and
 // in PLN, and the sums of the negative and positive differences of their
 // stored payment tables.
 #include "invoices/faktura_rec.h"
+#include "register/wpisy_listy.h"
 
 #include <cstdint>
 #include <functional>
@@ -28,10 +29,10 @@ struct OkresPodliczenia {
 // "2009-3-5" is greater than "2009-12-31". Payment dates play no part.
 bool fakturaSieLiczy(const Tfaktura_rec& rekord, const OkresPodliczenia& okres);
 
-// Calls `fn` with each counted invoice of the list file `plikListy`, in file
-// order, read into a buffer of its own (the loaded invoice is not touched).
-// A missing or unreadable file throws platform::IoError.
-void dlaLiczonychFaktur(std::string_view plikListy, const OkresPodliczenia& okres,
+// Calls `fn` with each counted invoice of `wpisy`, in list order, read from
+// the data file into a buffer of its own (the loaded invoice is not
+// touched). A missing or unreadable file throws platform::IoError.
+void dlaLiczonychFaktur(const rejestr::WpisyListy& wpisy, const OkresPodliczenia& okres,
                         const std::function<void(const Tfaktura_rec&)>& fn);
 
 struct SumyRoznic {
@@ -42,9 +43,9 @@ struct SumyRoznic {
     double dodatnie = 0.0;   // every "Różnica +" cell
 };
 
-// "Wylicz różnice kursowe": the totals, each added up from 0 in file order,
+// "Wylicz różnice kursowe": the totals, each added up from 0 in list order,
 // the difference cells of every row (dated or not) added one by one.
-SumyRoznic wyliczRoznice(std::string_view plikListy, const OkresPodliczenia& okres);
+SumyRoznic wyliczRoznice(const rejestr::WpisyListy& wpisy, const OkresPodliczenia& okres);
 
 // The five result labels: Label44 the count, Label32 and Label38 the
 // amounts, Label39 and Label40 the negative and positive differences, the

@@ -41,7 +41,7 @@ std::string liczba(double x, int szerokosc)
 
 } // namespace
 
-void DrukujWyliczenie(common::print::Drukarka& d, std::string_view plikListy, const OkresPodliczenia& okres,
+void DrukujWyliczenie(common::print::Drukarka& d, const rejestr::WpisyListy& wpisy, const OkresPodliczenia& okres,
                       const SlowaNazwy& slowaNazwy)
 {
     common::print::Wydruk wydruk(d);
@@ -76,7 +76,7 @@ void DrukujWyliczenie(common::print::Drukarka& d, std::string_view plikListy, co
     int lp = 0;
     int y = b + 18;
     int wierszStrony = 0;
-    dlaLiczonychFaktur(plikListy, okres, [&](const Tfaktura_rec& r) {
+    dlaLiczonychFaktur(wpisy, okres, [&](const Tfaktura_rec& r) {
         lp = lp + 1;
         wierszStrony = wierszStrony + 1;
         const double wplacono = sumaKolumny(r, kolWplataWal);

@@ -104,7 +104,7 @@ int liczbaWplat(const Tfaktura_rec& rekord)
     return r - 1;
 }
 
-void DrukujRejestrSzczegolowy(Drukarka& d, std::string_view plikListy, const TytulRejestru& tytul)
+void DrukujRejestrSzczegolowy(Drukarka& d, const rejestr::WpisyListy& wpisy, const TytulRejestru& tytul)
 {
     common::print::Wydruk wydruk(d);
     platform::PrintCanvas& canvas = d.canvas();
@@ -138,8 +138,8 @@ void DrukujRejestrSzczegolowy(Drukarka& d, std::string_view plikListy, const Tyt
             y = y + wysokoscWiersza;
         }
     };
-    // Every invoice of the list file, none left out.
-    dlaLiczonychFaktur(plikListy, OkresPodliczenia{}, [&](const Tfaktura_rec& r) {
+    // Every invoice the list shows, none left out.
+    dlaLiczonychFaktur(wpisy, OkresPodliczenia{}, [&](const Tfaktura_rec& r) {
         lp = lp + 1;
         nastepnyWiersz();
         rzadRamek(d, ramkiFaktury, y);
@@ -195,9 +195,9 @@ const Tfaktura_rec& faktura(const std::byte* rekord)
 
 } // namespace
 
-void WydrukiFaktur::drukujSzczegolowy(Drukarka& d, std::string_view plik_listy) const
+void WydrukiFaktur::drukujSzczegolowy(Drukarka& d, const rejestr::WpisyListy& wpisy) const
 {
-    DrukujRejestrSzczegolowy(d, plik_listy, tytul);
+    DrukujRejestrSzczegolowy(d, wpisy, tytul);
 }
 
 rejestr::UkladDefiniowalny WydrukiFaktur::ukladDefiniowalny() const

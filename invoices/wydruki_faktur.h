@@ -31,9 +31,9 @@ std::string tekstTytuluRejestru(const TytulRejestru& tytul);
 // print font of "font_delmora.dat", landscape, 11 printed rows (an invoice
 // or one of its further payments) under the headings on the first page and
 // 12 on every further one, the totals of the payments and differences and
-// the closing sentence. A failure while the list file is read drops the
+// the closing sentence. A failure while the listed invoices are read drops the
 // job and turns the printer back to portrait; the error goes on.
-void DrukujRejestrSzczegolowy(common::print::Drukarka& drukarka, std::string_view plikListy,
+void DrukujRejestrSzczegolowy(common::print::Drukarka& drukarka, const rejestr::WpisyListy& wpisy,
                               const TytulRejestru& tytul);
 
 // The number of payments of a stored invoice: its rows from 1 up to the
@@ -50,7 +50,7 @@ public:
     TytulRejestru tytul;
 
     std::size_t rozmiarRekordu() const override { return sizeof(Tfaktura_rec); }
-    void drukujSzczegolowy(common::print::Drukarka& drukarka, std::string_view plik_listy) const override;
+    void drukujSzczegolowy(common::print::Drukarka& drukarka, const rejestr::WpisyListy& wpisy) const override;
     // "Rejestr faktur" 5 points above the print font, the name area "Nazwa".
     rejestr::UkladDefiniowalny ukladDefiniowalny() const override;
     const std::vector<std::string>& pozycjeKolumn() const override { return KOLUMNY_FAKTUR; }

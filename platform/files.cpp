@@ -195,6 +195,14 @@ InputFile::~InputFile()
 
 std::uint64_t InputFile::size() const { return sizeOf(fd_); }
 
+FileIdentity InputFile::identity() const
+{
+    struct stat st {};
+    if (::fstat(fd_, &st) != 0)
+        throwIoError(errno);
+    return {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
+}
+
 void InputFile::readAt(std::uint64_t offset, void* data, std::size_t size) const
 {
     readFully(fd_, offset, data, size);

@@ -36,6 +36,13 @@ std::optional<std::string> readRegularFile(std::string_view name, std::uint64_t 
 // leaves the old file exactly as it was.
 void replaceFile(std::string_view name, std::string_view bytes);
 
+// The device and inode of a file.
+struct FileIdentity {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    bool operator==(const FileIdentity&) const = default;
+};
+
 // A file kept open for many reads (the rewrites read records at scattered
 // positions; opening the file for each would dominate their cost).
 class InputFile {
@@ -47,6 +54,8 @@ public:
     std::uint64_t size() const;
     // "Read beyond end of file" when the file is shorter.
     void readAt(std::uint64_t offset, void* data, std::size_t size) const;
+    // Which file this is: a name replaced by another file gives another identity.
+    FileIdentity identity() const;
 
 private:
     int fd_ = -1;

@@ -129,7 +129,7 @@ void OknoRejestru::Wydrukaktualnejlisty1Click()
         return;
     if (!ui::printDialog(QString::fromStdString(w->ukladDefiniowalny().tytul)))
         return;
-    w->drukujSzczegolowy(drukarka, stan.sciezkaListy());
+    w->drukujSzczegolowy(drukarka, stan.wpisy_listy);
 }
 
 void OknoRejestru::Wydrukuproszczonylisty1Click()
@@ -195,7 +195,7 @@ void OknoRejestru::SpeedButton13Click()
     const UstawieniaDefiniowalnego u = ustawieniaDefiniowalnego();
     if (!ui::printDialog(QString::fromStdString(u.tytul.empty() ? w->ukladDefiniowalny().tytul : u.tytul)))
         return;
-    drukujDefiniowalny(drukarka, stan.sciezkaListy(), *w, u);
+    drukujDefiniowalny(drukarka, stan.wpisy_listy, *w, u);
 }
 
 } // namespace rejestr

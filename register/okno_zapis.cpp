@@ -16,6 +16,9 @@ const QString ZMIENIONY_ZAPIS =
 const QString ZMIENIONY_USUWANIE =
     "Wpis został w międzyczasie zmieniony lub usunięty w innym oknie programu. "
     "Nic nie usunięto, lista zostanie zbudowana od nowa.";
+const QString ZMIENIONY_W_INNYM =
+    "Wpis został w międzyczasie zapisany w innym oknie programu. "
+    "Zmiany nie zostały zapisane; aby je wprowadzić, wczytaj wpis ponownie.";
 const QString OBCY_WPIS = "Zapamiętany wpis pochodzi z innego rejestru i nie może zostać wstawiony.";
 
 } // namespace
@@ -54,9 +57,18 @@ void OknoRejestru::BitBtn2Click()
             wiersz = static_cast<int>(zapiszNowyWpis(stan));
             // The ID another instance took meanwhile is not shown for it.
             id->setText(QString::fromStdString(naglowek(stan.rekord.data()).id.get()));
-        } else if (!zapiszZmienionyWpis(stan)) {
-            pokazListePoZmianie(ZMIENIONY_ZAPIS);
-            return;
+        } else {
+            switch (zapiszZmienionyWpis(stan)) {
+            case WynikZapisu::zapisany:
+                break;
+            case WynikZapisu::nie_na_miejscu:
+                pokazListePoZmianie(ZMIENIONY_ZAPIS);
+                return;
+            case WynikZapisu::zmieniony:
+                // The typed edits stay in the window.
+                ui::messages().information(ZMIENIONY_W_INNYM);
+                return;
+            }
         }
         Wyswietl();
         BudujListe();
@@ -78,6 +90,7 @@ void OknoRejestru::BitBtn3Click()
         stan.tryb_dodawania = 1;
         BitBtn3->setText("Zaniechaj");
         czytajLicznik(stan);
+        stan.licznik_id = idNowegoWpisu(stan);
         id->setText(QString::number(stan.licznik_id));
     } else {
         zakonczDodawanie();

@@ -11,6 +11,38 @@
 
 namespace rejestr {
 
+std::optional<std::int64_t> liczbaId(const std::byte* rekord)
+{
+    const NaglowekRekordu n = naglowek(rekord);
+    const std::string_view tekst = n.id.raw();
+    if (tekst.empty())
+        return std::nullopt;
+    std::int64_t wartosc = 0;
+    for (char c : tekst) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        wartosc = wartosc * 10 + (c - '0');
+    }
+    return wartosc;
+}
+
+std::int64_t najwyzszeId(const platform::InputFile& plik, std::size_t rozmiar, std::uint64_t od)
+{
+    const std::uint64_t liczba = plik.size() / rozmiar;
+    const std::uint64_t wBloku = platform::recordsPerBlock(rozmiar);
+    std::vector<std::byte> blok;
+    std::int64_t najwyzsze = 0;
+    for (; od < liczba; od += wBloku) {
+        const std::uint64_t ile = std::min(wBloku, liczba - od);
+        blok.resize(static_cast<std::size_t>(ile * rozmiar));
+        plik.readAt(od * rozmiar, blok.data(), blok.size());
+        for (std::uint64_t i = 0; i < ile; ++i)
+            if (auto id = liczbaId(blok.data() + i * rozmiar))
+                najwyzsze = std::max(najwyzsze, *id);
+    }
+    return najwyzsze;
+}
+
 Rejestr::Rejestr(const RodzajRejestru& rodzaj)
     : rodzaj_(&rodzaj), rozmiar_(rodzaj.rozmiarRekordu())
 {
@@ -79,30 +111,39 @@ bool Rejestr::utworzDaneJesliBrak()
 void Rejestr::budujListe(LinieListy& linie, const FiltrRekordow* filtr)
 {
     const std::string lista = sciezkaListy();
-    const std::string dane = sciezkaDanych();
     platform::createWith(lista, {});
     linie.clear();
+    wpisy_listy.zacznij(sciezkaDanych(), rozmiar_);
     licznik_wpisow = 0;
+    // Until the whole file has been read, a new entry's ID is checked
+    // against the whole file.
+    plik_budowy = {};
 
-    const std::uint64_t liczba = platform::fileSize(dane) / rozmiar_;
+    platform::InputFile dane(sciezkaDanych());
+    const platform::FileIdentity tozsamosc = dane.identity();
+    const std::uint64_t liczba = dane.size() / rozmiar_;
     const bool filtruj = filtr_aktywny == 1 && filtr != nullptr;
     if (!filtruj)
         linie.reserve(static_cast<std::size_t>(liczba));
     const std::size_t blok = platform::recordsPerBlock(rozmiar_);
     platform::BlockBuffer wejscie(blok * rozmiar_);
+    std::int64_t najwyzsze = 0;
 
     for (std::uint64_t poczatek = 0; poczatek < liczba; poczatek += blok) {
         std::size_t ile = static_cast<std::size_t>(std::min<std::uint64_t>(blok, liczba - poczatek));
         std::byte* const blok_danych = wejscie.at(poczatek * rozmiar_);
-        platform::readAt(dane, poczatek * rozmiar_, blok_danych, ile * rozmiar_);
+        dane.readAt(poczatek * rozmiar_, blok_danych, ile * rozmiar_);
         // The listed records move up over the ones left out, so the block
         // goes to the list file as it lies in the buffer.
         std::size_t listowane = 0;
         for (std::size_t i = 0; i < ile; ++i) {
             const std::byte* rek = blok_danych + i * rozmiar_;
+            if (auto id = liczbaId(rek))
+                najwyzsze = std::max(najwyzsze, *id);
             if (filtruj && !filtr->przepuszcza(rek))
                 continue;
             linie.dodaj(rodzaj_->tekstWidoku(rek, widok_listy), static_cast<std::int64_t>(poczatek + i + 1));
+            wpisy_listy.dodaj(poczatek + i, rek);
             if (listowane != i)
                 std::memcpy(blok_danych + listowane * rozmiar_, rek, rozmiar_);
             ++listowane;
@@ -111,6 +152,9 @@ void Rejestr::budujListe(LinieListy& linie, const FiltrRekordow* filtr)
         if (listowane > 0)
             platform::appendTo(lista, blok_danych, listowane * rozmiar_);
     }
+    najwyzsze_id = najwyzsze;
+    rekordy_budowy = liczba;
+    plik_budowy = tozsamosc;
     // A build that listed nothing leaves no entry to save or delete.
     if (licznik_wpisow == 0)
         wpis_wczytany = false;
@@ -122,6 +166,7 @@ void Rejestr::wczytajWpis(std::int64_t pozycja)
     if (pozycja < 0 || pozycja > std::numeric_limits<std::int32_t>::max())
         throw platform::IoError("Read beyond end of file");
     platform::readAt(sciezkaDanych(), static_cast<std::uint64_t>(pozycja) * rozmiar_, bufor.data(), rozmiar_);
+    rekord_wczytany = bufor;
     rekord = std::move(bufor);
     wpis_wczytany = true;
     id_wczytanego = naglowek(rekord.data()).id.get();

@@ -5,6 +5,9 @@
 // register implements; no register copies this code.
 #include "register/lista.h"
 #include "register/naglowek.h"
+#include "register/wpisy_listy.h"
+
+#include "platform/files.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -51,6 +54,14 @@ public:
     virtual std::string tekstWidoku(const std::byte* rekord, int widok) const = 0;
 };
 
+// The ID of a record as a number: its text when it is 1 to 10 decimal
+// digits, otherwise nothing.
+std::optional<std::int64_t> liczbaId(const std::byte* rekord);
+
+// The highest ID (liczbaId) of the records of an open data file from
+// record `od` to its end; 0 when there is none.
+std::int64_t najwyzszeId(const platform::InputFile& plik, std::size_t rozmiar, std::uint64_t od = 0);
+
 class Rejestr {
 public:
     explicit Rejestr(const RodzajRejestru& rodzaj);
@@ -96,6 +107,21 @@ public:
     bool wpis_wczytany = false;
     std::string id_wczytanego;
 
+    // The entries the last build listed: what the totals and printouts of
+    // this window work on.
+    WpisyListy wpisy_listy;
+    // What the last build saw of the whole data file, filtered or not: the
+    // highest ID of decimal digits (0 when none), the record count and
+    // which file it was. A new entry's ID lies above it (zapis.h).
+    std::int64_t najwyzsze_id = 0;
+    std::uint64_t rekordy_budowy = 0;
+    platform::FileIdentity plik_budowy;
+
+    // The loaded entry's bytes as they were read from the data file (or
+    // last written to it by this window): a save writes back only while the
+    // file still holds exactly these.
+    std::vector<std::byte> rekord_wczytany;
+
     // The loaded entry, in a buffer of its own: list builds, sorts, filters
     // and printouts read into local buffers, so a save writes back exactly
     // this entry's bytes.
@@ -137,11 +163,13 @@ public:
     // The first record of a new data file: zero bytes, ID "1".
     std::vector<std::byte> nowyPierwszyRekord() const;
 
-    // BudujListe: rewrites the list file and fills `linie` with one line per
-    // record of the data file that passes `filtr` (applied only while
-    // filtr_aktywny = 1), in file order. The files are read and written in
-    // large sequential blocks. On a failure `linie` and the list file keep
-    // what was added so far.
+    // BudujListe: rewrites the list file and fills `linie` and `wpisy_listy`
+    // with one line per record of the data file that passes `filtr`
+    // (applied only while filtr_aktywny = 1), in file order. The data file
+    // is opened once and read from start to end in large sequential blocks,
+    // so the build sees one whole version of it even while another instance
+    // replaces it. On a failure `linie` and the list file keep what was
+    // added so far.
     void budujListe(LinieListy& linie, const FiltrRekordow* filtr);
 
     // Loads the entry at 0-based position `pozycja` of the data file into

@@ -45,19 +45,6 @@ std::string pierwszeZnaki(std::string_view cp1250, std::size_t n)
     return platform::cp1250ToUtf8(cp1250.substr(0, n));
 }
 
-void dlaRekordowPliku(std::string_view plik, std::size_t rozmiar, const std::function<void(const std::byte*)>& fn)
-{
-    const std::uint64_t ile = platform::fileSize(plik) / rozmiar;
-    const std::uint64_t wBloku = std::max<std::uint64_t>(1, (std::uint64_t{1} << 20) / rozmiar);
-    std::vector<std::byte> blok(static_cast<std::size_t>(std::min(ile, wBloku) * rozmiar));
-    for (std::uint64_t poczatek = 0; poczatek < ile; poczatek += wBloku) {
-        const std::uint64_t n = std::min(wBloku, ile - poczatek);
-        platform::readAt(plik, poczatek * rozmiar, blok.data(), static_cast<std::size_t>(n * rozmiar));
-        for (std::uint64_t i = 0; i < n; ++i)
-            fn(blok.data() + i * rozmiar);
-    }
-}
-
 void poczatekWydruku(Drukarka& d)
 {
     common::CzytajFonty(common::PLIK_FONTU_DRUKU);
@@ -76,7 +63,7 @@ std::optional<std::size_t> pozycjaKolumny(const WydrukiRejestru& wydruki, std::s
     return std::nullopt;
 }
 
-void drukujDefiniowalny(Drukarka& d, std::string_view plik_listy, const WydrukiRejestru& wydruki,
+void drukujDefiniowalny(Drukarka& d, const WpisyListy& wpisy, const WydrukiRejestru& wydruki,
                         const UstawieniaDefiniowalnego& u)
 {
     common::print::Wydruk wydruk(d);
@@ -130,7 +117,7 @@ void drukujDefiniowalny(Drukarka& d, std::string_view plik_listy, const WydrukiR
 
     int wiersz = 0;
     int lp = 0;
-    dlaRekordowPliku(plik_listy, wydruki.rozmiarRekordu(), [&](const std::byte* rekord) {
+    wpisy.dlaKazdego([&](const std::byte* rekord) {
         y += wysokosc;
         ++wiersz;
         ++lp;
@@ -192,7 +179,7 @@ UkladDefiniowalny WydrukiAdresowe::ukladDefiniowalny() const
     return {"Lista firm", p_.powiekszenie_tytulu_definiowalnego, p_.naglowki_czcionka_druku, "Personalia"};
 }
 
-void WydrukiAdresowe::drukujSzczegolowy(Drukarka& d, std::string_view plik_listy) const
+void WydrukiAdresowe::drukujSzczegolowy(Drukarka& d, const WpisyListy& wpisy) const
 {
     common::print::Wydruk wydruk(d);
     platform::PrintCanvas& canvas = d.canvas();
@@ -225,7 +212,7 @@ void WydrukiAdresowe::drukujSzczegolowy(Drukarka& d, std::string_view plik_listy
     int wiersz = 0;
     int lp = 0;
     const std::size_t nN = p_.znaki_nazwy, nA = p_.znaki_adresow, nB = p_.znaki_banku;
-    dlaRekordowPliku(plik_listy, sizeof(Tkontrahent_rec), [&](const std::byte* rekord) {
+    wpisy.dlaKazdego([&](const std::byte* rekord) {
         const Tkontrahent_rec& r = adresowy(rekord);
         y += 12;
         ++wiersz;

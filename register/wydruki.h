@@ -2,14 +2,16 @@
 // The register's two list printouts, as print layouts on the millimetre
 // routines: the detailed printout of the listed entries and the definable
 // printout whose columns the user picks on the set-up panel. Both print the
-// list file, which every list build rewrites with exactly the listed entries
-// in list order, so they print what the list shows.
+// entries of the window's last build, each read afresh from the data file
+// (WpisyListy), so they print what the list shows even while another
+// instance rewrites the shared list file.
 //
 // The mechanics (print font, paging, the definable printout's rows, boxes
 // and remarks column) are the template's; each register supplies its
 // printouts through WydrukiRejestru. The address registers share
 // WydrukiAdresowe, whose few differences are parameters.
 #include "common/print/millimetre_print.h"
+#include "register/wpisy_listy.h"
 #include "platform/short_string.h"
 
 #include <array>
@@ -49,12 +51,12 @@ class WydrukiRejestru {
 public:
     virtual ~WydrukiRejestru() = default;
 
-    // Size of a record of the list file.
+    // Size of a record of the register.
     virtual std::size_t rozmiarRekordu() const = 0;
 
-    // The detailed printout of the list file, once the print dialog was
+    // The detailed printout of the listed entries, once the print dialog was
     // confirmed: the whole print job.
-    virtual void drukujSzczegolowy(common::print::Drukarka& drukarka, std::string_view plik_listy) const = 0;
+    virtual void drukujSzczegolowy(common::print::Drukarka& drukarka, const WpisyListy& wpisy) const = 0;
 
     // The definable printout.
     virtual UkladDefiniowalny ukladDefiniowalny() const = 0;
@@ -71,19 +73,15 @@ public:
 // no item. Such a column prints its text as heading and no value.
 std::optional<std::size_t> pozycjaKolumny(const WydrukiRejestru& wydruki, std::string_view tekst);
 
-// The definable printout of the list file, once the print dialog was
+// The definable printout of the listed entries, once the print dialog was
 // confirmed, in the printer's current orientation.
-void drukujDefiniowalny(common::print::Drukarka& drukarka, std::string_view plik_listy,
+void drukujDefiniowalny(common::print::Drukarka& drukarka, const WpisyListy& wpisy,
                         const WydrukiRejestru& wydruki, const UstawieniaDefiniowalnego& ustawienia);
 
 // The start every printout shares: the print font read from
 // "font_delmora.dat" (a missing file keeps the font last read or chosen)
 // and the canvas given its style bits and colour.
 void poczatekWydruku(common::print::Drukarka& drukarka);
-
-// Calls `fn` with every record of a file of `rozmiar`-byte records, in file
-// order; reads in large blocks into a buffer of its own.
-void dlaRekordowPliku(std::string_view plik, std::size_t rozmiar, const std::function<void(const std::byte*)>& fn);
 
 // The first `n` characters of a stored text, in UTF-8.
 template <std::size_t N>
@@ -114,7 +112,7 @@ public:
     explicit WydrukiAdresowe(const ParametryWydrukowAdresowych& parametry = {}) : p_(parametry) {}
 
     std::size_t rozmiarRekordu() const override;
-    void drukujSzczegolowy(common::print::Drukarka& drukarka, std::string_view plik_listy) const override;
+    void drukujSzczegolowy(common::print::Drukarka& drukarka, const WpisyListy& wpisy) const override;
     UkladDefiniowalny ukladDefiniowalny() const override;
     const std::vector<std::string>& pozycjeKolumn() const override;
     std::string wartoscKolumny(const std::byte* rekord, std::size_t pozycja) const override;

@@ -61,19 +61,46 @@ void czytajLicznik(Rejestr& r)
     r.licznik_id = wartoscLicznika(r);
 }
 
+std::int32_t idNowegoWpisu(const Rejestr& r)
+{
+    const std::int64_t id = std::max<std::int64_t>({r.licznik_id, r.najwyzsze_id + 1, 1});
+    return static_cast<std::int32_t>(std::min<std::int64_t>(id, std::numeric_limits<std::int32_t>::max()));
+}
+
+std::int64_t najnizszeWolneId(Rejestr& r)
+{
+    platform::InputFile dane(r.sciezkaDanych());
+    const platform::FileIdentity tozsamosc = dane.identity();
+    const std::uint64_t liczba = dane.size() / r.rozmiar();
+    std::int64_t najwyzsze;
+    if (tozsamosc == r.plik_budowy && liczba >= r.rekordy_budowy) {
+        // The file the build read, grown only by entries added since.
+        najwyzsze = std::max(r.najwyzsze_id, najwyzszeId(dane, r.rozmiar(), r.rekordy_budowy));
+    } else {
+        // Replaced (a sort or a deletion) or never read: all of it.
+        najwyzsze = najwyzszeId(dane, r.rozmiar());
+    }
+    r.najwyzsze_id = najwyzsze;
+    r.rekordy_budowy = liczba;
+    r.plik_budowy = tozsamosc;
+    return najwyzsze + 1;
+}
+
 std::int64_t zapiszNowyWpis(Rejestr& r)
 {
     BlokadaDanych blokada(r.katalog);
 
     // 1. The counter, read again under the lock: an ID that another instance
-    // handed out since "Dodaj pozycję" is not given a second time.
+    // handed out since "Dodaj pozycję" is not given a second time, nor one
+    // that a lost, reset or damaged counter would give again.
     const std::int32_t licznik = wartoscLicznika(r);
-    std::int32_t id = std::max(r.licznik_id, licznik);
-    if (id == std::numeric_limits<std::int32_t>::max())
+    const std::int64_t wolne = najnizszeWolneId(r);
+    const std::int64_t id = std::max<std::int64_t>({r.licznik_id, licznik, wolne, 1});
+    if (id >= std::numeric_limits<std::int32_t>::max())
         throw std::overflow_error("The ID counter is exhausted");
-    zapiszWartoscLicznika(r, id + 1);
-    r.licznik_id = id + 1;
-    ustawId(r.rekord, id);
+    zapiszWartoscLicznika(r, static_cast<std::int32_t>(id + 1));
+    r.licznik_id = static_cast<std::int32_t>(id + 1);
+    ustawId(r.rekord, static_cast<std::int32_t>(id));
 
     // 2. The copy of the new entry that every register keeps.
     platform::replaceFile(r.sciezkaNowegoWpisu(), bajty(r.rekord));
@@ -82,6 +109,10 @@ std::int64_t zapiszNowyWpis(Rejestr& r)
     const std::int64_t pozycja = liczbaRekordow(r);
     platform::writeAt(r.sciezkaDanych(), static_cast<std::uint64_t>(pozycja) * r.rozmiar(), r.rekord.data(),
                       r.rozmiar());
+    r.najwyzsze_id = std::max(r.najwyzsze_id, id);
+    if (static_cast<std::uint64_t>(pozycja) == r.rekordy_budowy)
+        r.rekordy_budowy = static_cast<std::uint64_t>(pozycja) + 1;
+    r.rekord_wczytany = r.rekord;
     r.biezacy_indeks = static_cast<std::int32_t>(pozycja);
     r.wybrany_indeks = r.biezacy_indeks;
     r.id_wczytanego = std::to_string(id);
@@ -98,14 +129,21 @@ bool wpisNaMiejscu(const Rejestr& r, std::int64_t pozycja)
     return n.id.get() == r.id_wczytanego;
 }
 
-bool zapiszZmienionyWpis(Rejestr& r)
+WynikZapisu zapiszZmienionyWpis(Rejestr& r)
 {
     BlokadaDanych blokada(r.katalog);
     if (!wpisNaMiejscu(r, r.biezacy_indeks))
-        return false;
-    platform::writeAt(r.sciezkaDanych(), static_cast<std::uint64_t>(r.biezacy_indeks) * r.rozmiar(),
-                      r.rekord.data(), r.rozmiar());
-    return true;
+        return WynikZapisu::nie_na_miejscu;
+    const std::uint64_t gdzie = static_cast<std::uint64_t>(r.biezacy_indeks) * r.rozmiar();
+    std::vector<std::byte> teraz(r.rozmiar());
+    platform::readAt(r.sciezkaDanych(), gdzie, teraz.data(), teraz.size());
+    if (teraz != r.rekord_wczytany)
+        return WynikZapisu::zmieniony;
+    platform::writeAt(r.sciezkaDanych(), gdzie, r.rekord.data(), r.rozmiar());
+    r.rekord_wczytany = r.rekord;
+    if (auto id = liczbaId(r.rekord.data()))
+        r.najwyzsze_id = std::max(r.najwyzsze_id, *id);
+    return WynikZapisu::zapisany;
 }
 
 bool usunWpis(Rejestr& r)

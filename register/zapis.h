@@ -27,11 +27,23 @@ std::int32_t wartoscLicznika(const Rejestr& r);
 // tree's lock (the contractor register's ID counter panel).
 void zapiszWartoscLicznika(const Rejestr& r, std::int32_t wartosc);
 
+// The ID "Dodaj &pozycję" shows for a new entry: licznik_id, but never at
+// or below the highest ID the last build saw, and at least 1.
+std::int32_t idNowegoWpisu(const Rejestr& r);
+
+// Under the lock: one above the highest ID of decimal digits in the data
+// file. Reads only the records added since the last build while the file is
+// the one the build read, all of it once another file replaced it; what it
+// read becomes the build's figures (najwyzsze_id, rekordy_budowy).
+std::int64_t najnizszeWolneId(Rejestr& r);
+
 // Saving a new entry held in `rekord`, under the lock, in this order:
-// 1. the counter is read again; the entry's ID is licznik_id, or the
-//    counter's value when another instance has taken licznik_id meanwhile;
-//    the ID goes into `rekord`'s `id`, and the counter file (replaced
-//    whole) and licznik_id become the ID plus one;
+// 1. the counter is read again; the entry's ID is the highest of
+//    licznik_id, the counter's value (another instance may have taken
+//    licznik_id meanwhile), najnizszeWolneId and 1, so a lost, reset or
+//    damaged counter never hands out an ID in use; the ID goes into
+//    `rekord`'s `id`, and the counter file (replaced whole) and licznik_id
+//    become the ID plus one;
 // 2. `rekord` becomes the only record of "\KOSZ\wpis.dat";
 // 3. `rekord` is appended to the data file (at its record count).
 // A failure stops at that step; the steps done stay done. Returns the
@@ -44,10 +56,12 @@ std::int64_t zapiszNowyWpis(Rejestr& r);
 bool wpisNaMiejscu(const Rejestr& r, std::int64_t pozycja);
 
 // Saving the loaded entry back over itself at biezacy_indeks, under the
-// lock. False, with nothing written, when that position no longer holds the
-// loaded entry (another instance deleted, sorted or changed the file) or no
-// entry is loaded.
-bool zapiszZmienionyWpis(Rejestr& r);
+// lock. Nothing is written when that position no longer holds the loaded
+// entry (another instance deleted or sorted, or no entry is loaded), nor
+// when it holds it with other bytes than were loaded (another instance
+// saved it meanwhile: writing would undo that save).
+enum class WynikZapisu { zapisany, nie_na_miejscu, zmieniony };
+WynikZapisu zapiszZmienionyWpis(Rejestr& r);
 
 // Deleting the entry at biezacy_indeks: the data file is rewritten through
 // "\DANE\spis.bak" without it, under the lock; no entry is loaded

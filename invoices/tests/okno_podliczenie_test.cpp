@@ -231,7 +231,7 @@ TEST_F(OknoPodliczenia, UnreadableListFileShowsTheErrorAndKeepsTheLabels)
     otworz();
     okno->SpeedButton3->click();
     ASSERT_EQ(tekst(okno->Label44), "4");
-    std::filesystem::remove(dir.path() + "/DANE/12_lis.dat");
+    std::filesystem::remove(dir.path() + "/DANE/12_dan.dat");
     okno->SpeedButton3->click();
     EXPECT_EQ(boxes.shown(), (std::vector<ui::ShownMessage>{{ui::MessageKind::Error, "File not found"}}));
     EXPECT_EQ(tekst(okno->Label44), "4");
@@ -266,7 +266,7 @@ TEST_F(OknoPodliczenia, PrintoutComesAfterThePrintDialog)
 TEST_F(OknoPodliczenia, ReadFailureWhilePrintingDropsTheJob)
 {
     ZnikajacaLista znikajaca;
-    znikajaca.plik = dir.path() + "/DANE/12_lis.dat";
+    znikajaca.plik = dir.path() + "/DANE/12_dan.dat";
     znikajaca.po_tekscie = "FV 1/2009";
     platform::setPrinter(&znikajaca);
     ui::ScriptedDialogs dialogi;

@@ -1,7 +1,12 @@
 #include "invoices/podliczenie.h"
 
+#include "invoices/rejestr_faktur.h"
+#include "register/sortowanie.h"
+#include "register/zapis.h"
+
 #include "platform/files.h"
 #include "platform/io_error.h"
+#include "platform/paths.h"
 #include "platform/record_file.h"
 #include "platform/testing/temp_dir.h"
 
@@ -39,18 +44,24 @@ class Podliczenie : public testing_support::TempDirTest {
 protected:
     void SetUp() override { dir.mkdirs({"DANE"}); }
 
-    // The list file as the program names it: start folder + "\DANE\" + name.
-    std::string plikListy() const { return dir.path() + "\\DANE\\12_lis.dat"; }
+    // The data file as the program names it: start folder + "\DANE\" + name.
+    std::string plikDanych() const { return dir.path() + "\\DANE\\12_dan.dat"; }
+    // The listed entries: every record of the data file, as an unfiltered build lists them.
+    rejestr::WpisyListy wpisy() const
+    {
+        return platform::fileExists(plikDanych()) ? rejestr::WpisyListy::calegoPliku(plikDanych(), sizeof(Tfaktura_rec))
+                                                  : rejestr::WpisyListy(plikDanych(), sizeof(Tfaktura_rec));
+    }
 
     void zapiszListe(const std::vector<Tfaktura_rec>& faktury) const
     {
-        platform::RecordFile<Tfaktura_rec>(plikListy()).create(faktury);
+        platform::RecordFile<Tfaktura_rec>(plikDanych()).create(faktury);
     }
 
     std::vector<std::string> liczone(const OkresPodliczenia& okres) const
     {
         std::vector<std::string> numery;
-        dlaLiczonychFaktur(plikListy(), okres, [&](const Tfaktura_rec& r) { numery.push_back(r.numer.get()); });
+        dlaLiczonychFaktur(wpisy(), okres, [&](const Tfaktura_rec& r) { numery.push_back(r.numer.get()); });
         return numery;
     }
 };
@@ -67,9 +78,9 @@ TEST_F(Podliczenie, ManyInvoicesAreReadInFileOrderAcrossBlocksWithAPartialTailLe
             oczekiwane.push_back(numer);
     }
     zapiszListe(faktury);
-    platform::appendTo(plikListy(), "niepelny", 8);
+    platform::appendTo(plikDanych(), "niepelny", 8);
     EXPECT_EQ(liczone({true, "2009-02-01", "2009-02-28"}), oczekiwane);
-    SumyRoznic s = wyliczRoznice(plikListy(), {});
+    SumyRoznic s = wyliczRoznice(wpisy(), {});
     EXPECT_EQ(s.liczba, 100);
     EXPECT_EQ(s.kwota_pln, 200.0);
     EXPECT_EQ(s.ujemne, -100.0);
@@ -81,7 +92,7 @@ TEST_F(Podliczenie, WholePeriodCountsEveryListedInvoice)
     zapiszListe({faktura("A", "2009-05-01", "1000", "4100.00", {{1, "", "     100.00"}, {2, "-50", ""}}),
                  faktura("B", "", "  500.50", "2000", {{100, "-0.25", "0.75"}}),
                  faktura("C", "zła data", "x", "", {{7, "", "1e1"}})});
-    const SumyRoznic s = wyliczRoznice(plikListy(), {});
+    const SumyRoznic s = wyliczRoznice(wpisy(), {});
     EXPECT_EQ(s.liczba, 3);
     EXPECT_EQ(s.kwota_wal, 1500.5);
     EXPECT_EQ(s.kwota_pln, 6100.0);
@@ -98,7 +109,7 @@ TEST_F(Podliczenie, RangeBoundsAreInclusive)
                  faktura("5", "2009-04-01", "10000", "1"), faktura("6", "2009-3-5", "1", "1")});
     const OkresPodliczenia okres{true, "2009-01-01", "2009-03-31"};
     EXPECT_EQ(liczone(okres), (std::vector<std::string>{"2", "3", "4"}));
-    const SumyRoznic s = wyliczRoznice(plikListy(), okres);
+    const SumyRoznic s = wyliczRoznice(wpisy(), okres);
     EXPECT_EQ(s.liczba, 3);
     EXPECT_EQ(s.kwota_wal, 1110.0);
     EXPECT_EQ(s.ujemne, -1.0);
@@ -132,7 +143,7 @@ TEST_F(Podliczenie, NonAsciiBoundsCompareByWindows1250Codes)
 TEST_F(Podliczenie, ExampleAmountToBeBooked)
 {
     zapiszListe({faktura("FV 7", "2009-03-01", "1000", "4100", {{1, "", "120.50"}, {2, "-30.25", ""}})});
-    const SumyRoznic s = wyliczRoznice(plikListy(), {});
+    const SumyRoznic s = wyliczRoznice(wpisy(), {});
     EXPECT_EQ(s.ujemne, -30.25);
     EXPECT_EQ(s.dodatnie, 120.5);
     EXPECT_EQ(tekstyPodliczenia(s).Label39, "      -30.25");
@@ -144,32 +155,81 @@ TEST_F(Podliczenie, DifferencesAreAddedCellByCellAcrossInvoices)
 {
     // 0.1 + 0.2 + 0.3 one after the other, not per invoice first.
     zapiszListe({faktura("a", "", "", "", {{1, "", "0.1"}}), faktura("b", "", "", "", {{1, "", "0.2"}, {2, "", "0.3"}})});
-    EXPECT_EQ(wyliczRoznice(plikListy(), {}).dodatnie, (0.1 + 0.2) + 0.3);
+    EXPECT_EQ(wyliczRoznice(wpisy(), {}).dodatnie, (0.1 + 0.2) + 0.3);
 }
 
 TEST_F(Podliczenie, EmptyListGivesZeros)
 {
     zapiszListe({});
-    EXPECT_EQ(tekstyPodliczenia(wyliczRoznice(plikListy(), {})),
+    EXPECT_EQ(tekstyPodliczenia(wyliczRoznice(wpisy(), {})),
               (TekstyPodliczenia{"0", "        0.00", "        0.00", "        0.00", "        0.00"}));
 }
 
 TEST_F(Podliczenie, PartialRecordAtTheEndIsNotRead)
 {
     zapiszListe({faktura("a", "", "5", "")});
-    const std::string pelny = testing_support::fileBytes(dir.path() + "/DANE/12_lis.dat");
-    testing_support::writeBytes(dir.path() + "/DANE/12_lis.dat", pelny + pelny.substr(0, 100));
-    EXPECT_EQ(wyliczRoznice(plikListy(), {}).liczba, 1);
+    const std::string pelny = testing_support::fileBytes(dir.path() + "/DANE/12_dan.dat");
+    testing_support::writeBytes(dir.path() + "/DANE/12_dan.dat", pelny + pelny.substr(0, 100));
+    EXPECT_EQ(wyliczRoznice(wpisy(), {}).liczba, 1);
 }
 
 TEST_F(Podliczenie, MissingListFileFails)
 {
     try {
-        wyliczRoznice(plikListy(), {});
+        wyliczRoznice(wpisy(), {});
         FAIL() << "no error";
     } catch (const platform::IoError& e) {
         EXPECT_STREQ(e.what(), "File not found");
     }
+}
+
+TEST_F(Podliczenie, TotalsOfTheWindowsOwnListWhateverAnotherInstanceDoes)
+{
+    std::vector<Tfaktura_rec> faktury;
+    for (int i = 1; i <= 6; ++i) {
+        const std::string n = std::to_string(i);
+        faktury.push_back(faktura(("FV " + n).c_str(), "2009-01-01", n.c_str(), "1", {{1, "-1", n.c_str()}}));
+        faktury.back().id.set(n);
+    }
+    zapiszListe(faktury);
+    const RejestrFaktur rodzaj;
+    auto otworz = [&] {
+        auto r = std::make_unique<rejestr::Rejestr>(rodzaj);
+        r->katalog = dir.path();
+        r->ustawNazwy(rodzaj.nazwyPlikow("12"));
+        return r;
+    };
+    auto a = otworz();
+    auto b = otworz();
+    rejestr::LinieListy linie;
+    a->budujListe(linie, nullptr);
+
+    // The other instance lists one invoice: the shared list file holds it alone.
+    struct Jedna : rejestr::FiltrRekordow {
+        bool przepuszcza(const std::byte* r) const override { return rejestr::naglowek(r).id.get() == "4"; }
+    } jedna;
+    b->filtr_aktywny = 1;
+    rejestr::LinieListy inne;
+    b->budujListe(inne, &jedna);
+    ASSERT_EQ(platform::fileSize(dir.path() + "\\DANE\\12_lis.dat"), sizeof(Tfaktura_rec));
+    SumyRoznic s = wyliczRoznice(a->wpisy_listy, {});
+    EXPECT_EQ(s.liczba, 6);
+    EXPECT_EQ(s.kwota_wal, 21.0);
+    EXPECT_EQ(s.dodatnie, 21.0);
+
+    // It sorts descending by number, then deletes FV 4: the same invoices,
+    // in this window's order, less the deleted one.
+    rejestr::wybierzPoleSortowania(*b, 4);
+    rejestr::sortujDane(*b, true);
+    b->wczytajWpis(2);
+    ASSERT_EQ(rejestr::naglowek(b->rekord.data()).id.get(), "4");
+    ASSERT_TRUE(rejestr::usunWpis(*b));
+    std::vector<std::string> numery;
+    dlaLiczonychFaktur(a->wpisy_listy, {}, [&](const Tfaktura_rec& r) { numery.push_back(r.numer.get()); });
+    EXPECT_EQ(numery, (std::vector<std::string>{"FV 1", "FV 2", "FV 3", "FV 5", "FV 6"}));
+    s = wyliczRoznice(a->wpisy_listy, {});
+    EXPECT_EQ(s.liczba, 5);
+    EXPECT_EQ(s.dodatnie, 17.0);
 }
 
 } // namespace

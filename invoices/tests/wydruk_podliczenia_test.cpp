@@ -3,6 +3,7 @@
 #include "common/fonts/testing/printout_test.h"
 #include "invoices/tests/znikajaca_lista.h"
 #include "platform/io_error.h"
+#include "platform/paths.h"
 #include "platform/record_file.h"
 
 #include <gtest/gtest.h>
@@ -26,17 +27,23 @@ const std::string zdanie = "Na podstawie wyliczonych różnic dodatnich i ujemny
 
 class WydrukPodliczenia : public testing_support::PrintoutTest {
 protected:
-    std::string plikListy() const { return dir.path() + "\\DANE\\12_lis.dat"; }
+    std::string plikDanych() const { return dir.path() + "\\DANE\\12_dan.dat"; }
+    // The listed entries: every record of the data file, as an unfiltered build lists them.
+    rejestr::WpisyListy wpisy() const
+    {
+        return platform::fileExists(plikDanych()) ? rejestr::WpisyListy::calegoPliku(plikDanych(), sizeof(Tfaktura_rec))
+                                                  : rejestr::WpisyListy(plikDanych(), sizeof(Tfaktura_rec));
+    }
 
     void zapiszListe(const std::vector<Tfaktura_rec>& faktury) const
     {
-        platform::RecordFile<Tfaktura_rec>(plikListy()).create(faktury);
+        platform::RecordFile<Tfaktura_rec>(plikDanych()).create(faktury);
     }
 
     void drukuj(const OkresPodliczenia& okres = {})
     {
         common::print::Drukarka d(canvas);
-        DrukujWyliczenie(d, plikListy(), okres, {"Firma", "Handlowa", "ABC", "", ""});
+        DrukujWyliczenie(d, wpisy(), okres, {"Firma", "Handlowa", "ABC", "", ""});
     }
 };
 
@@ -178,11 +185,11 @@ TEST_F(WydrukPodliczenia, ReadFailureDropsTheJob)
 {
     zapiszListe({faktura(1), faktura(2), faktura(3)});
     ZnikajacaLista znikajaca;
-    znikajaca.plik = dir.path() + "/DANE/12_lis.dat";
+    znikajaca.plik = dir.path() + "/DANE/12_dan.dat";
     znikajaca.po_tekscie = "FV 1";
     common::print::Drukarka d(znikajaca);
     try {
-        DrukujWyliczenie(d, plikListy(), {}, {});
+        DrukujWyliczenie(d, wpisy(), {}, {});
         FAIL() << "no error";
     } catch (const platform::IoError& e) {
         EXPECT_STREQ(e.what(), "Read beyond end of file");

@@ -6,6 +6,7 @@
 #include "common/fonts/testing/printout_test.h"
 #include "invoices/tests/znikajaca_lista.h"
 #include "platform/io_error.h"
+#include "platform/paths.h"
 #include "platform/record_file.h"
 
 #include <gtest/gtest.h>
@@ -66,15 +67,21 @@ void dopisz(Strona& s, const Strona& dalej)
 
 class WydrukRejestru : public testing_support::PrintoutTest {
 protected:
-    std::string plikListy() const { return dir.path() + "\\DANE\\12_lis.dat"; }
+    std::string plikDanych() const { return dir.path() + "\\DANE\\12_dan.dat"; }
+    // The listed entries: every record of the data file, as an unfiltered build lists them.
+    rejestr::WpisyListy wpisy() const
+    {
+        return platform::fileExists(plikDanych()) ? rejestr::WpisyListy::calegoPliku(plikDanych(), sizeof(Tfaktura_rec))
+                                                  : rejestr::WpisyListy(plikDanych(), sizeof(Tfaktura_rec));
+    }
     void zapiszListe(const std::vector<Tfaktura_rec>& faktury) const
     {
-        platform::RecordFile<Tfaktura_rec>(plikListy()).create(faktury);
+        platform::RecordFile<Tfaktura_rec>(plikDanych()).create(faktury);
     }
     void drukuj(const std::string& od = {}, const std::string& doDaty = {})
     {
         common::print::Drukarka d(canvas);
-        DrukujRejestrSzczegolowy(d, plikListy(), {od, doDaty, slowa});
+        DrukujRejestrSzczegolowy(d, wpisy(), {od, doDaty, slowa});
     }
 };
 
@@ -252,11 +259,11 @@ TEST_F(WydrukRejestru, AReadFailureMidPrintDropsTheJob)
 {
     zapiszListe({faktura("F1"), faktura("F2"), faktura("F3")});
     ZnikajacaLista znikajaca;
-    znikajaca.plik = dir.path() + "/DANE/12_lis.dat";
+    znikajaca.plik = dir.path() + "/DANE/12_dan.dat";
     znikajaca.po_tekscie = "F1";
     common::print::Drukarka d(znikajaca);
     try {
-        DrukujRejestrSzczegolowy(d, plikListy(), {{}, {}, slowa});
+        DrukujRejestrSzczegolowy(d, wpisy(), {{}, {}, slowa});
         FAIL() << "no error";
     } catch (const platform::IoError& e) {
         EXPECT_STREQ(e.what(), "Read beyond end of file");
@@ -276,7 +283,7 @@ protected:
     void drukujDefiniowalny(const rejestr::UstawieniaDefiniowalnego& u)
     {
         common::print::Drukarka d(canvas);
-        rejestr::drukujDefiniowalny(d, plikListy(), WydrukiFaktur{}, u);
+        rejestr::drukujDefiniowalny(d, wpisy(), WydrukiFaktur{}, u);
     }
 };
 

@@ -196,8 +196,9 @@ TEST_F(OknoZapisTest, AddingWithoutACounterFailsInAddMode)
     EXPECT_EQ(okno.stan.tryb_dodawania, 1);
 }
 
-TEST_F(OknoZapisTest, AFailedAppendKeepsAddModeAndTheAdvancedCounter)
+TEST_F(OknoZapisTest, AFailedSaveKeepsAddMode)
 {
+    // The data file is read for the IDs in use before the counter moves.
     okno.BitBtn3Click();
     okno.wpis->nazwa1->setText("Delta");
     std::filesystem::remove("DANE/d.dat");
@@ -205,9 +206,10 @@ TEST_F(OknoZapisTest, AFailedAppendKeepsAddModeAndTheAdvancedCounter)
     boxes.answer(true);
     EXPECT_FALSE(ui::guarded([&] { okno.BitBtn2Click(); }));
     EXPECT_EQ(boxes.texts(MessageKind::Error), std::vector<std::string>{"File access denied"});
-    EXPECT_EQ(fileBytes("ADMINI/id.dat"), licznik(5));
-    EXPECT_EQ(platform::RecordFile<Tkontrahent_rec>(dir.path() + "/KOSZ/wpis.dat").read(0).nazwa1.get(), "Delta");
+    EXPECT_EQ(fileBytes("ADMINI/id.dat"), licznik(4));
+    EXPECT_EQ(fileBytes("KOSZ/wpis.dat"), "");
     EXPECT_EQ(okno.stan.tryb_dodawania, 1);
+    EXPECT_EQ(okno.wpis->nazwa1->text().toStdString(), "Delta");
 }
 
 TEST_F(OknoZapisTest, ChoosingAViewEndsAddMode)
@@ -472,4 +474,39 @@ TEST_F(OknoZapisTest, ATreeWithoutIconsShowsEntriesWholeAndSavesTheirOwnFlags)
     auto bledy = boxes.texts(MessageKind::Error);
     ASSERT_EQ(bledy.size(), 1u) << "one message in the window's life";
     EXPECT_NE(bledy[0].find("pr1.ico"), std::string::npos) << bledy[0];
+}
+
+TEST_F(OknoZapisTest, ASaveOverAnEntryTheOtherWindowSavedMeanwhileWritesNothingAndKeepsTheEdits)
+{
+    Okno drugie;
+    otworz(drugie);
+    wybierz(okno, 1);
+    wybierz(drugie, 1);
+    drugie.wpis->miejscowosc->setText("Nowe Miasto");
+    boxes.answer(true);
+    drugie.BitBtn2Click();
+    const std::string po = fileBytes("DANE/d.dat");
+    boxes.clear();
+
+    okno.wpis->nazwa1->setText("Beta bis");
+    boxes.answer(true);
+    okno.BitBtn2Click();
+    const std::string tekst = "Wpis został w międzyczasie zapisany w innym oknie programu. "
+                              "Zmiany nie zostały zapisane; aby je wprowadzić, wczytaj wpis ponownie.";
+    EXPECT_EQ(boxes.shown(), (std::vector<ShownMessage>{{MessageKind::Question, PYTANIE_ZMIANY},
+                                                       {MessageKind::Information, tekst}}));
+    EXPECT_EQ(fileBytes("DANE/d.dat"), po);
+    EXPECT_EQ(rekord(1).miejscowosc.get(), "Nowe Miasto");
+    EXPECT_EQ(nazwa(okno), "Beta bis");
+    EXPECT_EQ(okno.wpis->miejscowosc->text().toStdString(), "Miasto Beta");
+
+    // Loaded again, the entry is the other window's, and saves.
+    wybierz(okno, 1);
+    okno.wpis->nazwa1->setText("Beta ter");
+    boxes.clear();
+    boxes.answer(true);
+    okno.BitBtn2Click();
+    EXPECT_EQ(boxes.texts(MessageKind::Information), std::vector<std::string>{});
+    EXPECT_EQ(rekord(1).nazwa1.get(), "Beta ter");
+    EXPECT_EQ(rekord(1).miejscowosc.get(), "Nowe Miasto");
 }

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 
 using namespace rejestr;
 using testing_support::fileBytes;
@@ -146,6 +147,78 @@ TEST_F(RejestrTest, LargeRegisterIsListedAcrossBlocks)
     EXPECT_EQ(pozycjaZLinii(linie.linia(1499)), 1500);
     EXPECT_EQ(linie.linia(1499).substr(0, 10), " Firma 149");
     EXPECT_EQ(fileBytes(dir.path() + "/DANE/7_l.dat"), oczekiwane);
+}
+
+TEST_F(RejestrTest, ABuildSeesOneVersionWhileAnotherInstanceReplacesTheFile)
+{
+    // More than two blocks; after the first block has been read another
+    // instance's delete renames a ten-entry file over the data file.
+    std::vector<Tkontrahent_rec> wpisy;
+    for (int i = 0; i < 1500; ++i)
+        wpisy.push_back(wpis(std::to_string(i + 1), "Firma " + std::to_string(i)));
+    zapiszDane(wpisy);
+    struct Podmiana : FiltrRekordow {
+        std::string katalog;
+        mutable bool zrobione = false;
+        bool przepuszcza(const std::byte*) const override
+        {
+            if (!zrobione) {
+                zrobione = true;
+                std::string b;
+                for (int i = 0; i < 10; ++i)
+                    b += bajty(wpis(std::to_string(i + 1), "Nowa"));
+                writeBytes(katalog + "/DANE/nowy.dat", b);
+                std::filesystem::rename(katalog + "/DANE/nowy.dat", katalog + "/DANE/7_d.dat");
+            }
+            return true;
+        }
+    } podmiana;
+    podmiana.katalog = dir.path();
+    rejestr.filtr_aktywny = 1;
+    LinieListy linie;
+    rejestr.budujListe(linie, &podmiana);
+    EXPECT_EQ(linie.size(), 1500u);
+    EXPECT_EQ(rejestr.wpisy_listy.size(), 1500u);
+    EXPECT_EQ(rejestr.najwyzsze_id, 1500);
+    EXPECT_EQ(pozycjaZLinii(linie.linia(1499)), 1500);
+}
+
+TEST_F(RejestrTest, ListedEntriesAreReadFromTheDataFileByTheirIds)
+{
+    zapiszDane({wpis("1", "Alfa"), wpis("2", "Beta"), wpis("3", "Gamma"), wpis("4", "Delta")});
+    auto nazwy = [](const WpisyListy& w) {
+        std::vector<std::string> n;
+        w.dlaKazdego([&](const std::byte* r) { n.push_back(naglowek(r).nazwa1.get()); });
+        return n;
+    };
+    struct BezAlfy : FiltrRekordow {
+        bool przepuszcza(const std::byte* r) const override { return naglowek(r).nazwa1.get() != "Alfa"; }
+    } bez_alfy;
+    rejestr.filtr_aktywny = 1;
+    LinieListy linie;
+    rejestr.budujListe(linie, &bez_alfy);
+    ASSERT_EQ(rejestr.wpisy_listy.size(), 3u);
+
+    // Another instance builds its own list: the shared list file holds one entry.
+    Rejestr drugi(rodzaj);
+    drugi.katalog = dir.path();
+    drugi.ustawNazwy(rodzaj.nazwyPlikow("7"));
+    FiltrAdresowy gamma;
+    gamma.teksty[1] = "Gam";
+    drugi.filtr_aktywny = 1;
+    LinieListy inne;
+    drugi.budujListe(inne, &gamma);
+    ASSERT_EQ(fileBytes(dir.path() + "/DANE/7_l.dat"), bajty(wpis("3", "Gamma")));
+    EXPECT_EQ(nazwy(rejestr.wpisy_listy), (std::vector<std::string>{"Beta", "Gamma", "Delta"}));
+
+    // It changes Gamma in place, then sorts and deletes: the list's entries
+    // are found where they stand now, in list order, a deleted one left out.
+    Tkontrahent_rec g = wpis("3", "Gamma bis");
+    zapiszDane({wpis("4", "Delta"), g, wpis("1", "Alfa")});
+    EXPECT_EQ(nazwy(rejestr.wpisy_listy), (std::vector<std::string>{"Gamma bis", "Delta"}));
+    // Every record of the file, by position, while nothing moved.
+    EXPECT_EQ(nazwy(WpisyListy::calegoPliku(dir.path() + "\\DANE\\7_d.dat", sizeof(Tkontrahent_rec))),
+              (std::vector<std::string>{"Delta", "Gamma bis", "Alfa"}));
 }
 
 TEST_F(RejestrTest, PositionOutsideTheFileLoadsNothing)

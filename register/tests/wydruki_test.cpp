@@ -4,6 +4,7 @@
 
 #include "common/fonts/testing/printout_test.h"
 #include "platform/io_error.h"
+#include "platform/paths.h"
 #include "platform/record_file.h"
 
 #include <gtest/gtest.h>
@@ -63,21 +64,27 @@ std::vector<Tkontrahent_rec> klienci(int ile)
 
 class Wydruki : public testing_support::PrintoutTest {
 protected:
-    std::string plikListy() const { return dir.path() + "\\DANE\\sp_ko.dat"; }
+    std::string plikDanych() const { return dir.path() + "\\DANE\\sp_ko.dat"; }
+    // The listed entries: every record of the data file, as an unfiltered build lists them.
+    rejestr::WpisyListy wpisy() const
+    {
+        return platform::fileExists(plikDanych()) ? rejestr::WpisyListy::calegoPliku(plikDanych(), sizeof(Tkontrahent_rec))
+                                                  : rejestr::WpisyListy(plikDanych(), sizeof(Tkontrahent_rec));
+    }
     void zapiszListe(const std::vector<Tkontrahent_rec>& r) const
     {
-        platform::RecordFile<Tkontrahent_rec>(plikListy()).create(r);
+        platform::RecordFile<Tkontrahent_rec>(plikDanych()).create(r);
     }
 
     void szczegolowy(const ParametryWydrukowAdresowych& p = {})
     {
         common::print::Drukarka d(canvas);
-        WydrukiAdresowe(p).drukujSzczegolowy(d, plikListy());
+        WydrukiAdresowe(p).drukujSzczegolowy(d, wpisy());
     }
     void definiowalny(const UstawieniaDefiniowalnego& u, const ParametryWydrukowAdresowych& p = {})
     {
         common::print::Drukarka d(canvas);
-        drukujDefiniowalny(d, plikListy(), WydrukiAdresowe(p), u);
+        drukujDefiniowalny(d, wpisy(), WydrukiAdresowe(p), u);
     }
 
     const RecordingCanvas::Entry& tekst(const std::string& t) const

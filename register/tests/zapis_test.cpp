@@ -94,7 +94,7 @@ TEST_F(ZapisTest, NewEntryTakesTheCounterThenTheCopyThenTheEnd)
     EXPECT_EQ(r->wybrany_indeks, 3);
     // The entry just saved can be changed in place at once.
     r->rekordJako<Tkontrahent_rec>().nazwa2.set("x");
-    EXPECT_TRUE(zapiszZmienionyWpis(*r));
+    EXPECT_EQ(zapiszZmienionyWpis(*r), WynikZapisu::zapisany);
 }
 
 TEST_F(ZapisTest, NewEntryOverwritesAPartialTail)
@@ -108,7 +108,6 @@ TEST_F(ZapisTest, NewEntryOverwritesAPartialTail)
 TEST_F(ZapisTest, NewEntryFailuresStopAtTheirStep)
 {
     const std::string dane = plik({"Alfa", "Beta", "Gamma"});
-    const std::string kopia = bajty(wpis("4", "Delta"));
     struct Case {
         const char* opis;
         std::function<void()> psuj;
@@ -120,8 +119,8 @@ TEST_F(ZapisTest, NewEntryFailuresStopAtTheirStep)
         {"counter cut short", [] { writeBytes("ADMINI/id.dat", "\x04"); }, "Read beyond end of file", "\x04", "",
          dane},
         {"copy cannot be written", [] { mkdir("KOSZ/wpis.dat/x"); }, nullptr, licznik(5), "", dane},
-        {"data file cannot be written", [] { std::filesystem::remove("DANE/d.dat"); mkdir("DANE/d.dat"); },
-         "File access denied", licznik(5), kopia, ""},
+        {"data file cannot be read for the IDs in use", [] { std::filesystem::remove("DANE/d.dat"); mkdir("DANE/d.dat"); },
+         "File access denied", licznik(4), "", ""},
         {"no data folder", [] { std::filesystem::remove_all("DANE"); }, "Path not found", licznik(4), "", ""},
     };
     for (const Case& c : cases) {
@@ -174,6 +173,70 @@ TEST_F(ZapisTest, AnIdTakenByAnotherInstanceIsNotGivenTwice)
     EXPECT_EQ(fileBytes("ADMINI/id.dat"), licznik(7));
 }
 
+TEST_F(ZapisTest, ALostResetOrDamagedCounterNeverGivesAnIdInUse)
+{
+    struct Case {
+        const char* opis;
+        std::string dane;  // the data file
+        std::string licznik; // the counter file as found
+        std::string id;    // the new entry's ID
+    };
+    auto z_id = [](std::initializer_list<const char*> id) {
+        std::string b;
+        for (const char* i : id)
+            b += bajty(wpis(i, "x"));
+        return b;
+    };
+    const Case cases[] = {
+        {"counter recreated at start-up", plik({"Alfa", "Beta", "Gamma"}), "", "4"},
+        {"counter 0", plik({"Alfa", "Beta", "Gamma"}), licznik(0), "4"},
+        {"counter -5", plik({"Alfa", "Beta", "Gamma"}), licznik(-5), "4"},
+        {"counter -5, no ID of digits", z_id({"", "x7", "-3"}), licznik(-5), "1"},
+        {"IDs out of order", z_id({"12", "3", "007", "-40"}), licznik(2), "13"},
+        {"counter ahead", plik({"Alfa"}), licznik(90), "90"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.opis);
+        writeBytes("DANE/d.dat", c.dane);
+        if (c.licznik.empty()) {
+            std::filesystem::remove("ADMINI/id.dat");
+            ASSERT_TRUE(r->utworzLicznikJesliBrak());
+        } else {
+            writeBytes("ADMINI/id.dat", c.licznik);
+        }
+        auto x = nowy();
+        LinieListy linie;
+        x->budujListe(linie, nullptr);
+        dodaj(*x, "Nowy");
+        EXPECT_EQ(std::to_string(idNowegoWpisu(*x)), c.id) << "the ID shown";
+        zapiszNowyWpis(*x);
+        const std::string d = fileBytes("DANE/d.dat");
+        EXPECT_EQ(idRekordu(d, d.size() / sizeof(Tkontrahent_rec) - 1), c.id);
+        EXPECT_EQ(fileBytes("ADMINI/id.dat"), licznik(std::stoi(c.id) + 1));
+    }
+}
+
+TEST_F(ZapisTest, IdsAddedOrMovedByAnotherInstanceAfterTheBuildAreNotGivenAgain)
+{
+    LinieListy linie;
+    r->budujListe(linie, nullptr);
+    // Another instance appends ID 40 and the counter is lost and recreated.
+    platform::appendTo("DANE/d.dat", bajty(wpis("40", "Obcy")).data(), sizeof(Tkontrahent_rec));
+    writeBytes("ADMINI/id.dat", licznik(2));
+    dodaj(*r, "Nowy");
+    zapiszNowyWpis(*r);
+    EXPECT_EQ(idRekordu(fileBytes("DANE/d.dat"), 4), "41");
+
+    // It sorts (a new file): ID 70 now stands first, and the counter is reset.
+    std::string d = bajty(wpis("70", "Obcy")) + fileBytes("DANE/d.dat");
+    writeBytes("DANE/d.tmp", d);
+    std::filesystem::rename("DANE/d.tmp", "DANE/d.dat");
+    writeBytes("ADMINI/id.dat", licznik(2));
+    dodaj(*r, "Drugi");
+    zapiszNowyWpis(*r);
+    EXPECT_EQ(idRekordu(fileBytes("DANE/d.dat"), 6), "71");
+}
+
 TEST_F(ZapisTest, InstancesAddingAtOnceGiveDistinctIds)
 {
     constexpr int watki = 4, kazdy = 25;
@@ -202,7 +265,7 @@ TEST_F(ZapisTest, ChangedEntryIsWrittenOverItselfOnly)
     r->wczytajWpis(1);
     auto& rek = r->rekordJako<Tkontrahent_rec>();
     rek.nazwa1.set("Beta bis");
-    ASSERT_TRUE(zapiszZmienionyWpis(*r));
+    ASSERT_EQ(zapiszZmienionyWpis(*r), WynikZapisu::zapisany);
     std::string d = plik({"Alfa", "Beta", "Gamma"});
     std::memcpy(d.data() + sizeof rek, &rek, sizeof rek);
     EXPECT_EQ(fileBytes("DANE/d.dat"), d);
@@ -231,7 +294,7 @@ TEST_F(ZapisTest, NothingIsWrittenWhereTheEntryNoLongerStands)
         x->wczytajWpis(c.wczytany);
         writeBytes("DANE/d.dat", c.potem);
         x->rekordJako<Tkontrahent_rec>().nazwa2.set("changed");
-        EXPECT_FALSE(zapiszZmienionyWpis(*x));
+        EXPECT_EQ(zapiszZmienionyWpis(*x), WynikZapisu::nie_na_miejscu);
         EXPECT_FALSE(usunWpis(*x));
         EXPECT_EQ(fileBytes("DANE/d.dat"), c.potem);
         EXPECT_EQ(fileBytes("DANE/spis.bak"), "");
@@ -239,8 +302,32 @@ TEST_F(ZapisTest, NothingIsWrittenWhereTheEntryNoLongerStands)
     // Nothing loaded yet: nothing to write back.
     writeBytes("DANE/d.dat", plik({"Alfa", "Beta", "Gamma"}));
     auto x = nowy();
-    EXPECT_FALSE(zapiszZmienionyWpis(*x));
+    EXPECT_EQ(zapiszZmienionyWpis(*x), WynikZapisu::nie_na_miejscu);
     EXPECT_EQ(fileBytes("DANE/d.dat"), plik({"Alfa", "Beta", "Gamma"}));
+}
+
+TEST_F(ZapisTest, ASaveNeverUndoesAnotherInstancesSaveOfTheEntry)
+{
+    auto b = nowy();
+    r->wczytajWpis(1);
+    b->wczytajWpis(1);
+    b->rekordJako<Tkontrahent_rec>().nazwa2.set("z drugiego");
+    ASSERT_EQ(zapiszZmienionyWpis(*b), WynikZapisu::zapisany);
+    const std::string po = fileBytes("DANE/d.dat");
+
+    r->rekordJako<Tkontrahent_rec>().nazwa1.set("Beta bis");
+    EXPECT_EQ(zapiszZmienionyWpis(*r), WynikZapisu::zmieniony);
+    EXPECT_EQ(fileBytes("DANE/d.dat"), po);
+    EXPECT_EQ(r->rekordJako<Tkontrahent_rec>().nazwa1.get(), "Beta bis") << "the edits stay";
+
+    // The other instance saves again over its own save: still its entry.
+    b->rekordJako<Tkontrahent_rec>().nazwa2.set("znowu");
+    EXPECT_EQ(zapiszZmienionyWpis(*b), WynikZapisu::zapisany);
+    // Loaded afresh, the first one saves too.
+    r->wczytajWpis(1);
+    r->rekordJako<Tkontrahent_rec>().nazwa1.set("Beta bis");
+    EXPECT_EQ(zapiszZmienionyWpis(*r), WynikZapisu::zapisany);
+    EXPECT_EQ(naglowek(r->rekord.data()).nazwa2.get(), "znowu");
 }
 
 TEST_F(ZapisTest, SaveAfterTheOtherInstanceDeletedWritesNothing)
@@ -252,7 +339,7 @@ TEST_F(ZapisTest, SaveAfterTheOtherInstanceDeletedWritesNothing)
     EXPECT_FALSE(b->wpis_wczytany);
     const std::string po = fileBytes("DANE/d.dat");
     r->rekordJako<Tkontrahent_rec>().nazwa1.set("Gamma bis");
-    EXPECT_FALSE(zapiszZmienionyWpis(*r)) << "position 2 lies outside the shortened file";
+    EXPECT_EQ(zapiszZmienionyWpis(*r), WynikZapisu::nie_na_miejscu) << "position 2 lies outside the shortened file";
     EXPECT_EQ(fileBytes("DANE/d.dat"), po);
 }
 

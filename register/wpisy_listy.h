@@ -1,0 +1,45 @@
+#pragma once
+// The entries one list build listed: each record's 0-based position in the
+// data file and its ID, in list order. Totals and printouts work on these,
+// the entries this window shows, and read each record afresh from the data
+// file; they never read the list file, which any instance's build rewrites.
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace rejestr {
+
+class WpisyListy {
+public:
+    WpisyListy() = default;
+    WpisyListy(std::string plik_danych, std::size_t rozmiar);
+
+    // Every record of a data file, in file order (tools and tests).
+    static WpisyListy calegoPliku(std::string plik_danych, std::size_t rozmiar);
+
+    // Starts a new list over the data file.
+    void zacznij(std::string plik_danych, std::size_t rozmiar);
+    // Adds the record at `pozycja` held in `rekord` (its ID is kept).
+    void dodaj(std::uint64_t pozycja, const std::byte* rekord);
+    std::size_t size() const { return pozycje_.size(); }
+    bool empty() const { return pozycje_.empty(); }
+    std::uint64_t pozycja(std::size_t i) const { return pozycje_[i]; }
+
+    // Calls `fn` with each listed record, in list order, read from one open
+    // data file (one whole version of it) into a buffer of its own. A
+    // record is taken only while it still carries the listed ID; when
+    // another instance has moved it (a sort, a deletion before it), it is
+    // found by its ID, and one no longer in the file is left out. A missing
+    // or unreadable data file throws platform::IoError.
+    void dlaKazdego(const std::function<void(const std::byte*)>& fn) const;
+
+private:
+    std::string plik_;
+    std::size_t rozmiar_ = 0;
+    std::vector<std::uint64_t> pozycje_;
+    std::string id_; // the ID field's length byte and 10 characters per entry
+};
+
+} // namespace rejestr
