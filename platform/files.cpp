@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -14,21 +15,55 @@
 namespace platform {
 namespace {
 
+// A refusal that names the file: a planted link, a lock file nobody may take.
+[[noreturn]] void throwNamed(const std::string& text, std::string_view name)
+{
+    throw IoError(text + ": \"" + std::string(name) + "\"");
+}
+
+// The one way a file of the tree is opened. Without blocking (a FIFO or a
+// device in place of a file would hang the program), only a regular file
+// (anything else is "File access denied"), and for writing never through a
+// symbolic link in the last component (a planted link would make the
+// program write somewhere outside the tree). `name` is the caller's name
+// of the file, for the refusals that name it.
+int openRegular(const std::string& path, int flags, std::string_view name, mode_t mode = 0666)
+{
+    const bool writing = (flags & (O_WRONLY | O_RDWR)) != 0;
+    flags |= O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
+    if (writing)
+        flags |= O_NOFOLLOW;
+    int fd;
+    do {
+        fd = ::open(path.c_str(), flags, mode);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) {
+        int err = errno;
+        struct stat st {};
+        if (err == ELOOP && writing && ::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode))
+            throwNamed("File access denied", name.empty() ? path : name);
+        // Opening a folder as a file: the run-time says access denied; so
+        // does a FIFO that nobody reads.
+        if (err == EISDIR || err == ENXIO || (::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)))
+            throw IoError("File access denied");
+        throwIoError(err, path);
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        throw IoError("File access denied");
+    }
+    int fl = ::fcntl(fd, F_GETFL);
+    if (fl >= 0)
+        ::fcntl(fd, F_SETFL, fl & ~O_NONBLOCK);
+    return fd;
+}
+
 class Fd {
 public:
-    Fd(const std::string& path, int flags, mode_t mode = 0666) : path_(path)
+    Fd(const std::string& path, int flags, mode_t mode = 0666, std::string_view name = {})
+        : fd_(openRegular(path, flags, name, mode))
     {
-        do {
-            fd_ = ::open(path.c_str(), flags | O_CLOEXEC, mode);
-        } while (fd_ < 0 && errno == EINTR);
-        if (fd_ < 0) {
-            int err = errno;
-            struct stat st {};
-            // Opening a folder as a file: the run-time says access denied.
-            if (err == EISDIR || (::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)))
-                throw IoError("File access denied");
-            throwIoError(err, path);
-        }
     }
     ~Fd()
     {
@@ -47,9 +82,52 @@ public:
     }
 
 private:
-    std::string path_;
     int fd_ = -1;
 };
+
+// Our temporary files: "<file>.tamsel-tmp-XXXXXX" beside the file they
+// replace. A writer holds a lock on its temporary file for as long as it
+// writes it, so one that nobody holds was left by a killed program.
+constexpr std::string_view kTempMark = ".tamsel-tmp-";
+constexpr std::size_t kTempRandom = 6;
+
+bool lockNow(int fd)
+{
+    struct flock fl {};
+    fl.l_type = F_WRLCK;
+    fl.l_whence = SEEK_SET;
+    return ::fcntl(fd, F_OFD_SETLK, &fl) == 0;
+}
+
+// Removes the temporary files of `path` that no live writer holds.
+void removeStaleTemporaries(const std::string& path)
+{
+    const auto slash = path.find_last_of('/');
+    const std::string folder = slash == 0 ? "/" : path.substr(0, slash);
+    const std::string prefix = path.substr(slash + 1) + std::string(kTempMark);
+    DIR* d = ::opendir(folder.c_str());
+    if (!d)
+        return;
+    std::vector<std::string> stale;
+    while (const dirent* e = ::readdir(d)) {
+        const std::string_view n(e->d_name);
+        if (n.size() == prefix.size() + kTempRandom && n.substr(0, prefix.size()) == prefix)
+            stale.emplace_back(n);
+    }
+    ::closedir(d);
+    for (const std::string& n : stale) {
+        const std::string p = folder + "/" + n;
+        int fd = ::open(p.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        struct stat held {}, named {};
+        // Still the same file under that name, and no writer holds it.
+        if (lockNow(fd) && ::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) && ::lstat(p.c_str(), &named) == 0
+            && held.st_ino == named.st_ino && held.st_dev == named.st_dev)
+            ::unlink(p.c_str());
+        ::close(fd);
+    }
+}
 
 void readFully(int fd, std::uint64_t offset, void* data, std::size_t size)
 {
@@ -101,7 +179,7 @@ std::string fromDisk(const std::string& bytes) { return cp1250ToUtf8(bytes); }
 
 std::uint64_t fileSize(std::string_view name)
 {
-    Fd f(resolvePath(name), O_RDONLY);
+    Fd f(resolvePath(name), O_RDONLY, 0666, name);
     auto n = sizeOf(f.get());
     f.close();
     return n;
@@ -109,35 +187,35 @@ std::uint64_t fileSize(std::string_view name)
 
 void readAt(std::string_view name, std::uint64_t offset, void* data, std::size_t size)
 {
-    Fd f(resolvePath(name), O_RDONLY);
+    Fd f(resolvePath(name), O_RDONLY, 0666, name);
     readFully(f.get(), offset, data, size);
     f.close();
 }
 
 void writeAt(std::string_view name, std::uint64_t offset, const void* data, std::size_t size)
 {
-    Fd f(resolvePath(name), O_RDWR);
+    Fd f(resolvePath(name), O_RDWR, 0666, name);
     writeFully(f.get(), offset, data, size);
     f.close();
 }
 
 void appendTo(std::string_view name, const void* data, std::size_t size)
 {
-    Fd f(resolvePath(name), O_RDWR);
+    Fd f(resolvePath(name), O_RDWR, 0666, name);
     writeFully(f.get(), sizeOf(f.get()), data, size);
     f.close();
 }
 
 void createWith(std::string_view name, std::string_view bytes)
 {
-    Fd f(resolvePath(name), O_RDWR | O_CREAT | O_TRUNC);
+    Fd f(resolvePath(name), O_RDWR | O_CREAT | O_TRUNC, 0666, name);
     writeFully(f.get(), 0, bytes.data(), bytes.size());
     f.close();
 }
 
 std::string readAll(std::string_view name)
 {
-    Fd f(resolvePath(name), O_RDONLY);
+    Fd f(resolvePath(name), O_RDONLY, 0666, name);
     std::string out(sizeOf(f.get()), '\0');
     if (!out.empty())
         readFully(f.get(), 0, out.data(), out.size());
@@ -147,27 +225,18 @@ std::string readAll(std::string_view name)
 
 std::optional<std::string> readRegularFile(std::string_view name, std::uint64_t maxSize)
 {
-    const std::string path = resolvePath(name);
-    struct stat st {};
-    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+    try {
+        Fd f(resolvePath(name), O_RDONLY);
+        if (sizeOf(f.get()) > maxSize)
+            return std::nullopt;
+        std::string bytes(sizeOf(f.get()), '\0');
+        if (!bytes.empty())
+            readFully(f.get(), 0, bytes.data(), bytes.size());
+        return bytes;
+    } catch (const IoError&) {
+        // Missing, unreadable, not a regular file, or shrunk while read.
         return std::nullopt;
-    // Non-blocking: should the name be swapped for a FIFO between the two
-    // tests, opening it still returns at once and fstat refuses it.
-    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0)
-        return std::nullopt;
-    std::optional<std::string> out;
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && static_cast<std::uint64_t>(st.st_size) <= maxSize) {
-        std::string bytes(static_cast<std::size_t>(st.st_size), '\0');
-        try {
-            readFully(fd, 0, bytes.data(), bytes.size());
-            out = std::move(bytes);
-        } catch (const IoError&) {
-            // Shrunk or unreadable while reading: treated as unusable.
-        }
     }
-    ::close(fd);
-    return out;
 }
 
 void replaceFile(std::string_view name, std::string_view bytes)
@@ -177,15 +246,7 @@ void replaceFile(std::string_view name, std::string_view bytes)
     w.commit();
 }
 
-InputFile::InputFile(std::string_view name)
-{
-    std::string path = resolvePath(name);
-    do {
-        fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    } while (fd_ < 0 && errno == EINTR);
-    if (fd_ < 0)
-        throwIoError(errno, path);
-}
+InputFile::InputFile(std::string_view name) : fd_(openRegular(resolvePath(name), O_RDONLY, name)) {}
 
 InputFile::~InputFile()
 {
@@ -210,15 +271,54 @@ void InputFile::readAt(std::uint64_t offset, void* data, std::size_t size) const
 
 ReplacingWriter::ReplacingWriter(std::string_view name) : path_(resolvePath(name))
 {
-    temp_ = path_ + ".XXXXXX";
-    fd_ = ::mkstemp(temp_.data());
-    if (fd_ < 0)
-        throwIoError(errno, path_);
-    // Keep the old file's permissions; a new file gets the usual 0666 & ~umask.
     struct stat st {};
+    const bool exists = ::lstat(path_.c_str(), &st) == 0;
+    if (exists) {
+        // A link is never written through, and anything but a regular file
+        // is not ours to replace.
+        if (S_ISLNK(st.st_mode))
+            throwNamed("File access denied", name);
+        if (!S_ISREG(st.st_mode))
+            throw IoError("File access denied");
+        // A file this user may not write is not replaced either, though
+        // the folder would let a rename do it.
+        if (::faccessat(AT_FDCWD, path_.c_str(), W_OK, AT_EACCESS) != 0)
+            throwIoError(errno, path_);
+    }
+    removeStaleTemporaries(path_);
+    for (;;) {
+        temp_ = path_ + std::string(kTempMark) + std::string(kTempRandom, 'X');
+        fd_ = ::mkostemp(temp_.data(), O_CLOEXEC);
+        if (fd_ < 0) {
+            int err = errno;
+            // A folder that lets us write the file but not create files in it:
+            // the file is written in place, as the original did.
+            if (exists && (err == EACCES || err == EPERM)) {
+                temp_.clear();
+                fd_ = openRegular(path_, O_RDWR, name);
+                return;
+            }
+            throwIoError(err, path_);
+        }
+        // Held until the rename: a later writer's clean-up leaves it alone.
+        struct stat held {}, named {};
+        if (lockNow(fd_) && ::fstat(fd_, &held) == 0 && ::lstat(temp_.c_str(), &named) == 0
+            && held.st_ino == named.st_ino && held.st_dev == named.st_dev)
+            break;
+        // Taken for stale between its creation and the lock: another name.
+        ::close(fd_);
+        fd_ = -1;
+    }
+    // The new version keeps the old one's owner (where this process may
+    // give it away), group (where this user belongs to it) and permissions;
+    // a new file gets the usual 0666 & ~umask.
     mode_t mode;
-    if (::stat(path_.c_str(), &st) == 0) {
+    if (exists) {
         mode = st.st_mode & 07777;
+        if (st.st_uid != ::geteuid() || st.st_gid != ::getegid()) {
+            if (::fchown(fd_, st.st_uid, st.st_gid) != 0)
+                [[maybe_unused]] int ignored = ::fchown(fd_, static_cast<uid_t>(-1), st.st_gid);
+        }
     } else {
         mode_t mask = ::umask(0);
         ::umask(mask);
@@ -236,8 +336,10 @@ ReplacingWriter::ReplacingWriter(std::string_view name) : path_(resolvePath(name
 ReplacingWriter::~ReplacingWriter()
 {
     if (fd_ >= 0) {
+        // Unlinked before the close releases its lock.
+        if (!temp_.empty())
+            ::unlink(temp_.c_str());
         ::close(fd_);
-        ::unlink(temp_.c_str());
     }
 }
 
@@ -263,32 +365,33 @@ void ReplacingWriter::writeAt(std::uint64_t offset, const void* data, std::size_
 
 void ReplacingWriter::commit()
 {
+    if (temp_.empty()) {
+        // Written in place: cut to the new length.
+        if (::ftruncate(fd_, static_cast<off_t>(written_)) != 0)
+            throwIoError(errno, path_);
+    }
     if (::fsync(fd_) != 0)
         throwIoError(errno, path_);
+    if (!temp_.empty() && ::rename(temp_.c_str(), path_.c_str()) != 0) {
+        int err = errno;
+        ::unlink(temp_.c_str());
+        ::close(fd_);
+        fd_ = -1;
+        throwIoError(err, path_);
+    }
+    // The lock on the temporary file goes with the close, after the rename.
     int fd = fd_;
     fd_ = -1;
-    if (::close(fd) != 0) {
-        int err = errno;
-        ::unlink(temp_.c_str());
-        throwIoError(err, path_);
-    }
-    if (::rename(temp_.c_str(), path_.c_str()) != 0) {
-        int err = errno;
-        ::unlink(temp_.c_str());
-        throwIoError(err, path_);
-    }
+    if (::close(fd) != 0 && errno != EINTR)
+        throwIoError(errno, path_);
 }
 
-ScratchWriter::ScratchWriter(std::string_view name) : path_(resolvePath(name))
-{
+ScratchWriter::ScratchWriter(std::string_view name)
     // Not truncated here: emptying a file that is then closed makes ext4
     // flush the new contents at the close (its safeguard for files replaced
     // by truncation), which a scratch file does not need.
-    do {
-        fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
-    } while (fd_ < 0 && errno == EINTR);
-    if (fd_ < 0)
-        throwIoError(errno, path_);
+    : path_(resolvePath(name)), fd_(openRegular(path_, O_WRONLY | O_CREAT, name))
+{
 }
 
 ScratchWriter::~ScratchWriter()
@@ -318,14 +421,77 @@ void ScratchWriter::finish()
         throwIoError(errno, path_);
 }
 
+namespace {
+
+// The permissions the lock file gets when this process creates it: read and
+// write for whoever may write the data files beside it (the write bits of
+// the folder's regular files, and of the folder itself for group and
+// others), so that any user of a shared tree may take it.
+mode_t lockMode(const std::string& path, gid_t& group)
+{
+    const auto slash = path.find_last_of('/');
+    const std::string folder = slash == 0 ? "/" : path.substr(0, slash);
+    mode_t mode = 0644;
+    struct stat st {};
+    group = static_cast<gid_t>(-1);
+    if (::stat(folder.c_str(), &st) == 0) {
+        mode |= st.st_mode & 0022;
+        group = st.st_gid;
+    }
+    if (DIR* d = ::opendir(folder.c_str())) {
+        while (const dirent* e = ::readdir(d)) {
+            struct stat f {};
+            if (::fstatat(::dirfd(d), e->d_name, &f, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(f.st_mode)) {
+                mode |= f.st_mode & 0066;
+                group = f.st_gid;
+            }
+        }
+        ::closedir(d);
+    }
+    // Readable where writable.
+    if (mode & 0020)
+        mode |= 0040;
+    if (mode & 0002)
+        mode |= 0004;
+    return mode;
+}
+
+} // namespace
+
 FileLock::FileLock(std::string_view name)
 {
     std::string path = resolvePath(name);
-    do {
-        fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-    } while (fd_ < 0 && errno == EINTR);
-    if (fd_ < 0)
-        throwIoError(errno, path);
+    bool created = false;
+    gid_t group = static_cast<gid_t>(-1);
+    mode_t mode = 0;
+    try {
+        struct stat st {};
+        if (::lstat(path.c_str(), &st) != 0 && errno == ENOENT) {
+            // Not there yet: created for every user who may write the data.
+            mode = lockMode(path, group);
+            try {
+                fd_ = openRegular(path, O_RDWR | O_CREAT | O_EXCL, name, mode);
+                created = true;
+            } catch (const IoError&) {
+                // Another instance created it at the same moment: opened below.
+                if (::lstat(path.c_str(), &st) != 0)
+                    throw;
+            }
+        }
+        if (fd_ < 0)
+            fd_ = openRegular(path, O_RDWR, name);
+    } catch (const IoError& e) {
+        // Every user of the tree takes this lock: a refusal names it.
+        if (std::string_view(e.what()) != "File access denied")
+            throw;
+        throwNamed(e.what(), name);
+    }
+    if (created) {
+        if (group != static_cast<gid_t>(-1) && group != ::getegid())
+            [[maybe_unused]] int ignored = ::fchown(fd_, static_cast<uid_t>(-1), group);
+        // Past the umask.
+        [[maybe_unused]] int ignored = ::fchmod(fd_, mode);
+    }
     struct flock fl {};
     fl.l_type = F_WRLCK;
     fl.l_whence = SEEK_SET;

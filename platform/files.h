@@ -2,6 +2,12 @@
 // Checked file operations. Files are opened and closed inside each call,
 // shared and without locks, like the original's record and text files.
 // Every failure throws IoError with the run-time's text.
+//
+// Every open goes through one path: it never blocks (a FIFO or a device in
+// place of a file cannot hang the program), takes only a regular file
+// (anything else is "File access denied"), and never writes through a
+// symbolic link in the last component of the name (refused with
+// 'File access denied: "<name>"'); linked folders work as any folder.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -33,7 +39,7 @@ std::optional<std::string> readRegularFile(std::string_view name, std::uint64_t 
 
 // Replaces the whole file: writes a temporary file in the same folder and
 // renames it over the old one, so a failure (disk full, no permission)
-// leaves the old file exactly as it was.
+// leaves the old file exactly as it was. See ReplacingWriter.
 void replaceFile(std::string_view name, std::string_view bytes);
 
 // The device and inode of a file.
@@ -64,6 +70,16 @@ private:
 // Writes a new version of a file beside it, sequentially; commit() renames it
 // over the old one. Without commit (an error on the way) the temporary file
 // is removed and the old file stays exactly as it was.
+//
+// The new version keeps the old file's permissions, its group (where this
+// user belongs to it) and its owner (where this process may give it away),
+// so a shared tree stays shared. A file this user may not write is refused
+// ("File access denied") and left alone. Where the folder does not let this
+// user create the temporary file but the file is writable, the file is
+// written in place (a failure then leaves it part written). Temporary files
+// are named "<file>.tamsel-tmp-XXXXXX" and locked while written; those of
+// the same file that nobody holds (left by a killed program) are removed
+// before the next replacement.
 class ReplacingWriter {
 public:
     explicit ReplacingWriter(std::string_view name);
@@ -112,6 +128,10 @@ private:
 // An advisory lock on a file (open-file-description fcntl lock, honoured by
 // NFS and SMB mounts), held for the lifetime of the object. Used around each
 // rewrite and counter update so instances on one tree never interleave them.
+// A missing lock file is created readable and writable for whoever may
+// write the files of its folder (their write bits and the folder's, its
+// group theirs), whatever this user's umask; a lock file that cannot be
+// opened for writing is refused with 'File access denied: "<name>"'.
 class FileLock {
 public:
     explicit FileLock(std::string_view name);

@@ -1,11 +1,14 @@
 #include "platform/files.h"
 #include "platform/record_file.h"
 #include "platform/short_string.h"
+#include "platform/testing/second_user.h"
 #include "platform/testing/temp_dir.h"
 
-#include <filesystem>
 #include <csignal>
+#include <fcntl.h>
+#include <filesystem>
 #include <functional>
+#include <set>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -139,6 +142,8 @@ TEST_F(Files, ReplaceInReadOnlyFolderKeepsOldFile)
         GTEST_SKIP() << "root ignores folder permissions";
     dir.mkdirs({"ro"});
     writeBytes("ro/a.dat", "old");
+    // A writable file there would be written in place.
+    ::chmod("ro/a.dat", 0444);
     ::chmod("ro", 0555);
     EXPECT_THROW(replaceFile("ro/a.dat", "new"), IoError);
     ::chmod("ro", 0755);
@@ -217,4 +222,189 @@ TEST_F(Files, ScratchAndReplacingWritersGiveExactBytes)
     EXPECT_EQ(fileBytes("data.dat"), "old");
     r.commit();
     EXPECT_EQ(fileBytes("data.dat"), "ABCDEFgh");
+}
+
+namespace {
+
+// A shared data tree: the test folder open to everyone, "DANE" writable by all.
+void sharedTree(const std::string& root)
+{
+    ::chmod(root.c_str(), 0755);
+    std::filesystem::create_directory("DANE");
+    ::chmod("DANE", 0777);
+}
+
+struct stat statOf(const char* path)
+{
+    struct stat st {};
+    EXPECT_EQ(::lstat(path, &st), 0) << path;
+    return st;
+}
+
+} // namespace
+
+TEST_F(Files, TheLockIsCreatedForWhoeverMayWriteTheData)
+{
+    sharedTree(dir.path());
+    writeBytes("DANE/d.dat", "x");
+    ::chmod("DANE/d.dat", 0666);
+    { FileLock lock("DANE\\tamsel.lck"); }
+    EXPECT_EQ(statOf("DANE/tamsel.lck").st_mode & 0777, 0666u);
+    const auto drugi = testing_support::asSecondUser([] {
+        return testing_support::outcome([] { FileLock lock("DANE\\tamsel.lck"); });
+    });
+    if (!drugi)
+        GTEST_SKIP() << "a second user needs root";
+    EXPECT_EQ(*drugi, "");
+
+    // A lock file the other user may not open is named in the refusal.
+    ::chmod("DANE/tamsel.lck", 0644);
+    EXPECT_EQ(*testing_support::asSecondUser([] {
+        return testing_support::outcome([] { FileLock lock("DANE\\tamsel.lck"); });
+    }),
+              "File access denied: \"DANE\\tamsel.lck\"");
+}
+
+TEST_F(Files, AReplacementKeepsOwnerGroupAndPermissionsAndRefusesAReadOnlyFile)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "owners and a second user need root";
+    sharedTree(dir.path());
+    constexpr gid_t biuro = 12345;
+    auto plik = [](const char* name, const char* bytes, uid_t uid, gid_t gid, mode_t mode) {
+        writeBytes(name, bytes);
+        ASSERT_EQ(::chown(name, uid, gid), 0);
+        ASSERT_EQ(::chmod(name, mode), 0);
+    };
+    // Root may keep the owner as well.
+    plik("DANE/a.dat", "old", testing_support::kSecondUser, biuro, 0664);
+    replaceFile("DANE\\a.dat", "new");
+    struct stat st = statOf("DANE/a.dat");
+    EXPECT_EQ(st.st_uid, testing_support::kSecondUser);
+    EXPECT_EQ(st.st_gid, biuro);
+    EXPECT_EQ(st.st_mode & 07777, 0664u);
+
+    // A colleague in the office's group: the file stays the group's.
+    plik("DANE/b.dat", "old", 0, biuro, 0664);
+    EXPECT_EQ(*testing_support::asSecondUser([] { return testing_support::outcome([] { replaceFile("DANE\\b.dat", "new"); }); },
+                                             {biuro}),
+              "");
+    st = statOf("DANE/b.dat");
+    EXPECT_EQ(st.st_gid, biuro);
+    EXPECT_EQ(st.st_mode & 07777, 0664u);
+    EXPECT_EQ(fileBytes("DANE/b.dat"), "new");
+
+    // A file read-only to this user is not replaced, though the folder would allow it.
+    plik("DANE/c.dat", "old", 0, 0, 0644);
+    EXPECT_EQ(*testing_support::asSecondUser([] { return testing_support::outcome([] { replaceFile("DANE\\c.dat", "new"); }); }),
+              "File access denied");
+    EXPECT_EQ(fileBytes("DANE/c.dat"), "old");
+    EXPECT_EQ(statOf("DANE/c.dat").st_uid, 0u);
+
+    // A folder that lets nobody create files, a file everyone may write: in place.
+    dir.mkdirs({"RO"});
+    ::chmod("RO", 0755);
+    plik("RO/d.dat", "old contents", 0, 0, 0666);
+    const ino_t inode = statOf("RO/d.dat").st_ino;
+    EXPECT_EQ(*testing_support::asSecondUser([] {
+        return testing_support::outcome([] {
+            ReplacingWriter w("RO\\d.dat");
+            w.writeAt(3, "de", 2);
+            w.writeAt(0, "abc", 3);
+            w.commit();
+        });
+    }),
+              "");
+    EXPECT_EQ(fileBytes("RO/d.dat"), "abcde");
+    EXPECT_EQ(statOf("RO/d.dat").st_ino, inode);
+    EXPECT_EQ(statOf("RO/d.dat").st_uid, 0u);
+}
+
+TEST_F(Files, NoWriteFollowsALinkInTheLastComponent)
+{
+    dir.mkdirs({"DANE", "REAL"});
+    writeBytes("outside.dat", "keep");
+    ASSERT_EQ(::symlink("../outside.dat", "DANE/l.dat"), 0);
+    const std::string refused = "File access denied: \"DANE\\l.dat\"";
+    struct Case {
+        const char* what;
+        std::function<void()> op;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"create", [] { createWith("DANE\\l.dat", "records"); }, refused},
+        {"write at", [] { writeAt("DANE\\l.dat", 0, "r", 1); }, refused},
+        {"append", [] { appendTo("DANE\\l.dat", "r", 1); }, refused},
+        {"replace", [] { replaceFile("DANE\\l.dat", "records"); }, refused},
+        {"records", [] { RecordFile<Rec>("DANE\\l.dat").replaceAll({Rec{}}); }, refused},
+        {"scratch", [] { ScratchWriter w("DANE\\l.dat"); }, refused},
+        {"lock", [] { FileLock lock("DANE\\l.dat"); }, refused},
+        {"text lines", [] { saveLines("DANE\\l.dat", {"a"}); }, "Cannot create file \"DANE\\l.dat\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(testing_support::outcome(c.op), c.text);
+        EXPECT_EQ(fileBytes("outside.dat"), "keep");
+        EXPECT_TRUE(S_ISLNK(statOf("DANE/l.dat").st_mode));
+    }
+    // Reading through it, and writing through a linked folder, still work.
+    EXPECT_EQ(readAll("DANE\\l.dat"), "keep");
+    ASSERT_EQ(::symlink("REAL", "LINKED"), 0);
+    replaceFile("LINKED\\x.dat", "new");
+    createWith("LINKED\\y.dat", "y");
+    EXPECT_EQ(fileBytes("REAL/x.dat"), "new");
+    EXPECT_EQ(fileBytes("REAL/y.dat"), "y");
+}
+
+TEST_F(Files, StaleTemporaryFilesOfTheReplacedFileAreRemovedBeforeTheNextReplacement)
+{
+    writeBytes("a.dat", "old");
+    writeBytes("a.dat.tamsel-tmp-Ab12Cd", "left by a killed program");
+    writeBytes("a.dat.tamsel-tmp-LiVe01", "being written");
+    writeBytes("b.dat.tamsel-tmp-Ab12Cd", "another file's");
+    writeBytes("a.dat.tamsel-tmp-toolong", "not ours");
+    writeBytes("a.dat.XyZ123", "not ours");
+    // A live writer holds its temporary file.
+    const int zywy = ::open("a.dat.tamsel-tmp-LiVe01", O_RDWR | O_CLOEXEC);
+    ASSERT_GE(zywy, 0);
+    struct flock fl {};
+    fl.l_type = F_WRLCK;
+    fl.l_whence = SEEK_SET;
+    ASSERT_EQ(::fcntl(zywy, F_OFD_SETLK, &fl), 0);
+
+    replaceFile("a.dat", "new");
+    ::close(zywy);
+    std::set<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator("."))
+        names.insert(e.path().filename().string());
+    EXPECT_EQ(names, (std::set<std::string>{"a.dat", "a.dat.tamsel-tmp-LiVe01", "b.dat.tamsel-tmp-Ab12Cd",
+                                            "a.dat.tamsel-tmp-toolong", "a.dat.XyZ123"}));
+    EXPECT_EQ(fileBytes("a.dat"), "new");
+}
+
+TEST_F(Files, OnlyRegularFilesAreOpenedAndNothingBlocks)
+{
+    dir.mkdirs({"Dir"});
+    ASSERT_EQ(::mkfifo("pipe", 0600), 0);
+    ASSERT_EQ(::symlink("/dev/zero", "device"), 0);
+    for (const char* name : {"pipe", "Dir"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(testing_support::outcome([&] { writeAt(name, 0, "x", 1); }), "File access denied");
+    }
+    for (const char* name : {"pipe", "Dir", "device"}) {
+        SCOPED_TRACE(name);
+        const std::string n = name;
+        const std::function<void()> ops[] = {
+            [&] { readAll(n); },
+            [&] { fileSize(n); },
+            [&] { char c; readAt(n, 0, &c, 1); },
+            [&] { InputFile f(n); },
+            [&] { readTextLines(n); },
+            [&] { RecordFile<Rec>(n).read(0); },
+        };
+        for (const auto& op : ops)
+            EXPECT_EQ(testing_support::outcome(op), "File access denied");
+    }
+    // Written through, the link to the device is refused first.
+    EXPECT_EQ(testing_support::outcome([] { writeAt("device", 0, "x", 1); }), "File access denied: \"device\"");
 }
