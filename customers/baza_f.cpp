@@ -5,8 +5,10 @@
 #include "common/categories/kategorie.h"
 #include "common/fonts/fonty.h"
 
+#include "platform/io_error.h"
 #include "platform/paths.h"
 #include "ui/guard.h"
+#include "ui/messages.h"
 
 #include <QLayout>
 
@@ -42,7 +44,13 @@ void Tbaza_f::FormCreate()
 {
     pokazPanelStartowy(Panel3);
     stan.katalog = platform::currentDir();
-    zapiszListeFolderow(stan.katalog);
+    // A file nothing in the suite reads: a failure to write it is told once
+    // and the start goes on.
+    try {
+        zapiszListeFolderow(stan.katalog);
+    } catch (const platform::IoError& e) {
+        ui::messages().error(e.what());
+    }
     BitBtn3->setVisible(true);
     BitBtn4->setVisible(true);
     setWindowTitle("Tamsel");

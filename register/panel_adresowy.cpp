@@ -3,10 +3,13 @@
 #include "register/ikony.h"
 #include "register/okno_rejestru.h"
 
+#include "platform/files.h"
+#include "platform/io_error.h"
 #include "platform/paths.h"
 #include "ui/messages.h"
 
-#include <QFile>
+#include <QBuffer>
+#include <QByteArray>
 #include <QFont>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -18,8 +21,8 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-#include <cerrno>
 #include <cstring>
+#include <stdexcept>
 
 namespace rejestr {
 
@@ -294,12 +297,17 @@ void PanelAdresowy::podpisyKategorii(const std::array<std::string, LICZBA_FLAG>&
 std::optional<std::string> wczytajObrazek(QLabel* obrazek, const std::string& nazwa)
 {
     std::string sciezka = platform::resolvePath(nazwa);
-    QFile plik(QString::fromStdString(sciezka));
-    if (!plik.open(QIODevice::ReadOnly)) {
-        int blad = errno;
-        return "Cannot open file \"" + sciezka + "\". " + std::strerror(blad ? blad : ENOENT);
+    // Through the one open of the tree's files: a FIFO or a device in its
+    // place is refused, never waited on.
+    std::string bajty;
+    try {
+        bajty = platform::readAll(nazwa);
+    } catch (const platform::IoError& e) {
+        return "Cannot open file \"" + sciezka + "\". " + e.what();
     }
-    QImageReader czytnik(&plik);
+    QByteArray dane = QByteArray::fromStdString(bajty);
+    QBuffer bufor(&dane);
+    QImageReader czytnik(&bufor);
     QImage obraz = czytnik.read();
     if (obraz.isNull())
         return "Cannot open file \"" + sciezka + "\". " + czytnik.errorString().toStdString();

@@ -1,13 +1,16 @@
 #include "ui/printer_canvas.h"
 
+#include "platform/files.h"
 #include "platform/io_error.h"
 #include "platform/paths.h"
 #include "ui/dialogs.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFontMetrics>
 #include <QImage>
+#include <QImageReader>
 #include <QPageLayout>
 #include <QPen>
 
@@ -156,15 +159,18 @@ void QtPrinterCanvas::deviceRectangle(const platform::PixelRect& r)
 
 void QtPrinterCanvas::devicePicture(const platform::PixelRect& r, const platform::Picture& picture)
 {
-    QImage image;
-    if (picture.source == platform::Picture::Source::File) {
-        const std::string path = platform::resolvePath(picture.data);
-        if (!platform::fileExists(path))
-            platform::throwIoError(ENOENT, path);
-        image.load(QString::fromStdString(path));
-    } else {
-        image.loadFromData(reinterpret_cast<const uchar*>(picture.data.data()), qsizetype(picture.data.size()));
-    }
+    // A file through the one open of the tree's files (never a FIFO or a
+    // device); decoded no larger than it is drawn.
+    QByteArray bytes = picture.source == platform::Picture::Source::File
+                           ? QByteArray::fromStdString(platform::readAll(picture.data))
+                           : QByteArray(picture.data.data(), qsizetype(picture.data.size()));
+    QBuffer buffer(&bytes);
+    QImageReader reader(&buffer);
+    const QSize size = reader.size();
+    const QSize target(std::max(1, r.right - r.left), std::max(1, r.bottom - r.top));
+    if (size.isValid() && (size.width() > target.width() || size.height() > target.height()))
+        reader.setScaledSize(size.scaled(target, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));
+    const QImage image = reader.read();
     if (!image.isNull())
         painter_.drawImage(QRect(r.left, r.top, r.right - r.left, r.bottom - r.top), image);
 }

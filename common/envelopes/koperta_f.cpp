@@ -397,10 +397,18 @@ void Tkoperta_f::WczytajObrazek()
     QByteArray dane(bajty->data(), static_cast<qsizetype>(bajty->size()));
     QBuffer bufor(&dane);
     QImageReader czytnik(&bufor);
+    // Decoded at the size it is shown at: a picture of thousands of pixels
+    // a side would otherwise hold hundreds of megabytes from every start.
+    // The printout decodes the file's bytes at the size it prints them.
+    const QSize rozmiar = czytnik.size();
+    const QSize ramka = Image2->size();
+    if (rozmiar.isValid() && (rozmiar.width() > ramka.width() || rozmiar.height() > ramka.height()))
+        czytnik.setScaledSize(rozmiar.scaled(ramka, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));
     QImage wczytany = czytnik.read();
     if (wczytany.isNull())
         throw std::runtime_error(s(czytnik.errorString()));
     obrazek = wczytany;
+    rozmiarObrazka = rozmiar.isValid() ? rozmiar : wczytany.size();
     obrazekBajty = std::move(*bajty);
     const QPixmap p = QPixmap::fromImage(obrazek);
     Image2->setPixmap(p);
@@ -514,7 +522,7 @@ std::optional<ObrazekKoperty> Tkoperta_f::LogoDoDruku() const
 {
     if (obrazek.isNull())
         return std::nullopt;
-    return ObrazekKoperty{obrazekBajty, obrazek.width(), obrazek.height()};
+    return ObrazekKoperty{obrazekBajty, rozmiarObrazka.width(), rozmiarObrazka.height()};
 }
 
 void Tkoperta_f::SpeedButton4Click()

@@ -37,8 +37,8 @@ public:
     UstawieniaKoperty Ustawienia() const;
     void Pokaz(const UstawieniaKoperty& u);
 
-    // The picture that the envelope print draws (the hidden Image3); null
-    // when none is loaded.
+    // The picture as shown (the hidden Image3), decoded no larger than the
+    // preview's frame; null when none is loaded.
     const QImage& ObrazekDoDruku() const { return obrazek; }
     // The same picture as the envelope print takes it: the loaded file's
     // bytes and the picture's size; nothing when none is loaded.
@@ -88,6 +88,7 @@ private:
     void WrocDoFolderu();
 
     QImage obrazek;
+    QSize rozmiarObrazka;     // the picture's own size, which places it on the envelope
     std::string obrazekBajty; // the file as it was loaded into `obrazek`
     print::Drukarka drukarka_; // this window's print metrics, on the program's printer
 };

@@ -32,6 +32,7 @@
 
 #include <filesystem>
 #include <map>
+#include <sys/stat.h>
 
 using namespace klienci;
 using testing_support::fileBytes;
@@ -273,4 +274,51 @@ TEST_F(StartTest, TheProgramsStartInstallsTheQtPrinterAndTheListPrintsIntoAPdf)
     EXPECT_TRUE(t.contains("Kraków")) << t.toStdString();
     ui::deleteGlobalWindows(narzedzia_f, common::font_f, common::koperta_f, common::form3, common::firma_f,
                             common::poczta_f, common::kat_f, baza_f);
+}
+
+TEST_F(StartTest, AFolderListThatCannotBeWrittenIsToldOnceAndTheStartGoesOn)
+{
+    drzewo(dir.path());
+    fs::create_directory(dir.path() + "/zoltrin_config.dat");
+    uruchom();
+    EXPECT_EQ(boxes.texts(ui::MessageKind::Error), std::vector<std::string>{"File access denied"});
+    EXPECT_EQ(okno->stan.plik_danych, "spis_ko.dat");
+    EXPECT_EQ(okno->model->rowCount(), 1);
+    EXPECT_TRUE(platform::fileExists("DANE/spis_ko.dat"));
+}
+
+TEST_F(StartTest, AFifoOrAFolderInPlaceOfAFileOfTheTreeNeverHangsTheStart)
+{
+    struct Case {
+        const char* plik;
+        bool fifo; // else a folder
+        std::string blad;
+    };
+    const std::string ikona = "Cannot open file \"" + dir.path() + "/OBRAZKI/pr1.ico\". File access denied";
+    const Case cases[] = {
+        {"OBRAZKI/pr1.ico", true, ikona},
+        {"OBRAZKI/pr1.ico", false, ikona},
+        {"DANE/spis_ko.dat", true, "File access denied"},
+        {"FONT/fonty_ko.dat", true, "File access denied"},
+        {"ADMINI/firma.dat", true, "File access denied"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.plik);
+        for (const auto& e : fs::directory_iterator(dir.path()))
+            fs::remove_all(e.path());
+        drzewo(dir.path());
+        const std::string p = dir.path() + "/" + c.plik;
+        fs::remove(p);
+        if (c.fifo)
+            ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0);
+        else
+            fs::create_directory(p);
+        boxes.clear();
+        uruchom();
+        const auto bledy = boxes.texts(ui::MessageKind::Error);
+        ASSERT_FALSE(bledy.empty());
+        EXPECT_EQ(bledy[0], c.blad);
+        okno.reset();
+        poczta.reset();
+    }
 }

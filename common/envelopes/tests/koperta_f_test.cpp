@@ -497,3 +497,20 @@ TEST_F(KopertaDruk, AnEnvelopeRendersIntoAPdf)
     EXPECT_EQ(bajty.substr(0, 5), "%PDF-");
     EXPECT_GT(bajty.size(), 1000u);
 }
+
+TEST_F(KopertaOkno, ALargeLogoIsDecodedAtTheSizeItIsShownAndPlacedByItsOwnSize)
+{
+    zapiszObrazek("logo.png", 4000, 1000);
+    auto okno = otworz();
+    {
+        ui::ScriptedDialogs dialogi;
+        dialogi.answerOpen(QString::fromStdString(sciezka("logo.png")));
+        okno->SpeedButton6Click();
+    }
+    EXPECT_EQ(okno->ObrazekDoDruku().size(), QSize(160, 40));
+    EXPECT_EQ(okno->Image2->pixmap().size(), QSize(160, 40));
+    const auto logo = okno->LogoDoDruku();
+    ASSERT_TRUE(logo);
+    EXPECT_EQ(logo->szerokosc, 4000);
+    EXPECT_EQ(logo->wysokosc, 1000);
+}
