@@ -117,10 +117,10 @@ void Rejestr::budujListe(LinieListy& linie, const FiltrRekordow* filtr)
     licznik_wpisow = 0;
     // Until the whole file has been read, a new entry's ID is checked
     // against the whole file.
-    plik_budowy = {};
+    plik_budowy.reset();
 
-    platform::InputFile dane(sciezkaDanych());
-    const platform::FileIdentity tozsamosc = dane.identity();
+    auto otwarty = std::make_shared<const platform::InputFile>(sciezkaDanych());
+    const platform::InputFile& dane = *otwarty;
     const std::uint64_t liczba = dane.size() / rozmiar_;
     const bool filtruj = filtr_aktywny == 1 && filtr != nullptr;
     if (!filtruj)
@@ -154,7 +154,7 @@ void Rejestr::budujListe(LinieListy& linie, const FiltrRekordow* filtr)
     }
     najwyzsze_id = najwyzsze;
     rekordy_budowy = liczba;
-    plik_budowy = tozsamosc;
+    plik_budowy = std::move(otwarty);
     // A build that listed nothing leaves no entry to save or delete.
     if (licznik_wpisow == 0)
         wpis_wczytany = false;

@@ -11,6 +11,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -112,10 +113,11 @@ public:
     WpisyListy wpisy_listy;
     // What the last build saw of the whole data file, filtered or not: the
     // highest ID of decimal digits (0 when none), the record count and
-    // which file it was. A new entry's ID lies above it (zapis.h).
+    // the file itself, kept open so that its inode number cannot be given
+    // to a file that replaces it. A new entry's ID lies above it (zapis.h).
     std::int64_t najwyzsze_id = 0;
     std::uint64_t rekordy_budowy = 0;
-    platform::FileIdentity plik_budowy;
+    std::shared_ptr<const platform::InputFile> plik_budowy;
 
     // The loaded entry's bytes as they were read from the data file (or
     // last written to it by this window): a save writes back only while the

@@ -69,11 +69,11 @@ std::int32_t idNowegoWpisu(const Rejestr& r)
 
 std::int64_t najnizszeWolneId(Rejestr& r)
 {
-    platform::InputFile dane(r.sciezkaDanych());
-    const platform::FileIdentity tozsamosc = dane.identity();
+    auto otwarty = std::make_shared<const platform::InputFile>(r.sciezkaDanych());
+    const platform::InputFile& dane = *otwarty;
     const std::uint64_t liczba = dane.size() / r.rozmiar();
     std::int64_t najwyzsze;
-    if (tozsamosc == r.plik_budowy && liczba >= r.rekordy_budowy) {
+    if (r.plik_budowy && dane.identity() == r.plik_budowy->identity() && liczba >= r.rekordy_budowy) {
         // The file the build read, grown only by entries added since.
         najwyzsze = std::max(r.najwyzsze_id, najwyzszeId(dane, r.rozmiar(), r.rekordy_budowy));
     } else {
@@ -82,7 +82,7 @@ std::int64_t najnizszeWolneId(Rejestr& r)
     }
     r.najwyzsze_id = najwyzsze;
     r.rekordy_budowy = liczba;
-    r.plik_budowy = tozsamosc;
+    r.plik_budowy = std::move(otwarty);
     return najwyzsze + 1;
 }
 
