@@ -21,6 +21,54 @@ namespace {
     throw IoError(text + ": \"" + std::string(name) + "\"");
 }
 
+// The permissions and group a file this process creates gets: the usual
+// 0666 & ~umask, and read and write for whoever may write the files beside
+// it (the write bits of the folder's regular files, and of the folder itself
+// for group and others), in their group, so that on a shared tree a file
+// one user creates (a list, a counter, the lock) is every user's.
+mode_t sharedMode(const std::string& path, gid_t& group)
+{
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    mode_t mode = 0666 & ~mask;
+    const auto slash = path.find_last_of('/');
+    const std::string folder = slash == 0 ? "/" : path.substr(0, slash);
+    struct stat st {};
+    group = static_cast<gid_t>(-1);
+    if (::stat(folder.c_str(), &st) == 0) {
+        mode |= st.st_mode & 0022;
+        group = st.st_gid;
+    }
+    if (DIR* d = ::opendir(folder.c_str())) {
+        while (const dirent* e = ::readdir(d)) {
+            struct stat f {};
+            if (::fstatat(::dirfd(d), e->d_name, &f, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(f.st_mode)
+                && std::string_view(e->d_name).find(".tamsel-tmp-") == std::string_view::npos) {
+                mode |= f.st_mode & 0066;
+                group = f.st_gid;
+            }
+        }
+        ::closedir(d);
+    }
+    // Readable where writable.
+    if (mode & 0020)
+        mode |= 0040;
+    if (mode & 0002)
+        mode |= 0004;
+    return mode;
+}
+
+// Gives a file just created the folder's sharing (sharedMode). The group
+// only where this user belongs to it; a failure leaves the file as created.
+void shareNewFile(int fd, const std::string& path)
+{
+    gid_t group;
+    const mode_t mode = sharedMode(path, group);
+    if (group != static_cast<gid_t>(-1) && group != ::getegid())
+        [[maybe_unused]] int ignored = ::fchown(fd, static_cast<uid_t>(-1), group);
+    [[maybe_unused]] int ignored = ::fchmod(fd, mode);
+}
+
 // The one way a file of the tree is opened. Without blocking (a FIFO or a
 // device in place of a file would hang the program), only a regular file
 // (anything else is "File access denied"), and for writing never through a
@@ -33,6 +81,8 @@ int openRegular(const std::string& path, int flags, std::string_view name, mode_
     flags |= O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
     if (writing)
         flags |= O_NOFOLLOW;
+    struct stat before {};
+    const bool creating = (flags & O_CREAT) != 0 && ::lstat(path.c_str(), &before) != 0 && errno == ENOENT;
     int fd;
     do {
         fd = ::open(path.c_str(), flags, mode);
@@ -56,6 +106,8 @@ int openRegular(const std::string& path, int flags, std::string_view name, mode_
     int fl = ::fcntl(fd, F_GETFL);
     if (fl >= 0)
         ::fcntl(fd, F_SETFL, fl & ~O_NONBLOCK);
+    if (creating)
+        shareNewFile(fd, path);
     return fd;
 }
 
@@ -311,7 +363,7 @@ ReplacingWriter::ReplacingWriter(std::string_view name) : path_(resolvePath(name
     }
     // The new version keeps the old one's owner (where this process may
     // give it away), group (where this user belongs to it) and permissions;
-    // a new file gets the usual 0666 & ~umask.
+    // a new file gets the folder's sharing.
     mode_t mode;
     if (exists) {
         mode = st.st_mode & 07777;
@@ -320,9 +372,10 @@ ReplacingWriter::ReplacingWriter(std::string_view name) : path_(resolvePath(name
                 [[maybe_unused]] int ignored = ::fchown(fd_, static_cast<uid_t>(-1), st.st_gid);
         }
     } else {
-        mode_t mask = ::umask(0);
-        ::umask(mask);
-        mode = 0666 & ~mask;
+        gid_t group;
+        mode = sharedMode(path_, group);
+        if (group != static_cast<gid_t>(-1) && group != ::getegid())
+            [[maybe_unused]] int ignored = ::fchown(fd_, static_cast<uid_t>(-1), group);
     }
     if (::fchmod(fd_, mode) != 0) {
         int err = errno;
@@ -421,57 +474,15 @@ void ScratchWriter::finish()
         throwIoError(errno, path_);
 }
 
-namespace {
-
-// The permissions the lock file gets when this process creates it: read and
-// write for whoever may write the data files beside it (the write bits of
-// the folder's regular files, and of the folder itself for group and
-// others), so that any user of a shared tree may take it.
-mode_t lockMode(const std::string& path, gid_t& group)
-{
-    const auto slash = path.find_last_of('/');
-    const std::string folder = slash == 0 ? "/" : path.substr(0, slash);
-    mode_t mode = 0644;
-    struct stat st {};
-    group = static_cast<gid_t>(-1);
-    if (::stat(folder.c_str(), &st) == 0) {
-        mode |= st.st_mode & 0022;
-        group = st.st_gid;
-    }
-    if (DIR* d = ::opendir(folder.c_str())) {
-        while (const dirent* e = ::readdir(d)) {
-            struct stat f {};
-            if (::fstatat(::dirfd(d), e->d_name, &f, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(f.st_mode)) {
-                mode |= f.st_mode & 0066;
-                group = f.st_gid;
-            }
-        }
-        ::closedir(d);
-    }
-    // Readable where writable.
-    if (mode & 0020)
-        mode |= 0040;
-    if (mode & 0002)
-        mode |= 0004;
-    return mode;
-}
-
-} // namespace
-
 FileLock::FileLock(std::string_view name)
 {
     std::string path = resolvePath(name);
-    bool created = false;
-    gid_t group = static_cast<gid_t>(-1);
-    mode_t mode = 0;
     try {
         struct stat st {};
         if (::lstat(path.c_str(), &st) != 0 && errno == ENOENT) {
             // Not there yet: created for every user who may write the data.
-            mode = lockMode(path, group);
             try {
-                fd_ = openRegular(path, O_RDWR | O_CREAT | O_EXCL, name, mode);
-                created = true;
+                fd_ = openRegular(path, O_RDWR | O_CREAT | O_EXCL, name);
             } catch (const IoError&) {
                 // Another instance created it at the same moment: opened below.
                 if (::lstat(path.c_str(), &st) != 0)
@@ -485,12 +496,6 @@ FileLock::FileLock(std::string_view name)
         if (std::string_view(e.what()) != "File access denied")
             throw;
         throwNamed(e.what(), name);
-    }
-    if (created) {
-        if (group != static_cast<gid_t>(-1) && group != ::getegid())
-            [[maybe_unused]] int ignored = ::fchown(fd_, static_cast<uid_t>(-1), group);
-        // Past the umask.
-        [[maybe_unused]] int ignored = ::fchmod(fd_, mode);
     }
     struct flock fl {};
     fl.l_type = F_WRLCK;

@@ -7,7 +7,10 @@
 // place of a file cannot hang the program), takes only a regular file
 // (anything else is "File access denied"), and never writes through a
 // symbolic link in the last component of the name (refused with
-// 'File access denied: "<name>"'); linked folders work as any folder.
+// 'File access denied: "<name>"'); linked folders work as any folder. A
+// file it creates is shared as the files of its folder are: read and write
+// for group and others where they have them, in their group (a list or a
+// counter one user creates stays writable for the others of a shared tree).
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -128,10 +131,9 @@ private:
 // An advisory lock on a file (open-file-description fcntl lock, honoured by
 // NFS and SMB mounts), held for the lifetime of the object. Used around each
 // rewrite and counter update so instances on one tree never interleave them.
-// A missing lock file is created readable and writable for whoever may
-// write the files of its folder (their write bits and the folder's, its
-// group theirs), whatever this user's umask; a lock file that cannot be
-// opened for writing is refused with 'File access denied: "<name>"'.
+// A missing lock file is created shared as the files of its folder are
+// (see above), so whoever may write the data may take it; a lock file that
+// cannot be opened for writing is refused with 'File access denied: "<name>"'.
 class FileLock {
 public:
     explicit FileLock(std::string_view name);

@@ -243,19 +243,34 @@ struct stat statOf(const char* path)
 
 } // namespace
 
-TEST_F(Files, TheLockIsCreatedForWhoeverMayWriteTheData)
+TEST_F(Files, FilesCreatedInASharedFolderAndTheLockAreWritableByWhoeverMayWriteTheData)
 {
     sharedTree(dir.path());
     writeBytes("DANE/d.dat", "x");
     ::chmod("DANE/d.dat", 0666);
+    const mode_t maska = ::umask(022);
     { FileLock lock("DANE\\tamsel.lck"); }
-    EXPECT_EQ(statOf("DANE/tamsel.lck").st_mode & 0777, 0666u);
+    createWith("DANE\\l.dat", "list");
+    replaceFile("DANE\\n.dat", "new");
+    ScratchWriter("DANE\\spis.bak").finish();
+    ::umask(maska);
+    for (const char* p : {"DANE/tamsel.lck", "DANE/l.dat", "DANE/n.dat", "DANE/spis.bak"})
+        EXPECT_EQ(statOf(p).st_mode & 0777, 0666u) << p;
+    // Elsewhere a new file keeps the usual permissions.
+    createWith("own.dat", "x");
+    EXPECT_EQ(statOf("own.dat").st_mode & 0022, 0u);
+
     const auto drugi = testing_support::asSecondUser([] {
-        return testing_support::outcome([] { FileLock lock("DANE\\tamsel.lck"); });
+        return testing_support::outcome([] {
+            FileLock lock("DANE\\tamsel.lck");
+            createWith("DANE\\l.dat", "other list");
+            replaceFile("DANE\\n.dat", "other");
+        });
     });
     if (!drugi)
         GTEST_SKIP() << "a second user needs root";
     EXPECT_EQ(*drugi, "");
+    EXPECT_EQ(fileBytes("DANE/l.dat"), "other list");
 
     // A lock file the other user may not open is named in the refusal.
     ::chmod("DANE/tamsel.lck", 0644);
