@@ -34,7 +34,12 @@ void dlaLiczonychFaktur(const rejestr::WpisyListy& wpisy, const OkresPodliczenia
 SumyRoznic wyliczRoznice(const rejestr::WpisyListy& wpisy, const OkresPodliczenia& okres)
 {
     SumyRoznic s;
-    dlaLiczonychFaktur(wpisy, okres, [&s](const Tfaktura_rec& r) {
+    // In large blocks: a customer's list holds thousands of 22 KB records,
+    // and the totals only add up what they hold.
+    wpisy.dlaKazdegoBlokami([&](const std::byte* bajty) {
+        const auto& r = *reinterpret_cast<const Tfaktura_rec*>(bajty);
+        if (!fakturaSieLiczy(r, okres))
+            return;
         s.liczba = s.liczba + 1;
         s.kwota_wal = s.kwota_wal + numbers::readNumber(r.kwota_wal.raw());
         s.kwota_pln = s.kwota_pln + numbers::readNumber(r.kwota_pln.raw());

@@ -2,6 +2,7 @@
 
 #include "register/naglowek.h"
 
+#include "platform/block_buffer.h"
 #include "platform/files.h"
 
 #include <algorithm>
@@ -60,29 +61,51 @@ void WpisyListy::dodaj(std::uint64_t pozycja, const std::byte* rekord)
     id_ += kluczId(rekord);
 }
 
+namespace {
+
+// Finds listed records that have moved: where each ID stands now, gathered
+// once, only when the first one is needed.
+class Szukacz {
+public:
+    Szukacz(const platform::InputFile& plik, std::size_t rozmiar, std::uint64_t liczba)
+        : plik_(plik), rozmiar_(rozmiar), liczba_(liczba), rek_(rozmiar)
+    {
+    }
+    // The record that now carries `id`, in a buffer of its own; none when
+    // no record does.
+    const std::byte* znajdz(const std::string& id)
+    {
+        if (!zebrane_) {
+            zebrane_ = true;
+            for (std::uint64_t i = 0; i < liczba_; ++i) {
+                plik_.readAt(i * rozmiar_, rek_.data(), rozmiar_);
+                gdzie_.try_emplace(kluczId(rek_.data()), i);
+            }
+        }
+        auto it = gdzie_.find(id);
+        if (it == gdzie_.end())
+            return nullptr;
+        plik_.readAt(it->second * rozmiar_, rek_.data(), rozmiar_);
+        return rek_.data();
+    }
+
+private:
+    const platform::InputFile& plik_;
+    std::size_t rozmiar_;
+    std::uint64_t liczba_;
+    std::vector<std::byte> rek_;
+    std::unordered_map<std::string, std::uint64_t> gdzie_;
+    bool zebrane_ = false;
+};
+
+} // namespace
+
 void WpisyListy::dlaKazdego(const std::function<void(const std::byte*)>& fn) const
 {
     platform::InputFile plik(plik_);
     const std::uint64_t liczba = plik.size() / rozmiar_;
     std::vector<std::byte> rek(rozmiar_);
-
-    // Where each ID stands now, gathered once, only when a listed record has moved.
-    std::unordered_map<std::string, std::uint64_t> gdzie;
-    bool zebrane = false;
-    auto znajdz = [&](const std::string& id) -> bool {
-        if (!zebrane) {
-            zebrane = true;
-            for (std::uint64_t i = 0; i < liczba; ++i) {
-                plik.readAt(i * rozmiar_, rek.data(), rozmiar_);
-                gdzie.try_emplace(kluczId(rek.data()), i);
-            }
-        }
-        auto it = gdzie.find(id);
-        if (it == gdzie.end())
-            return false;
-        plik.readAt(it->second * rozmiar_, rek.data(), rozmiar_);
-        return true;
-    };
+    Szukacz szukacz(plik, rozmiar_, liczba);
 
     // One record at a time: a printout reads each entry as it prints it.
     for (std::size_t i = 0; i < pozycje_.size(); ++i) {
@@ -94,8 +117,43 @@ void WpisyListy::dlaKazdego(const std::function<void(const std::byte*)>& fn) con
                 continue;
             }
         }
-        if (znajdz(id))
-            fn(rek.data());
+        if (const std::byte* przeniesiony = szukacz.znajdz(id))
+            fn(przeniesiony);
+    }
+}
+
+void WpisyListy::dlaKazdegoBlokami(const std::function<void(const std::byte*)>& fn) const
+{
+    platform::InputFile plik(plik_);
+    const std::uint64_t liczba = plik.size() / rozmiar_;
+    const std::size_t wBloku = platform::recordsPerBlock(rozmiar_);
+    platform::BlockBuffer blok(std::min(wBloku, std::max<std::size_t>(1, pozycje_.size())) * rozmiar_);
+    Szukacz szukacz(plik, rozmiar_, liczba);
+
+    for (std::size_t i = 0; i < pozycje_.size();) {
+        // A run of consecutive positions inside the file, read as one block.
+        std::size_t ile = 0;
+        while (i + ile < pozycje_.size() && ile < wBloku && pozycje_[i + ile] < liczba
+               && pozycje_[i + ile] == pozycje_[i] + ile)
+            ++ile;
+        const std::uint64_t od = pozycje_[i] * rozmiar_;
+        if (ile > 0)
+            plik.readAt(od, blok.at(od), ile * rozmiar_);
+        for (std::size_t k = 0; k < ile; ++k) {
+            const std::byte* rek = blok.at(od) + k * rozmiar_;
+            const std::string id = id_.substr((i + k) * DLUGOSC_ID, DLUGOSC_ID);
+            if (kluczId(rek) == id)
+                fn(rek);
+            else if (const std::byte* przeniesiony = szukacz.znajdz(id))
+                fn(przeniesiony);
+        }
+        if (ile == 0) {
+            // Beyond the file's end now: only where another instance moved it.
+            if (const std::byte* przeniesiony = szukacz.znajdz(id_.substr(i * DLUGOSC_ID, DLUGOSC_ID)))
+                fn(przeniesiony);
+            ile = 1;
+        }
+        i += ile;
     }
 }
 

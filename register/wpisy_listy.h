@@ -34,6 +34,10 @@ public:
     // found by its ID, and one no longer in the file is left out. A missing
     // or unreadable data file throws platform::IoError.
     void dlaKazdego(const std::function<void(const std::byte*)>& fn) const;
+    // The same, for totals that only add up what the records hold: runs of
+    // consecutive positions are read as large blocks rather than a read
+    // per record.
+    void dlaKazdegoBlokami(const std::function<void(const std::byte*)>& fn) const;
 
 private:
     std::string plik_;

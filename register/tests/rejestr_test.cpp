@@ -186,9 +186,12 @@ TEST_F(RejestrTest, ABuildSeesOneVersionWhileAnotherInstanceReplacesTheFile)
 TEST_F(RejestrTest, ListedEntriesAreReadFromTheDataFileByTheirIds)
 {
     zapiszDane({wpis("1", "Alfa"), wpis("2", "Beta"), wpis("3", "Gamma"), wpis("4", "Delta")});
+    // Read a record at a time and in blocks, the same entries.
     auto nazwy = [](const WpisyListy& w) {
-        std::vector<std::string> n;
+        std::vector<std::string> n, b;
         w.dlaKazdego([&](const std::byte* r) { n.push_back(naglowek(r).nazwa1.get()); });
+        w.dlaKazdegoBlokami([&](const std::byte* r) { b.push_back(naglowek(r).nazwa1.get()); });
+        EXPECT_EQ(n, b);
         return n;
     };
     struct BezAlfy : FiltrRekordow {
