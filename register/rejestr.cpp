@@ -13,8 +13,9 @@ namespace rejestr {
 
 std::optional<std::int64_t> liczbaId(const std::byte* rekord)
 {
-    const NaglowekRekordu n = naglowek(rekord);
-    const std::string_view tekst = n.id.raw();
+    // The ID is the record's first field: its length byte and 10 characters.
+    const auto* b = reinterpret_cast<const char*>(rekord);
+    const std::string_view tekst(b + 1, std::min<std::size_t>(static_cast<unsigned char>(b[0]), 10));
     if (tekst.empty())
         return std::nullopt;
     std::int64_t wartosc = 0;
@@ -123,8 +124,10 @@ void Rejestr::budujListe(LinieListy& linie, const FiltrRekordow* filtr)
     const platform::InputFile& dane = *otwarty;
     const std::uint64_t liczba = dane.size() / rozmiar_;
     const bool filtruj = filtr_aktywny == 1 && filtr != nullptr;
-    if (!filtruj)
+    if (!filtruj) {
         linie.reserve(static_cast<std::size_t>(liczba));
+        wpisy_listy.rezerwuj(static_cast<std::size_t>(liczba));
+    }
     const std::size_t blok = platform::recordsPerBlock(rozmiar_);
     platform::BlockBuffer wejscie(blok * rozmiar_);
     std::int64_t najwyzsze = 0;

@@ -16,14 +16,22 @@ namespace {
 constexpr std::size_t DLUGOSC_ID = sizeof(NaglowekRekordu::id);
 
 // The ID as compared: its length byte and its characters, the unused tail
-// zeroed (a stored field keeps whatever a longer text left there).
+// zeroed (a stored field keeps whatever a longer text left there). Read
+// from the record's first bytes, where every register keeps its ID.
+void dopiszKluczId(std::string& do_czego, const std::byte* rekord)
+{
+    const auto* b = reinterpret_cast<const char*>(rekord);
+    const std::size_t dlugosc = std::min<std::size_t>(static_cast<unsigned char>(b[0]), DLUGOSC_ID - 1);
+    const std::size_t poczatek = do_czego.size();
+    do_czego.append(DLUGOSC_ID, '\0');
+    do_czego[poczatek] = static_cast<char>(dlugosc);
+    std::copy_n(b + 1, dlugosc, do_czego.begin() + static_cast<std::ptrdiff_t>(poczatek + 1));
+}
+
 std::string kluczId(const std::byte* rekord)
 {
-    const NaglowekRekordu n = naglowek(rekord);
-    std::string k(DLUGOSC_ID, '\0');
-    const std::string_view tekst = n.id.raw();
-    k[0] = static_cast<char>(tekst.size());
-    std::copy(tekst.begin(), tekst.end(), k.begin() + 1);
+    std::string k;
+    dopiszKluczId(k, rekord);
     return k;
 }
 
@@ -55,10 +63,16 @@ void WpisyListy::zacznij(std::string plik_danych, std::size_t rozmiar)
     id_.clear();
 }
 
+void WpisyListy::rezerwuj(std::size_t ile)
+{
+    pozycje_.reserve(ile);
+    id_.reserve(ile * DLUGOSC_ID);
+}
+
 void WpisyListy::dodaj(std::uint64_t pozycja, const std::byte* rekord)
 {
     pozycje_.push_back(pozycja);
-    id_ += kluczId(rekord);
+    dopiszKluczId(id_, rekord);
 }
 
 namespace {

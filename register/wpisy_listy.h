@@ -21,6 +21,8 @@ public:
 
     // Starts a new list over the data file.
     void zacznij(std::string plik_danych, std::size_t rozmiar);
+    // Room for `ile` entries.
+    void rezerwuj(std::size_t ile);
     // Adds the record at `pozycja` held in `rekord` (its ID is kept).
     void dodaj(std::uint64_t pozycja, const std::byte* rekord);
     std::size_t size() const { return pozycje_.size(); }
