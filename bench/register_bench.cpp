@@ -80,8 +80,12 @@ int mierz(const bench::Options& opcje)
     rejestr::LinieListy linie;
     rejestr::FiltrAdresowy filtr;
     filtr.teksty = {"KL-", " ", " ", "-", "ul. ", "kie", "+48", "@"};
+    // The filtered build writes a list file of its own: each list file, as
+    // the floor's, is then rewritten once a round, and the file system has
+    // as much time to write the last one back before it is emptied again.
     auto filtrowany = rejestrKlientow(opcje.tree);
     filtrowany.filtr_aktywny = 1;
+    filtrowany.plik_listy = "bench_sp_filtr.dat";
     const bench::Samples listy = bench::interleave(
         {podloga_danych,
          {"build", [&] { klienci.budujListe(linie, nullptr); }},
@@ -89,6 +93,7 @@ int mierz(const bench::Options& opcje)
         opcje.rounds);
     if (filtrowany.licznik_wpisow != klienci.licznik_wpisow || klienci.licznik_wpisow == 0)
         throw std::runtime_error("the filtered build did not list every entry");
+    std::remove(platform::resolvePath(filtrowany.sciezkaListy()).c_str());
 
     // The sort and the delete replace the data file safely; their floor is
     // a safe rewrite of the same bytes (bench::floorSafeRewrite), the plain
