@@ -13,7 +13,6 @@
 #include "ui/messages.h"
 #include "ui/tool_window.h"
 
-#include <QApplication>
 
 namespace kontrahenci {
 
@@ -33,10 +32,7 @@ std::optional<int> uruchom(const std::vector<std::string>& argumenty)
     common::font_f = new common::Tfont_f;
     common::koperta_f = new common::Tkoperta_f;
     common::form3 = new common::Tform3;
-    for (QWidget* okno : QApplication::topLevelWidgets())
-        ui::showBeginnings(okno);
-    ui::centreOnScreen(baza_f);
-    baza_f->show();
+    ui::showMainWindow(baza_f);
     return std::nullopt;
 }
 

@@ -11,7 +11,6 @@
 #include "common/mail/poczta_f.h"
 #include "ui/tool_window.h"
 
-#include <QApplication>
 
 namespace klienci {
 
@@ -25,10 +24,7 @@ std::optional<int> uruchom(const std::vector<std::string>&)
     common::koperta_f = new common::Tkoperta_f;
     common::font_f = new common::Tfont_f;
     narzedzia_f = new Tnarzedzia_f;
-    for (QWidget* okno : QApplication::topLevelWidgets())
-        ui::showBeginnings(okno);
-    ui::centreOnScreen(baza_f);
-    baza_f->show();
+    ui::showMainWindow(baza_f);
     return std::nullopt;
 }
 

@@ -10,7 +10,6 @@
 #include "ui/messages.h"
 #include "ui/tool_window.h"
 
-#include <QApplication>
 
 namespace invoices {
 
@@ -29,10 +28,7 @@ std::optional<int> uruchom(const std::vector<std::string>& argumenty)
     common::firma_f = new common::Tfirma_f(common::PrzyciskiFirmy::Koniec);
     common::logowania_f = new common::Tlogowania_f(common::RegulaFolderu::biezacy);
     common::font_f = new common::Tfont_f;
-    for (QWidget* okno : QApplication::topLevelWidgets())
-        ui::showBeginnings(okno);
-    ui::centreOnScreen(fakt_f);
-    fakt_f->show();
+    ui::showMainWindow(fakt_f);
     return std::nullopt;
 }
 

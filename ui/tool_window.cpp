@@ -2,6 +2,7 @@
 
 #include "ui/guard.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFocusEvent>
 #include <QLabel>
@@ -150,6 +151,14 @@ void centreOnScreen(QWidget* window)
     QRect frame = window->isVisible() ? window->frameGeometry() : QRect(QPoint(0, 0), window->size());
     frame.moveCenter(free.center());
     window->move(frame.topLeft());
+}
+
+void showMainWindow(QWidget* main)
+{
+    for (QWidget* window : QApplication::topLevelWidgets())
+        showBeginnings(window);
+    centreOnScreen(main);
+    main->show();
 }
 
 void runThenAlways(const std::function<void()>& step, const std::function<void()>& after)

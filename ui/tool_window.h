@@ -65,6 +65,11 @@ void showBeginnings(QWidget* root);
 // Places a top-level window in the middle of its screen's free area.
 void centreOnScreen(QWidget* window);
 
+// The end of a program's start, once every window exists: every window's
+// edits show the beginnings of long texts (showBeginnings), and the main
+// window opens centred.
+void showMainWindow(QWidget* main);
+
 // Runs `step`, then `after` also when `step` threw; the step's error is the
 // one that goes on. The tool windows set the current directory back to their
 // data folder this way after a file dialog.
