@@ -104,6 +104,12 @@ std::vector<std::uint32_t> kolejnoscSortowania(const Rejestr& r, int pole)
     // collation key.
     const platform::Cp1250PrimaryOrder& porzadek = platform::cp1250PrimaryOrder();
     bool wedlugRang = true;
+    // When blanks and digits are simple and no contraction holds one, a
+    // contraction can only occur within the field's text, and a key is
+    // simple exactly when that text is: only the text is checked then.
+    bool tloProste = porzadek.simple(" 0123456789");
+    for (const std::string& c : porzadek.contractions)
+        tloProste = tloProste && c.find_first_of(" 0123456789") == std::string::npos;
     bajty.reserve(static_cast<std::size_t>(liczba) * (kKolumnaPozycji + 6));
     const std::size_t blok = platform::recordsPerBlock(rozmiar);
     platform::BlockBuffer bufor(blok * rozmiar);
@@ -121,7 +127,7 @@ std::vector<std::uint32_t> kolejnoscSortowania(const Rejestr& r, int pole)
             const auto wynik = std::to_chars(cyfry, cyfry + sizeof cyfry, poczatek + i + 1);
             bajty.append(cyfry, wynik.ptr);
             const std::string_view klucz(bajty.data() + od, bajty.size() - od);
-            wedlugRang = wedlugRang && porzadek.simple(klucz);
+            wedlugRang = wedlugRang && porzadek.simple(tloProste ? tekst : klucz);
             klucze.push_back({0, od, static_cast<std::uint32_t>(klucz.size()),
                               static_cast<std::uint32_t>(poczatek + i)});
         }
