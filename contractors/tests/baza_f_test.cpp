@@ -28,6 +28,7 @@
 #include "ui/app.h"
 #include "ui/memo.h"
 #include "ui/printer_canvas.h"
+#include "ui/testing/program_start.h"
 #include "ui/testing/print_fit.h"
 #include "ui/testing/scripted_dialogs.h"
 #include "ui/testing/global_windows.h"
@@ -182,10 +183,7 @@ TEST_F(ProgramTest, RefusedArgumentOpensNoFile)
 // shares, which installs the Qt printer that the print dialog sets up.
 TEST_F(ProgramTest, TheProgramsStartInstallsTheQtPrinter)
 {
-    platform::RecordingCanvas inna;
-    platform::setPrinter(&inna);
-    ASSERT_EQ(ui::startProgram(uruchom, {"12", "Hurtownia", "Zorza"}), std::nullopt);
-    EXPECT_NE(dynamic_cast<ui::QtPrinterCanvas*>(&platform::printer()), nullptr);
+    ASSERT_TRUE(ui::startsOnTheQtPrinter(uruchom, {"12", "Hurtownia", "Zorza"}));
     ASSERT_NE(baza_f, nullptr);
     EXPECT_TRUE(baza_f->isVisible());
 }

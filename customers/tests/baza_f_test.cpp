@@ -23,6 +23,7 @@
 #include "platform/testing/temp_dir.h"
 #include "ui/app.h"
 #include "ui/printer_canvas.h"
+#include "ui/testing/program_start.h"
 #include "ui/testing/global_windows.h"
 #include "ui/testing/pdf_text.h"
 #include "ui/testing/scripted_dialogs.h"
@@ -256,10 +257,7 @@ TEST_F(StartTest, TheProgramsStartInstallsTheQtPrinterAndTheListPrintsIntoAPdf)
     drzewo(dir.path());
     platform::RecordFile<rejestr::Tkontrahent_rec>(dir.path() + "/DANE/spis_ko.dat")
         .create({klient("1", "Alfa Księgowość", "Łódź"), klient("2", "Beta", "Kraków")});
-    platform::RecordingCanvas inna;
-    platform::setPrinter(&inna);
-    ASSERT_EQ(ui::startProgram(klienci::uruchom, {}), std::nullopt);
-    EXPECT_NE(dynamic_cast<ui::QtPrinterCanvas*>(&platform::printer()), nullptr);
+    ASSERT_TRUE(ui::startsOnTheQtPrinter(klienci::uruchom, {}));
     ASSERT_NE(baza_f, nullptr);
     EXPECT_TRUE(baza_f->isVisible());
 

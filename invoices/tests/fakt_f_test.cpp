@@ -22,6 +22,7 @@
 #include "platform/print_canvas.h"
 #include "ui/app.h"
 #include "ui/printer_canvas.h"
+#include "ui/testing/program_start.h"
 #include "ui/testing/global_windows.h"
 #include "ui/testing/scripted_messages.h"
 
@@ -427,10 +428,7 @@ TEST_F(ProgramTest, RefusedArgumentOpensNoFile)
 // shares, which installs the Qt printer that the print dialog sets up.
 TEST_F(ProgramTest, TheProgramsStartInstallsTheQtPrinter)
 {
-    platform::RecordingCanvas inna;
-    platform::setPrinter(&inna);
-    ASSERT_EQ(ui::startProgram(uruchom, {"12", "Jan", "Kowalski"}), std::nullopt);
-    EXPECT_NE(dynamic_cast<ui::QtPrinterCanvas*>(&platform::printer()), nullptr);
+    ASSERT_TRUE(ui::startsOnTheQtPrinter(uruchom, {"12", "Jan", "Kowalski"}));
     ASSERT_NE(fakt_f, nullptr);
     EXPECT_TRUE(fakt_f->isVisible());
 }

@@ -62,8 +62,7 @@ inline std::vector<std::string> textsOutsideTheirBoxes(const platform::Recording
     return outside;
 }
 
-// Font sizes in points of the texts in `canvas` whose text is one of
-// `texts`, as printed (-height * 72 / dpi).
+// The size in points a recorded text prints at (-height * 72 / dpi).
 inline double printedPoints(const platform::RecordingCanvas::Entry& text, int dpiY)
 {
     return -double(text.state.fontHeight) * 72.0 / dpiY;
