@@ -6,10 +6,12 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 namespace platform {
@@ -217,6 +219,46 @@ void writeFully(int fd, std::uint64_t offset, const void* data, std::size_t size
     }
 }
 
+// Reads into or writes from the pieces `iov` one after the other from
+// `offset`, continuing after a partial transfer.
+void transferVectored(int fd, std::uint64_t offset, std::vector<iovec> iov, bool write)
+{
+    std::size_t first = 0;
+    while (first < iov.size()) {
+        const int count = static_cast<int>(std::min<std::size_t>(iov.size() - first, IOV_MAX));
+        ssize_t n = write ? ::pwritev(fd, iov.data() + first, count, static_cast<off_t>(offset))
+                          : ::preadv(fd, iov.data() + first, count, static_cast<off_t>(offset));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            throwIoError(errno);
+        }
+        if (n == 0)
+            throw IoError(write ? "Disk full" : "Read beyond end of file");
+        offset += static_cast<std::uint64_t>(n);
+        for (auto left = static_cast<std::size_t>(n); left > 0;) {
+            const std::size_t taken = std::min(left, iov[first].iov_len);
+            iov[first].iov_base = static_cast<char*>(iov[first].iov_base) + taken;
+            iov[first].iov_len -= taken;
+            left -= taken;
+            if (iov[first].iov_len == 0)
+                ++first;
+        }
+    }
+}
+
+// The places of `count` records of `recordSize` bytes at `records`, the
+// last first: records are read into them or written from them straight,
+// without a copy in the other order.
+std::vector<iovec> lastFirst(const void* records, std::size_t recordSize, std::size_t count)
+{
+    std::vector<iovec> iov(count);
+    auto* p = static_cast<char*>(const_cast<void*>(records));
+    for (std::size_t k = 0; k < count; ++k)
+        iov[k] = {p + (count - 1 - k) * recordSize, recordSize};
+    return iov;
+}
+
 std::uint64_t sizeOf(int fd)
 {
     struct stat st {};
@@ -321,6 +363,11 @@ void InputFile::readAt(std::uint64_t offset, void* data, std::size_t size) const
     readFully(fd_, offset, data, size);
 }
 
+void InputFile::readReversed(std::uint64_t offset, void* records, std::size_t recordSize, std::size_t count) const
+{
+    transferVectored(fd_, offset, lastFirst(records, recordSize, count), false);
+}
+
 ReplacingWriter::ReplacingWriter(std::string_view name) : path_(resolvePath(name))
 {
     struct stat st {};
@@ -404,6 +451,18 @@ void ReplacingWriter::write(const void* data, std::size_t size)
 void ReplacingWriter::writeAt(std::uint64_t offset, const void* data, std::size_t size)
 {
     writeFully(fd_, offset, data, size);
+    wrote(offset, size);
+}
+
+void ReplacingWriter::writeReversed(const void* records, std::size_t recordSize, std::size_t count)
+{
+    const std::uint64_t offset = written_;
+    transferVectored(fd_, offset, lastFirst(records, recordSize, count), true);
+    wrote(offset, count * recordSize);
+}
+
+void ReplacingWriter::wrote(std::uint64_t offset, std::size_t size)
+{
     written_ = std::max(written_, offset + size);
     // A large file goes to the disk while it is still being written, so the
     // flush at commit() waits for its last part only. Only started here;

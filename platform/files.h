@@ -63,6 +63,9 @@ public:
     std::uint64_t size() const;
     // "Read beyond end of file" when the file is shorter.
     void readAt(std::uint64_t offset, void* data, std::size_t size) const;
+    // Reads `count` records of `recordSize` bytes from `offset` into
+    // `records`, the last of them first.
+    void readReversed(std::uint64_t offset, void* records, std::size_t recordSize, std::size_t count) const;
     // Which file this is: a name replaced by another file gives another identity.
     FileIdentity identity() const;
 
@@ -93,10 +96,15 @@ public:
     void write(const void* data, std::size_t size);
     // Writes at `offset` of the new version (a rewrite that fills it out of order).
     void writeAt(std::uint64_t offset, const void* data, std::size_t size);
+    // Writes `count` records of `recordSize` bytes held at `records` at the
+    // end of what was written so far, the last of them first.
+    void writeReversed(const void* records, std::size_t recordSize, std::size_t count);
     // Flushes the new version to the disk (fsync), then renames it over the old one.
     void commit();
 
 private:
+    void wrote(std::uint64_t offset, std::size_t size);
+
     std::string path_;
     std::string temp_;
     int fd_ = -1;

@@ -18,17 +18,17 @@ void przepiszPrzezKopie(const Rejestr& r, const BlokadaDanych&,
     const std::size_t wBloku = platform::recordsPerBlock(rozmiar);
     const std::uint64_t liczba = kolejnosc.size();
     platform::BlockBuffer bufor(wBloku * rozmiar);
-    platform::BlockBuffer odwrocony(odKonca ? bufor.size() : 0);
 
     // One pass over the new sequence, a block at a time: each block goes to
     // the scratch file at its place there and to the new data file, which
     // is written from its start to its end, so the file system lays it out
     // and writes it back in order. A descending sort takes the sequence from
-    // its end and reverses each block for the data file; the scratch file
-    // holds the sequence itself. The data file so gets exactly the bytes a
-    // copy back from the scratch file would give it, without reading the
-    // scratch file again. Runs of consecutive positions (all of a deletion)
-    // are read as one block.
+    // its end and writes each block's records to the data file last first;
+    // the scratch file holds the sequence itself. The data file so gets
+    // exactly the bytes a copy back from the scratch file would give it,
+    // without reading the scratch file again. Runs of consecutive positions
+    // (all of a deletion) are read as one block, and so are runs of
+    // positions that go down (a register sorted the other way round).
     platform::InputFile dane(r.sciezkaDanych());
     platform::ScratchWriter kopia(r.sciezkaKopii());
     platform::ReplacingWriter nowe(r.sciezkaDanych());
@@ -41,18 +41,20 @@ void przepiszPrzezKopie(const Rejestr& r, const BlokadaDanych&,
             std::size_t ciag = 1;
             while (k + ciag < n && kolejnosc[poczatek + k + ciag] == od + ciag)
                 ++ciag;
-            dane.readAt(std::uint64_t(od) * rozmiar, blok + k * rozmiar, ciag * rozmiar);
-            k += ciag;
+            std::size_t wDol = 1;
+            while (ciag == 1 && k + wDol < n && kolejnosc[poczatek + k + wDol] + wDol == od)
+                ++wDol;
+            if (wDol > 1)
+                dane.readReversed(std::uint64_t(od + 1 - wDol) * rozmiar, blok + k * rozmiar, rozmiar, wDol);
+            else
+                dane.readAt(std::uint64_t(od) * rozmiar, blok + k * rozmiar, ciag * rozmiar);
+            k += std::max(ciag, wDol);
         }
         kopia.writeAt(poczatek * rozmiar, blok, n * rozmiar);
-        if (odKonca) {
-            char* const wstecz = odwrocony.charsAt(zrobione * rozmiar);
-            for (std::size_t k = 0; k < n; ++k)
-                std::copy_n(blok + (n - 1 - k) * rozmiar, rozmiar, wstecz + k * rozmiar);
-            nowe.write(wstecz, n * rozmiar);
-        } else {
+        if (odKonca)
+            nowe.writeReversed(blok, rozmiar, n);
+        else
             nowe.write(blok, n * rozmiar);
-        }
         zrobione += n;
     }
     // The scratch file is written over in place and not flushed; the data

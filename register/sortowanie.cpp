@@ -7,7 +7,8 @@
 #include "register/przepisanie.h"
 
 #include <algorithm>
-#include <charconv>
+#include <array>
+#include <cstddef>
 #include <cstring>
 
 namespace rejestr {
@@ -36,26 +37,44 @@ std::string pytanieSortowania(const Rejestr& r)
 
 namespace {
 
-// The stored (Windows-1250) bytes of sort field `pole` of a record's head.
-std::string_view polePosortowania(const NaglowekRekordu& n, int pole)
+// The sort fields hold at most 60 characters: 8 numbers of 8 ranks.
+constexpr std::size_t kSlowaPola = 8;
+
+// Where sort field `pole` lies in a record's head, and how many characters
+// it holds.
+struct MiejscePola {
+    std::size_t od;
+    std::size_t pojemnosc;
+};
+
+MiejscePola miejscePola(int pole)
 {
     switch (pole) {
     case 2:
-        return n.nazwa2.raw();
+        return {offsetof(NaglowekRekordu, nazwa2), sizeof NaglowekRekordu::nazwa2.chars};
     case 3:
-        return n.data.raw();
+        return {offsetof(NaglowekRekordu, data), sizeof NaglowekRekordu::data.chars};
     case 4:
-        return n.numer.raw();
+        return {offsetof(NaglowekRekordu, numer), sizeof NaglowekRekordu::numer.chars};
     default:
-        return n.nazwa1.raw();
+        return {offsetof(NaglowekRekordu, nazwa1), sizeof NaglowekRekordu::nazwa1.chars};
     }
+}
+
+// The stored (Windows-1250) bytes of the field at `m` of a record held as
+// bytes: its length byte (a damaged one reads as the capacity), then its
+// characters, as platform::ShortString reads them.
+std::string_view tekstPola(const char* rekord, MiejscePola m)
+{
+    const std::size_t dlugosc = std::min<std::size_t>(static_cast<unsigned char>(rekord[m.od]), m.pojemnosc);
+    return std::string_view(rekord + m.od + 1, dlugosc);
 }
 
 } // namespace
 
 std::string tekstPolaSortowania(const std::byte* rekord, int pole)
 {
-    return platform::cp1250ToUtf8(polePosortowania(naglowek(rekord), pole));
+    return platform::cp1250ToUtf8(tekstPola(reinterpret_cast<const char*>(rekord), miejscePola(pole)));
 }
 
 std::string liniaSortowania(std::string_view tekst, std::uint64_t pozycja)
@@ -70,102 +89,241 @@ std::string liniaSortowania(std::string_view tekst, std::uint64_t pozycja)
     return linia;
 }
 
+namespace {
+
+// Calls `f(pozycja, tekst)` with each record's 0-based position and the
+// stored bytes of its sort field `pole`, reading the data file in large
+// sequential blocks; stops early when `f` returns false. The records
+// themselves are not kept.
+template <class F>
+void czytajPola(const platform::InputFile& dane, std::size_t rozmiar, int pole, F&& f)
+{
+    const MiejscePola miejsce = miejscePola(pole);
+    const std::uint64_t liczba = dane.size() / rozmiar;
+    // Blocks of about 1 MiB: the read costs no more than with larger ones,
+    // and the buffer is less new memory to touch.
+    const std::size_t blok = std::max<std::size_t>(1, (std::size_t{1} << 20) / rozmiar);
+    platform::BlockBuffer bufor(blok * rozmiar);
+    for (std::uint64_t poczatek = 0; poczatek < liczba; poczatek += blok) {
+        const std::size_t ile = static_cast<std::size_t>(std::min<std::uint64_t>(blok, liczba - poczatek));
+        const char* const dane_bloku = bufor.charsAt(poczatek * rozmiar);
+        dane.readAt(poczatek * rozmiar, bufor.at(poczatek * rozmiar), ile * rozmiar);
+        for (std::size_t i = 0; i < ile; ++i) {
+            if (!f(poczatek + i, tekstPola(dane_bloku + i * rozmiar, miejsce)))
+                return;
+        }
+    }
+}
+
+// The rank of each position's text among the texts of positions 1 to
+// `liczba` ("1" < "10" < "100" < "19" < "2"), at index position - 1: the
+// texts visited in their order, each followed by its ten times while that
+// is still a position.
+std::vector<std::uint32_t> rangiTekstowPozycji(std::uint64_t liczba)
+{
+    std::vector<std::uint32_t> rangi(static_cast<std::size_t>(liczba));
+    std::uint64_t p = 1;
+    for (std::uint32_t ranga = 0; ranga < liczba; ++ranga) {
+        rangi[static_cast<std::size_t>(p - 1)] = ranga;
+        if (p * 10 <= liczba) {
+            p *= 10;
+        } else {
+            if (p >= liczba)
+                p /= 10;
+            ++p;
+            while (p % 10 == 0)
+                p /= 10;
+        }
+    }
+    return rangi;
+}
+
+// The keys of ranks: a field's text as numbers of eight ranks each, the
+// first most significant (so they order as the ranks do), the last filled
+// out with blanks; a missing number is one of blanks. The first stands in
+// the key; the others, only as many as the text needs, in one array. Ties of
+// the texts go by the ranks of the position texts.
+class KluczeRang {
+public:
+    struct Klucz {
+        std::uint64_t poczatek;
+        std::uint32_t pozycja;
+        std::uint32_t dalsze; // 8 x where the others begin in `slowa_` + how many there are
+    };
+
+    KluczeRang(const platform::Cp1250PrimaryOrder& porzadek, std::uint64_t liczba)
+        : porzadek_(porzadek), odstep_(porzadek.ranks[static_cast<unsigned char>(' ')]),
+          odstepy_(odstep_ * 0x0101010101010101u)
+    {
+        klucze_.reserve(static_cast<std::size_t>(liczba));
+        slowa_.reserve(static_cast<std::size_t>(liczba) * (kSlowaPola - 1)); // touched only as filled
+    }
+
+    void dodaj(std::uint64_t pozycja, std::string_view tekst)
+    {
+        const std::size_t ile = std::max<std::size_t>(1, (tekst.size() + 7) / 8);
+        Klucz k{0, static_cast<std::uint32_t>(pozycja), static_cast<std::uint32_t>(slowa_.size() * 8 + ile - 1)};
+        for (std::size_t s = 0; s < ile; ++s) {
+            std::uint64_t w = 0;
+            for (std::size_t b = 8 * s; b < 8 * s + 8; ++b)
+                w = (w << 8) | (b < tekst.size() ? porzadek_.ranks[static_cast<unsigned char>(tekst[b])] : odstep_);
+            if (s == 0)
+                k.poczatek = w;
+            else
+                slowa_.push_back(w);
+        }
+        klucze_.push_back(k);
+    }
+
+    // The positions in the order of their keys.
+    std::vector<std::uint32_t> kolejnosc()
+    {
+        rangi_ = rangiTekstowPozycji(klucze_.size());
+        sortuj(klucze_.data(), klucze_.size(), 0);
+        std::vector<std::uint32_t> wynik(klucze_.size());
+        for (std::size_t k = 0; k < klucze_.size(); ++k)
+            wynik[k] = klucze_[k].pozycja;
+        return wynik;
+    }
+
+private:
+    // Number `s` of a key's ranks.
+    std::uint64_t slowo(const Klucz& k, std::size_t s) const
+    {
+        if (s == 0)
+            return k.poczatek;
+        return s < k.dalsze % 8 + 1 ? slowa_[k.dalsze / 8 + s - 1] : odstepy_;
+    }
+
+    // Keys that are equal in their first `s` numbers of ranks.
+    bool mniejszy(const Klucz& a, const Klucz& b, std::size_t s) const
+    {
+        for (; s < kSlowaPola; ++s) {
+            const std::uint64_t wa = slowo(a, s), wb = slowo(b, s);
+            if (wa != wb)
+                return wa < wb;
+        }
+        return rangi_[a.pozycja] < rangi_[b.pozycja];
+    }
+
+    // Sorts `n` keys equal in their first `d` ranks: by their rank `d` into
+    // groups in place, then each group by the ranks after it (a radix sort
+    // from the front: most keys part after their first few ranks, and a
+    // group of equal texts costs no comparisons of whole texts). A small
+    // group is sorted by comparisons.
+    void sortuj(Klucz* a, std::size_t n, std::size_t d)
+    {
+        constexpr std::size_t kMala = 32;
+        while (n > 1) {
+            if (n <= kMala) {
+                std::sort(a, a + n, [this, d](const Klucz& x, const Klucz& y) { return mniejszy(x, y, d / 8); });
+                return;
+            }
+            if (d == 8 * kSlowaPola) {
+                std::sort(a, a + n,
+                          [this](const Klucz& x, const Klucz& y) { return rangi_[x.pozycja] < rangi_[y.pozycja]; });
+                return;
+            }
+            // Keys that share the rest of this number of ranks: the next number.
+            const std::uint64_t pierwsze = slowo(a[0], d / 8);
+            std::size_t i = 1;
+            while (i < n && slowo(a[i], d / 8) == pierwsze)
+                ++i;
+            if (i == n) {
+                d = d / 8 * 8 + 8;
+                continue;
+            }
+            auto ranga = [this, d](const Klucz& k) {
+                return static_cast<unsigned>(slowo(k, d / 8) >> (56 - 8 * (d % 8))) & 0xffu;
+            };
+            std::array<std::size_t, 256> ile{};
+            for (std::size_t i = 0; i < n; ++i)
+                ++ile[ranga(a[i])];
+            if (ile[ranga(a[0])] == n) {
+                ++d; // one group: the next rank
+                continue;
+            }
+            std::array<std::size_t, 256> poczatek{}, nastepny{};
+            for (std::size_t g = 1; g < 256; ++g)
+                poczatek[g] = poczatek[g - 1] + ile[g - 1];
+            nastepny = poczatek;
+            for (std::size_t g = 0; g < 256; ++g) {
+                while (nastepny[g] < poczatek[g] + ile[g]) {
+                    Klucz k = a[nastepny[g]];
+                    for (unsigned r = ranga(k); r != g; r = ranga(k))
+                        std::swap(k, a[nastepny[r]++]);
+                    a[nastepny[g]++] = k;
+                }
+            }
+            for (std::size_t g = 0; g < 256; ++g)
+                if (ile[g] > 1)
+                    sortuj(a + poczatek[g], ile[g], d + 1);
+            return;
+        }
+    }
+
+    const platform::Cp1250PrimaryOrder& porzadek_;
+    const std::uint64_t odstep_, odstepy_;
+    std::vector<Klucz> klucze_;
+    std::vector<std::uint64_t> slowa_;
+    std::vector<std::uint32_t> rangi_;
+};
+
+} // namespace
+
 std::vector<std::uint32_t> kolejnoscSortowania(const Rejestr& r, int pole)
 {
     const std::size_t rozmiar = r.rozmiar();
     platform::InputFile dane(r.sciezkaDanych());
     const std::uint64_t liczba = dane.size() / rozmiar;
 
-    // One key per record, side by side in one block of bytes, with its
-    // first eight bytes beside it: most comparisons end there.
-    struct Klucz {
-        std::uint64_t poczatek;
-        std::size_t od;
-        std::uint32_t dlugosc;
-        std::uint32_t pozycja;
-    };
-    std::vector<Klucz> klucze;
-    klucze.reserve(static_cast<std::size_t>(liczba));
-    std::string bajty;
-
-    // The key texts (the field's stored bytes, blanks to column 79, the
-    // position), made as the data file is read in large sequential blocks;
-    // the records themselves are not kept.
-    //
-    // The keys differ in their positions: the digits after the last blank
-    // (the padding is at least 19 blanks, the fields hold at most 60
+    // A record's key text is its field's text, blanks to column 79 and its
+    // 1-based position from column 80. The keys differ in their positions:
+    // the digits after the last blank (the fields hold at most 60
     // characters). So the primary weights of two keys always differ and
-    // decide their order alone; case and accents never do. When every key
-    // text is simple (each character stands for exactly one primary weight
-    // of its own, no contraction of the locale occurs), a key's primary
-    // weights are its characters' ranks one by one, and the byte order of
-    // the ranks is the collation order of the key texts. Otherwise (a soft
-    // hyphen, "ß", a contraction of the locale) each key text gets its
-    // collation key.
+    // decide their order alone; case and accents never do.
+    //
+    // When every key text is simple (each character stands for exactly one
+    // primary weight of its own, no contraction of the locale occurs), a
+    // key's primary weights are its characters' ranks one by one, and the
+    // byte order of the ranks is the collation order of the key texts. When
+    // blanks and digits are simple, no contraction holds one and the digits
+    // rank in their order, a key text is simple exactly when its field's
+    // text is, and two keys order as the ranks of their field texts (blanks
+    // after the shorter) and then as their position texts.
     const platform::Cp1250PrimaryOrder& porzadek = platform::cp1250PrimaryOrder();
-    bool wedlugRang = true;
-    // When blanks and digits are simple and no contraction holds one, a
-    // contraction can only occur within the field's text, and a key is
-    // simple exactly when that text is: only the text is checked then.
-    bool tloProste = porzadek.simple(" 0123456789");
+    bool wedlugRang = porzadek.simple(" 0123456789");
     for (const std::string& c : porzadek.contractions)
-        tloProste = tloProste && c.find_first_of(" 0123456789") == std::string::npos;
-    bajty.reserve(static_cast<std::size_t>(liczba) * (kKolumnaPozycji + 6));
-    const std::size_t blok = platform::recordsPerBlock(rozmiar);
-    platform::BlockBuffer bufor(blok * rozmiar);
-    for (std::uint64_t poczatek = 0; poczatek < liczba; poczatek += blok) {
-        std::size_t ile = static_cast<std::size_t>(std::min<std::uint64_t>(blok, liczba - poczatek));
-        const std::byte* const blok_danych = bufor.at(poczatek * rozmiar);
-        dane.readAt(poczatek * rozmiar, bufor.at(poczatek * rozmiar), ile * rozmiar);
-        for (std::size_t i = 0; i < ile; ++i) {
-            const NaglowekRekordu n = naglowek(blok_danych + i * rozmiar);
-            const std::string_view tekst = polePosortowania(n, pole);
-            const std::size_t od = bajty.size();
-            bajty += tekst;
-            bajty.append(kKolumnaPozycji - 1 - tekst.size(), ' ');
-            char cyfry[24];
-            const auto wynik = std::to_chars(cyfry, cyfry + sizeof cyfry, poczatek + i + 1);
-            bajty.append(cyfry, wynik.ptr);
-            const std::string_view klucz(bajty.data() + od, bajty.size() - od);
-            wedlugRang = wedlugRang && porzadek.simple(tloProste ? tekst : klucz);
-            klucze.push_back({0, od, static_cast<std::uint32_t>(klucz.size()),
-                              static_cast<std::uint32_t>(poczatek + i)});
-        }
-    }
+        wedlugRang = wedlugRang && c.find_first_of(" 0123456789") == std::string::npos;
+    for (char c = '0'; c < '9'; ++c)
+        wedlugRang = wedlugRang
+            && porzadek.ranks[static_cast<unsigned char>(c)] < porzadek.ranks[static_cast<unsigned char>(c + 1)];
+
     if (wedlugRang) {
-        for (char& c : bajty)
-            c = static_cast<char>(porzadek.ranks[static_cast<unsigned char>(c)]);
-    } else {
-        std::string tekstKluczy;
-        tekstKluczy.swap(bajty);
-        for (Klucz& k : klucze) {
-            const std::string klucz =
-                platform::collationKey(platform::cp1250ToUtf8(std::string_view(tekstKluczy).substr(k.od, k.dlugosc)));
-            k.od = bajty.size();
-            k.dlugosc = static_cast<std::uint32_t>(klucz.size());
-            bajty += klucz;
-        }
+        KluczeRang klucze(porzadek, liczba);
+        czytajPola(dane, rozmiar, pole, [&](std::uint64_t p, std::string_view tekst) {
+            wedlugRang = porzadek.simple(tekst);
+            if (wedlugRang)
+                klucze.dodaj(p, tekst);
+            return wedlugRang;
+        });
+        if (wedlugRang)
+            return klucze.kolejnosc();
     }
-    // The first eight bytes as one number, most significant first (a
-    // shorter key padded with zeros: it orders before the keys it begins).
-    for (Klucz& k : klucze)
-        for (std::size_t b = 0; b < 8; ++b)
-            k.poczatek = (k.poczatek << 8)
-                | (b < k.dlugosc ? static_cast<unsigned char>(bajty[k.od + b]) : 0u);
 
-    // Every key ends in a different position, so no two keys are equal.
-    std::sort(klucze.begin(), klucze.end(), [&bajty](const Klucz& a, const Klucz& b) {
-        if (a.poczatek != b.poczatek)
-            return a.poczatek < b.poczatek;
-        std::string_view ka(bajty.data() + a.od, a.dlugosc);
-        std::string_view kb(bajty.data() + b.od, b.dlugosc);
-        return ka < kb;
+    // Otherwise (a soft hyphen, "ß", a contraction of the locale) each key
+    // text gets its collation key.
+    std::vector<std::uint32_t> kolejnosc(static_cast<std::size_t>(liczba));
+    std::vector<std::string> klucze(static_cast<std::size_t>(liczba));
+    czytajPola(dane, rozmiar, pole, [&](std::uint64_t p, std::string_view tekst) {
+        klucze[static_cast<std::size_t>(p)] =
+            platform::collationKey(liniaSortowania(platform::cp1250ToUtf8(tekst), p + 1));
+        kolejnosc[static_cast<std::size_t>(p)] = static_cast<std::uint32_t>(p);
+        return true;
     });
-
-    std::vector<std::uint32_t> kolejnosc;
-    kolejnosc.reserve(klucze.size());
-    for (const Klucz& k : klucze)
-        kolejnosc.push_back(k.pozycja);
+    // Every key ends in a different position, so no two keys are equal.
+    std::sort(kolejnosc.begin(), kolejnosc.end(),
+              [&klucze](std::uint32_t a, std::uint32_t b) { return klucze[a] < klucze[b]; });
     return kolejnosc;
 }
 

@@ -1,4 +1,5 @@
 #include "platform/files.h"
+#include "platform/io_error.h"
 #include "platform/record_file.h"
 #include "platform/short_string.h"
 #include "platform/testing/second_user.h"
@@ -222,6 +223,48 @@ TEST_F(Files, ScratchAndReplacingWritersGiveExactBytes)
     EXPECT_EQ(fileBytes("data.dat"), "old");
     r.commit();
     EXPECT_EQ(fileBytes("data.dat"), "ABCDEFgh");
+}
+
+TEST_F(Files, RecordsReadAndWrittenLastFirst)
+{
+    // More records than one vectored call takes (IOV_MAX), each of a length
+    // that leaves no two of them alike in their place within a page.
+    constexpr std::size_t rozmiar = 7, liczba = 1500;
+    std::string rekordy, odwrocone;
+    for (std::size_t k = 0; k < liczba; ++k) {
+        std::string rek(rozmiar, static_cast<char>('a' + k % 26));
+        rek.replace(0, 4, std::to_string(1000 + k));
+        rekordy += rek;
+        odwrocone.insert(0, rek);
+    }
+
+    writeBytes("data.dat", "old");
+    ReplacingWriter w("data.dat");
+    w.write("<", 1);
+    w.writeReversed(rekordy.data(), rozmiar, liczba);
+    w.write(">", 1);
+    w.commit();
+    EXPECT_TRUE(fileBytes("data.dat") == "<" + odwrocone + ">");
+
+    InputFile in("data.dat");
+    std::string wczytane(liczba * rozmiar, '?');
+    in.readReversed(1, wczytane.data(), rozmiar, liczba);
+    EXPECT_TRUE(wczytane == rekordy);
+    std::string fragment(3 * rozmiar, '?');
+    in.readReversed(1 + 5 * rozmiar, fragment.data(), rozmiar, 3);
+    auto wPliku = [&](std::size_t k) { return odwrocone.substr(k * rozmiar, rozmiar); };
+    EXPECT_EQ(fragment, wPliku(7) + wPliku(6) + wPliku(5));
+    // Past the end: the run-time's error, as every read of a record.
+    EXPECT_THROW(
+        {
+            try {
+                in.readReversed(3 + (liczba - 1) * rozmiar, fragment.data(), rozmiar, 1);
+            } catch (const IoError& e) {
+                EXPECT_STREQ(e.what(), "Read beyond end of file");
+                throw;
+            }
+        },
+        IoError);
 }
 
 namespace {

@@ -172,6 +172,45 @@ TEST_F(Sortowanie, ManyBlocksInTheOrderOfTheWholeKeys)
         ASSERT_EQ(posortowane[p], p);
 }
 
+TEST_F(Sortowanie, ManyBlocksBackAndForthPutEveryRecordInItsPlace)
+{
+    // More records than two blocks of the rewrite, in no order, the names
+    // primary-distinct. Sorted up, down and up again: the last sort reads a
+    // register that lies the other way round.
+    const char* slowa[] = {"Łoś", "Lis", "żubr", "Ćma", "zając", "Ąb", "Kowal", "ósemka"};
+    const std::size_t liczba = 4500;
+    std::uint32_t los = 2026;
+    std::vector<std::string> teksty, stare;
+    std::string plik;
+    for (std::size_t i = 0; i < liczba; ++i) {
+        los = los * 1103515245u + 12345u;
+        teksty.push_back(std::string(slowa[(los >> 16) % 8]) + " " + std::to_string((i * 7919) % liczba));
+        stare.push_back(rekord(i, 1, teksty.back()));
+        plik += stare.back();
+    }
+    std::vector<std::size_t> wzor(liczba);
+    for (std::size_t p = 0; p < liczba; ++p)
+        wzor[p] = p;
+    std::sort(wzor.begin(), wzor.end(), [&](std::size_t a, std::size_t b) {
+        return platform::collate(liniaSortowania(teksty[a], a + 1), liniaSortowania(teksty[b], b + 1)) < 0;
+    });
+    std::string rosnaco, malejaco;
+    for (std::size_t p : wzor)
+        rosnaco += stare[p];
+    for (auto it = wzor.rbegin(); it != wzor.rend(); ++it)
+        malejaco += stare[*it];
+
+    writeBytes("DANE/d.dat", plik);
+    sortujDane(r, false);
+    takieSame("DANE/d.dat", rosnaco);
+    sortujDane(r, true);
+    takieSame("DANE/d.dat", malejaco);
+    takieSame("DANE/spis.bak", rosnaco);
+    sortujDane(r, false);
+    takieSame("DANE/d.dat", rosnaco);
+    takieSame("DANE/spis.bak", rosnaco);
+}
+
 TEST_F(Sortowanie, MissingDataFileFailsAndWritesNothing)
 {
     EXPECT_THROW(sortujDane(r, false), platform::IoError);
