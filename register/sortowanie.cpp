@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
-#include <cstring>
 
 namespace rejestr {
 
@@ -71,11 +70,6 @@ std::string_view tekstPola(const char* rekord, MiejscePola m)
 }
 
 } // namespace
-
-std::string tekstPolaSortowania(const std::byte* rekord, int pole)
-{
-    return platform::cp1250ToUtf8(tekstPola(reinterpret_cast<const char*>(rekord), miejscePola(pole)));
-}
 
 std::string liniaSortowania(std::string_view tekst, std::uint64_t pozycja)
 {
@@ -195,7 +189,8 @@ private:
         return s < k.dalsze % 8 + 1 ? slowa_[k.dalsze / 8 + s - 1] : odstepy_;
     }
 
-    // Keys that are equal in their first `s` numbers of ranks.
+    // Whether `a` orders before `b`, keys equal in their first `s` numbers
+    // of ranks.
     bool mniejszy(const Klucz& a, const Klucz& b, std::size_t s) const
     {
         for (; s < kSlowaPola; ++s) {
@@ -226,10 +221,10 @@ private:
             }
             // Keys that share the rest of this number of ranks: the next number.
             const std::uint64_t pierwsze = slowo(a[0], d / 8);
-            std::size_t i = 1;
-            while (i < n && slowo(a[i], d / 8) == pierwsze)
-                ++i;
-            if (i == n) {
+            std::size_t rowne = 1;
+            while (rowne < n && slowo(a[rowne], d / 8) == pierwsze)
+                ++rowne;
+            if (rowne == n) {
                 d = d / 8 * 8 + 8;
                 continue;
             }

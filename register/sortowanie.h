@@ -24,17 +24,14 @@ void wybierzPoleSortowania(Rejestr& r, int pole);
 // "Sortować dane w/g pola " + nazwa_pola_sortowania + " ?"
 std::string pytanieSortowania(const Rejestr& r);
 
-// The text (UTF-8) of sort field `pole` of a record held as bytes.
-std::string tekstPolaSortowania(const std::byte* rekord, int pole);
-
 // The key of a record: `tekst` from column 1, blanks, then `pozycja`
 // (1-based) from column 80; the key ends after the position's last digit.
 std::string liniaSortowania(std::string_view tekst, std::uint64_t pozycja);
 
 // Reads the data file once, in large sequential blocks, and returns the
 // 0-based positions of its records in ascending key order for field
-// `pole`. Each record's collation key is computed once; only the keys and
-// positions are kept, never the records.
+// `pole`. Each record's key is made once; only the keys and positions are
+// kept, never the records.
 std::vector<std::uint32_t> kolejnoscSortowania(const Rejestr& r, int pole);
 
 // The whole sort of the data file by pole_sortowania, under the data
