@@ -10,6 +10,8 @@
 // or written at `at(offset)`: the place in the buffer that lies within its
 // page as `offset` lies within the file's, where the copy runs at full
 // speed, whatever the allocator did and wherever the block begins.
+#include "platform/files.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -54,5 +56,27 @@ private:
     std::unique_ptr<std::byte[], Free> data_;
     std::size_t size_;
 };
+
+// Reads records `from` up to (not including) `to` of `file`, records of
+// `recordSize` bytes, in blocks of at most `perBlock` records, each into one
+// buffer at its place for the block's offset, and calls `visit(first,
+// records, count)` with the index of the block's first record, its bytes
+// (which `visit` may change) and how many records it holds. Stops early
+// when `visit` returns false.
+template <class Visit>
+void readRecordBlocks(const InputFile& file, std::size_t recordSize, std::uint64_t from, std::uint64_t to,
+                      std::size_t perBlock, Visit&& visit)
+{
+    if (from >= to)
+        return;
+    BlockBuffer buffer(static_cast<std::size_t>(std::min<std::uint64_t>(perBlock, to - from)) * recordSize);
+    for (std::uint64_t first = from; first < to; first += perBlock) {
+        const auto count = static_cast<std::size_t>(std::min<std::uint64_t>(perBlock, to - first));
+        std::byte* const records = buffer.at(first * recordSize);
+        file.readAt(first * recordSize, records, count * recordSize);
+        if (!visit(first, records, count))
+            return;
+    }
+}
 
 } // namespace platform

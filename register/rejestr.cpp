@@ -29,18 +29,14 @@ std::optional<std::int64_t> liczbaId(const std::byte* rekord)
 
 std::int64_t najwyzszeId(const platform::InputFile& plik, std::size_t rozmiar, std::uint64_t od)
 {
-    const std::uint64_t liczba = plik.size() / rozmiar;
-    const std::uint64_t wBloku = platform::recordsPerBlock(rozmiar);
-    std::vector<std::byte> blok;
     std::int64_t najwyzsze = 0;
-    for (; od < liczba; od += wBloku) {
-        const std::uint64_t ile = std::min(wBloku, liczba - od);
-        blok.resize(static_cast<std::size_t>(ile * rozmiar));
-        plik.readAt(od * rozmiar, blok.data(), blok.size());
-        for (std::uint64_t i = 0; i < ile; ++i)
-            if (auto id = liczbaId(blok.data() + i * rozmiar))
-                najwyzsze = std::max(najwyzsze, *id);
-    }
+    platform::readRecordBlocks(plik, rozmiar, od, plik.size() / rozmiar, platform::recordsPerBlock(rozmiar),
+                               [&](std::uint64_t, const std::byte* rekordy, std::size_t ile) {
+                                   for (std::size_t i = 0; i < ile; ++i)
+                                       if (auto id = liczbaId(rekordy + i * rozmiar))
+                                           najwyzsze = std::max(najwyzsze, *id);
+                                   return true;
+                               });
     return najwyzsze;
 }
 
@@ -128,33 +124,30 @@ void Rejestr::budujListe(LinieListy& linie, const FiltrRekordow* filtr)
         linie.reserve(static_cast<std::size_t>(liczba));
         wpisy_listy.rezerwuj(static_cast<std::size_t>(liczba));
     }
-    const std::size_t blok = platform::recordsPerBlock(rozmiar_);
-    platform::BlockBuffer wejscie(blok * rozmiar_);
     std::int64_t najwyzsze = 0;
-
-    for (std::uint64_t poczatek = 0; poczatek < liczba; poczatek += blok) {
-        std::size_t ile = static_cast<std::size_t>(std::min<std::uint64_t>(blok, liczba - poczatek));
-        std::byte* const blok_danych = wejscie.at(poczatek * rozmiar_);
-        dane.readAt(poczatek * rozmiar_, blok_danych, ile * rozmiar_);
-        // The listed records move up over the ones left out, so the block
-        // goes to the list file as it lies in the buffer.
-        std::size_t listowane = 0;
-        for (std::size_t i = 0; i < ile; ++i) {
-            const std::byte* rek = blok_danych + i * rozmiar_;
-            if (auto id = liczbaId(rek))
-                najwyzsze = std::max(najwyzsze, *id);
-            if (filtruj && !filtr->przepuszcza(rek))
-                continue;
-            linie.dodaj(rodzaj_->tekstWidoku(rek, widok_listy), static_cast<std::int64_t>(poczatek + i + 1));
-            wpisy_listy.dodaj(poczatek + i, rek);
-            if (listowane != i)
-                std::memcpy(blok_danych + listowane * rozmiar_, rek, rozmiar_);
-            ++listowane;
-            ++licznik_wpisow;
-        }
-        if (listowane > 0)
-            platform::appendTo(lista, blok_danych, listowane * rozmiar_);
-    }
+    platform::readRecordBlocks(
+        dane, rozmiar_, 0, liczba, platform::recordsPerBlock(rozmiar_),
+        [&](std::uint64_t poczatek, std::byte* blok_danych, std::size_t ile) {
+            // The listed records move up over the ones left out, so the block
+            // goes to the list file as it lies in the buffer.
+            std::size_t listowane = 0;
+            for (std::size_t i = 0; i < ile; ++i) {
+                const std::byte* rek = blok_danych + i * rozmiar_;
+                if (auto id = liczbaId(rek))
+                    najwyzsze = std::max(najwyzsze, *id);
+                if (filtruj && !filtr->przepuszcza(rek))
+                    continue;
+                linie.dodaj(rodzaj_->tekstWidoku(rek, widok_listy), static_cast<std::int64_t>(poczatek + i + 1));
+                wpisy_listy.dodaj(poczatek + i, rek);
+                if (listowane != i)
+                    std::memcpy(blok_danych + listowane * rozmiar_, rek, rozmiar_);
+                ++listowane;
+                ++licznik_wpisow;
+            }
+            if (listowane > 0)
+                platform::appendTo(lista, blok_danych, listowane * rozmiar_);
+            return true;
+        });
     najwyzsze_id = najwyzsze;
     rekordy_budowy = liczba;
     plik_budowy = std::move(otwarty);

@@ -63,10 +63,10 @@ MiejscePola miejscePola(int pole)
 // The stored (Windows-1250) bytes of the field at `m` of a record held as
 // bytes: its length byte (a damaged one reads as the capacity), then its
 // characters, as platform::ShortString reads them.
-std::string_view tekstPola(const char* rekord, MiejscePola m)
+std::string_view tekstPola(const std::byte* rekord, MiejscePola m)
 {
-    const std::size_t dlugosc = std::min<std::size_t>(static_cast<unsigned char>(rekord[m.od]), m.pojemnosc);
-    return std::string_view(rekord + m.od + 1, dlugosc);
+    const std::size_t dlugosc = std::min<std::size_t>(std::to_integer<std::size_t>(rekord[m.od]), m.pojemnosc);
+    return std::string_view(reinterpret_cast<const char*>(rekord) + m.od + 1, dlugosc);
 }
 
 } // namespace
@@ -93,20 +93,16 @@ template <class F>
 void czytajPola(const platform::InputFile& dane, std::size_t rozmiar, int pole, F&& f)
 {
     const MiejscePola miejsce = miejscePola(pole);
-    const std::uint64_t liczba = dane.size() / rozmiar;
     // Blocks of about 1 MiB: the read costs no more than with larger ones,
     // and the buffer is less new memory to touch.
-    const std::size_t blok = std::max<std::size_t>(1, (std::size_t{1} << 20) / rozmiar);
-    platform::BlockBuffer bufor(blok * rozmiar);
-    for (std::uint64_t poczatek = 0; poczatek < liczba; poczatek += blok) {
-        const std::size_t ile = static_cast<std::size_t>(std::min<std::uint64_t>(blok, liczba - poczatek));
-        const char* const dane_bloku = bufor.charsAt(poczatek * rozmiar);
-        dane.readAt(poczatek * rozmiar, bufor.at(poczatek * rozmiar), ile * rozmiar);
-        for (std::size_t i = 0; i < ile; ++i) {
-            if (!f(poczatek + i, tekstPola(dane_bloku + i * rozmiar, miejsce)))
-                return;
-        }
-    }
+    platform::readRecordBlocks(dane, rozmiar, 0, dane.size() / rozmiar,
+                               std::max<std::size_t>(1, (std::size_t{1} << 20) / rozmiar),
+                               [&](std::uint64_t poczatek, const std::byte* rekordy, std::size_t ile) {
+                                   for (std::size_t i = 0; i < ile; ++i)
+                                       if (!f(poczatek + i, tekstPola(rekordy + i * rozmiar, miejsce)))
+                                           return false;
+                                   return true;
+                               });
 }
 
 // The rank of each position's text among the texts of positions 1 to

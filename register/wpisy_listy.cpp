@@ -91,10 +91,12 @@ public:
     {
         if (!zebrane_) {
             zebrane_ = true;
-            for (std::uint64_t i = 0; i < liczba_; ++i) {
-                plik_.readAt(i * rozmiar_, rek_.data(), rozmiar_);
-                gdzie_.try_emplace(kluczId(rek_.data()), i);
-            }
+            platform::readRecordBlocks(plik_, rozmiar_, 0, liczba_, platform::recordsPerBlock(rozmiar_),
+                                       [this](std::uint64_t poczatek, const std::byte* rekordy, std::size_t ile) {
+                                           for (std::size_t i = 0; i < ile; ++i)
+                                               gdzie_.try_emplace(kluczId(rekordy + i * rozmiar_), poczatek + i);
+                                           return true;
+                                       });
         }
         auto it = gdzie_.find(id);
         if (it == gdzie_.end())

@@ -22,6 +22,18 @@ void wiersz(FormularzFaktury& f, int r, const char* data, const char* kwota, con
     f.tabela(kolKursDnia, r) = kursDnia;
 }
 
+// An invoice of 1000 at 4.1, paid in two dated rows (400 at 4.2 and 600
+// at 4.0) on which Enter was not yet pressed.
+std::unique_ptr<FormularzFaktury> fakturaWDwochRatach()
+{
+    auto f = formularz();
+    f->kwota_wal = "1000";
+    f->kurs = "4.1";
+    wiersz(*f, 1, "2009-01-10", "400", "4.2");
+    wiersz(*f, 2, "2009-02-10", "600", "4.0");
+    return f;
+}
+
 struct Przypadek {
     const char* kwota;
     const char* kursDnia;
@@ -160,11 +172,7 @@ TEST(Wplaty, ADifferenceStaysUntilItsRowIsEnteredAgain)
 
 TEST(Wplaty, ReturnGivesTheAmountStillToBePaid)
 {
-    auto f = formularz();
-    f->kwota_wal = "1000";
-    f->kurs = "4.1";
-    wiersz(*f, 1, "2009-01-10", "400", "4.2");
-    wiersz(*f, 2, "2009-02-10", "600", "4.0");
+    auto f = fakturaWDwochRatach();
     zamknijRejestrWplat(*f);
     EXPECT_EQ(f->pozostalo, "           0.00");
     EXPECT_EQ(f->Label14, "2009-02-10");
@@ -190,11 +198,7 @@ TEST(Wplaty, ReturnGivesTheAmountStillToBePaid)
 // would show after its own Enter.
 TEST(Wplaty, ReturnWorksOutStaleRowsAsEnterWould)
 {
-    auto f = formularz();
-    f->kwota_wal = "1000";
-    f->kurs = "4.1";
-    wiersz(*f, 1, "2009-01-10", "400", "4.2");
-    wiersz(*f, 2, "2009-02-10", "600", "4.0");
+    auto f = fakturaWDwochRatach();
     tabelaEnter(*f, 1);
     tabelaEnter(*f, 2);
     f->kurs = "4.0";
