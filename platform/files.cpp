@@ -18,9 +18,11 @@ namespace platform {
 namespace {
 
 // A refusal that names the file: a planted link, a lock file nobody may take.
+// The name is shown as the path it stands for here, with "/" throughout,
+// never as the program spelled it ("\DANE\...").
 [[noreturn]] void throwNamed(const std::string& text, std::string_view name)
 {
-    throw IoError(text + ": \"" + std::string(name) + "\"");
+    throw IoError(text + ": \"" + resolvePath(name) + "\"");
 }
 
 // The permissions and group a file this process creates gets: the usual
@@ -617,7 +619,7 @@ std::vector<std::string> loadLines(std::string_view name)
     try {
         return readTextLines(name);
     } catch (const IoError&) {
-        throw IoError("Cannot open file \"" + std::string(name) + "\"");
+        throw IoError("Cannot open file \"" + resolvePath(name) + "\"");
     }
 }
 
@@ -626,7 +628,7 @@ void saveLines(std::string_view name, const std::vector<std::string>& lines)
     try {
         writeTextLines(name, lines);
     } catch (const IoError&) {
-        throw IoError("Cannot create file \"" + std::string(name) + "\"");
+        throw IoError("Cannot create file \"" + resolvePath(name) + "\"");
     }
 }
 

@@ -164,7 +164,8 @@ std::vector<std::string> readTextLines(std::string_view name);
 void writeTextLines(std::string_view name, const std::vector<std::string>& lines);
 
 // A window's text lines (a memo or list): failures read
-// 'Cannot open file "<name>"' and 'Cannot create file "<name>"'.
+// 'Cannot open file "<path>"' and 'Cannot create file "<path>"', the path
+// being the name as resolved here (resolvePath: "/" throughout).
 std::vector<std::string> loadLines(std::string_view name);
 void saveLines(std::string_view name, const std::vector<std::string>& lines);
 

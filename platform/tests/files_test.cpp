@@ -80,7 +80,7 @@ TEST_F(Files, ErrorTexts)
 {
     struct Case {
         std::function<void()> op;
-        const char* text;
+        std::string text;
     };
     dir.mkdirs({"DANE"});
     const Case cases[] = {
@@ -88,8 +88,8 @@ TEST_F(Files, ErrorTexts)
         {[] { RecordFile<Rec>("NIEMA\\x.dat").create(); }, "Path not found"},
         {[] { RecordFile<Rec>("NIEMA\\x.dat").read(0); }, "Path not found"},
         {[] { RecordFile<Rec>("DANE").read(0); }, "File access denied"},
-        {[] { loadLines("DANE\\brak.txt"); }, "Cannot open file \"DANE\\brak.txt\""},
-        {[] { saveLines("NIEMA\\x.txt", {"a"}); }, "Cannot create file \"NIEMA\\x.txt\""},
+        {[] { loadLines("DANE\\brak.txt"); }, "Cannot open file \"" + dir.path() + "/DANE/brak.txt\""},
+        {[] { saveLines("NIEMA\\x.txt", {"a"}); }, "Cannot create file \"" + dir.path() + "/NIEMA/x.txt\""},
     };
     for (const auto& c : cases) {
         try {
@@ -320,7 +320,7 @@ TEST_F(Files, FilesCreatedInASharedFolderAndTheLockAreWritableByWhoeverMayWriteT
     EXPECT_EQ(*testing_support::asSecondUser([] {
         return testing_support::outcome([] { FileLock lock("DANE\\tamsel.lck"); });
     }),
-              "File access denied: \"DANE\\tamsel.lck\"");
+              "File access denied: \"" + dir.path() + "/DANE/tamsel.lck\"");
 }
 
 TEST_F(Files, AReplacementKeepsOwnerGroupAndPermissionsAndRefusesAReadOnlyFile)
@@ -383,7 +383,7 @@ TEST_F(Files, NoWriteFollowsALinkInTheLastComponent)
     dir.mkdirs({"DANE", "REAL"});
     writeBytes("outside.dat", "keep");
     ASSERT_EQ(::symlink("../outside.dat", "DANE/l.dat"), 0);
-    const std::string refused = "File access denied: \"DANE\\l.dat\"";
+    const std::string refused = "File access denied: \"" + dir.path() + "/DANE/l.dat\"";
     struct Case {
         const char* what;
         std::function<void()> op;
@@ -397,7 +397,7 @@ TEST_F(Files, NoWriteFollowsALinkInTheLastComponent)
         {"records", [] { RecordFile<Rec>("DANE\\l.dat").replaceAll({Rec{}}); }, refused},
         {"scratch", [] { ScratchWriter w("DANE\\l.dat"); }, refused},
         {"lock", [] { FileLock lock("DANE\\l.dat"); }, refused},
-        {"text lines", [] { saveLines("DANE\\l.dat", {"a"}); }, "Cannot create file \"DANE\\l.dat\""},
+        {"text lines", [] { saveLines("DANE\\l.dat", {"a"}); }, "Cannot create file \"" + dir.path() + "/DANE/l.dat\""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -464,5 +464,5 @@ TEST_F(Files, OnlyRegularFilesAreOpenedAndNothingBlocks)
             EXPECT_EQ(testing_support::outcome(op), "File access denied");
     }
     // Written through, the link to the device is refused first.
-    EXPECT_EQ(testing_support::outcome([] { writeAt("device", 0, "x", 1); }), "File access denied: \"device\"");
+    EXPECT_EQ(testing_support::outcome([] { writeAt("device", 0, "x", 1); }), "File access denied: \"" + dir.path() + "/device\"");
 }

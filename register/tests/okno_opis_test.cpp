@@ -176,7 +176,7 @@ TEST_F(OknoOpisTest, FailedSaveKeepsTheWindowOpen)
 
     okno.BitBtn9->click();
     EXPECT_EQ(boxes.texts(ui::MessageKind::Error),
-              std::vector<std::string>{"Cannot create file \"" + dir.path() + "\\OPISY\\opis_ko_1.dat\""});
+              std::vector<std::string>{"Cannot create file \"" + dir.path() + "/OPISY/opis_ko_1.dat\""});
     EXPECT_TRUE(okno.Panel11->isVisibleTo(&okno));
     EXPECT_EQ(okno.Memo1->toPlainText(), "ważne");
 

@@ -60,7 +60,7 @@ TEST_F(OpisTest, SaveWithoutTheFolderFailsWithTheWindowText)
         zapiszOpis(nazwa("1"), {"x"});
         FAIL() << "saved without its folder";
     } catch (const platform::IoError& e) {
-        EXPECT_EQ(std::string(e.what()), "Cannot create file \"" + nazwa("1") + "\"");
+        EXPECT_EQ(std::string(e.what()), "Cannot create file \"" + dir.path() + "/OPISY/opis_ko_1.dat\"");
     }
 }
 

@@ -92,7 +92,7 @@ TEST_F(Notatnik, SavingReplacesTheFileWithWindows1250LinesEachEndedByCrLf)
 TEST_F(Notatnik, SavingIntoAMissingFolderFailsWithTheEditorsMessage)
 {
     const std::string plik = dir.path() + "\\DOKUMENTY\\kwtresc.dat";
-    EXPECT_EQ(bladZ([&] { ZapiszNotatnik(plik, {"a"}); }), "Cannot create file \"" + plik + "\"");
+    EXPECT_EQ(bladZ([&] { ZapiszNotatnik(plik, {"a"}); }), "Cannot create file \"" + dir.path() + "/DOKUMENTY/kwtresc.dat\"");
 }
 
 TEST_F(Notatnik, MemoTextAndLinesRoundTripEvenWithEmptyLastLines)
