@@ -1,6 +1,7 @@
 #include "ui/app.h"
 
 #include "platform/print_canvas.h"
+#include "ui/polish_qt_texts.h"
 #include "ui/printer_canvas.h"
 
 #include <QPainter>
@@ -67,7 +68,9 @@ bool installPolishQtTexts(QCoreApplication& app)
         delete texts;
         return false;
     }
-    return QCoreApplication::installTranslator(texts);
+    // Asked before Qt's own, it answers only where Qt's own has no Polish.
+    return QCoreApplication::installTranslator(texts)
+           && QCoreApplication::installTranslator(new MissingPolishQtTexts(&app));
 }
 
 std::optional<int> startProgram(const ProgramStart& start, const std::vector<std::string>& arguments)

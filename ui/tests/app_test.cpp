@@ -5,7 +5,11 @@
 #include "platform/io_error.h"
 
 #include <QCloseEvent>
+#include <QGroupBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QWindow>
 #include <QtTest/qtestspontaneevent.h>
 #include <gtest/gtest.h>
@@ -115,4 +119,45 @@ TEST(PolishQtTexts, StandardButtonsDialogsAndEditMenus)
     };
     for (const Case& c : cases)
         EXPECT_EQ(QCoreApplication::translate(c.context, c.text).toStdString(), c.polish) << c.context << " " << c.text;
+}
+
+// Where Qt's Polish translation has no text, the programs bring their own:
+// nothing of the print dialog's options and properties stays English.
+TEST(PolishQtTexts, ThePrintDialogsTextsQtLeavesEnglish)
+{
+    ASSERT_TRUE(ui::installPolishQtTexts(*QCoreApplication::instance()));
+    struct Case {
+        const char *context, *text, *polish;
+    };
+    const Case cases[] = {
+        {"QPrintSettingsOutput", "Pages", "Strony"},
+        {"QPrintSettingsOutput", "Double Sided Printing", "Drukowanie dwustronne"},
+        {"QPrintSettingsOutput", "Off", "Wyłączone"},
+        {"QPrintSettingsOutput", "Long side binding", "Zszycie wzdłuż dłuższej krawędzi"},
+        {"QPrintSettingsOutput", "Short side binding", "Zszycie wzdłuż krótszej krawędzi"},
+        {"QPrintPropertiesWidget", "Advanced", "Zaawansowane"},
+        {"QPrintPropertiesDialog", "Advanced Option Conflicts", "Sprzeczne opcje zaawansowane"},
+        {"QPrintDialog", "Invalid Pages Definition", "Niepoprawny wybór stron"},
+        {"QPrintDialog", "Duplex Settings Conflicts", "Sprzeczne ustawienia druku dwustronnego"},
+        // Qt's own still answers where it has the text.
+        {"QPrintSettingsOutput", "Pages from", "Strony od"},
+        {"QPrintPropertiesWidget", "Page", "Strona"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(QCoreApplication::translate(c.context, c.text).toStdString(), c.polish) << c.context << " " << c.text;
+    EXPECT_EQ(QCoreApplication::translate("QAbstractFileIconProvider", "Folder", "All other platforms").toStdString(),
+              "Katalog");
+    // The same text in another context is not ours to answer.
+    EXPECT_EQ(QCoreApplication::translate("QSomethingElse", "Off").toStdString(), "Off");
+
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    QPrintDialog dialog(&printer);
+    const auto title = [&](const char* name) { return dialog.findChild<QGroupBox*>(name)->title().toStdString(); };
+    const auto text = [&](const char* name) { return dialog.findChild<QRadioButton*>(name)->text().toStdString(); };
+    EXPECT_EQ(title("duplex"), "Drukowanie dwustronne");
+    EXPECT_EQ(text("noDuplex"), "Wyłączone");
+    EXPECT_EQ(text("duplexLong"), "Zszycie wzdłuż dłuższej krawędzi");
+    EXPECT_EQ(text("duplexShort"), "Zszycie wzdłuż krótszej krawędzi");
+    EXPECT_EQ(text("pagesRadioButton"), "Strony");
 }

@@ -1,0 +1,18 @@
+#pragma once
+// Polish for the texts of Qt's print and file dialogs that Qt's own Polish
+// translation leaves in English.
+#include <QTranslator>
+
+namespace ui {
+
+// Knows only the texts Qt's Polish translation lacks; every other text is
+// left to the translators installed before it.
+class MissingPolishQtTexts : public QTranslator {
+public:
+    using QTranslator::QTranslator;
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* sourceText, const char* disambiguation = nullptr,
+                      int n = -1) const override;
+};
+
+} // namespace ui
