@@ -2,6 +2,8 @@
 
 #include "platform/io_error.h"
 
+#include <algorithm>
+
 namespace platform {
 
 void PrintCanvas::beginJob(const std::string& title)
@@ -10,6 +12,8 @@ void PrintCanvas::beginJob(const std::string& title)
         throw PrinterError(PrintingInProgressText);
     deviceBeginJob(title);
     printing_ = true;
+    pageTexts_.clear();
+    pageRectangles_.clear();
 }
 
 void PrintCanvas::requirePrinting() const
@@ -22,6 +26,8 @@ void PrintCanvas::newPage()
 {
     requirePrinting();
     deviceNewPage();
+    pageTexts_.clear();
+    pageRectangles_.clear();
 }
 
 void PrintCanvas::endJob()
@@ -55,17 +61,55 @@ void PrintCanvas::setFontFace(const std::string& face)
         state_.fontFace = face;
 }
 
+std::vector<PixelRect> subtractRects(const PixelRect& rect, const std::vector<PixelRect>& holes)
+{
+    std::vector<PixelRect> parts;
+    if (rect.left < rect.right && rect.top < rect.bottom)
+        parts.push_back(rect);
+    for (const PixelRect& h : holes) {
+        std::vector<PixelRect> next;
+        for (const PixelRect& p : parts) {
+            if (h.right <= p.left || h.left >= p.right || h.bottom <= p.top || h.top >= p.bottom) {
+                next.push_back(p);
+                continue;
+            }
+            // Above and below the hole across the whole part, then left and
+            // right of it beside the hole.
+            const int top = std::max(p.top, h.top), bottom = std::min(p.bottom, h.bottom);
+            if (p.top < top)
+                next.push_back({p.left, p.top, p.right, top});
+            if (bottom < p.bottom)
+                next.push_back({p.left, bottom, p.right, p.bottom});
+            if (p.left < h.left)
+                next.push_back({p.left, top, h.left, bottom});
+            if (h.right < p.right)
+                next.push_back({h.right, top, p.right, bottom});
+        }
+        parts = std::move(next);
+    }
+    return parts;
+}
+
 // Drawing outside a job reaches no paper; it is dropped.
 void PrintCanvas::text(int x, int y, const std::string& utf8)
 {
-    if (printing_)
-        deviceText(x, y, utf8);
+    if (!printing_)
+        return;
+    const PixelRect cells{x, y, x + textWidth(utf8), y + textHeight()};
+    fill_.clear();
+    if (!state_.brush.clear)
+        fill_ = subtractRects(cells, pageTexts_);
+    deviceText(x, y, utf8);
+    fill_.clear();
+    pageTexts_.push_back(cells);
 }
 
 void PrintCanvas::rectangle(const PixelRect& rect)
 {
-    if (printing_)
-        deviceRectangle(rect);
+    if (!printing_)
+        return;
+    deviceRectangle(rect);
+    pageRectangles_.push_back(rect);
 }
 
 void PrintCanvas::picture(const PixelRect& rect, const Picture& picture)
@@ -81,6 +125,8 @@ class NoPrinter final : public PrintCanvas {
 public:
     int dpiX() const override { return 0; }
     int dpiY() const override { return 0; }
+    int textWidth(const std::string&) const override { return 0; }
+    int textHeight() const override { return 0; }
 
 protected:
     void deviceBeginJob(const std::string&) override { throw PrinterError(NoPrinterText); }
@@ -112,7 +158,7 @@ void setPrinter(PrintCanvas* canvas)
 
 RecordingCanvas::Entry RecordingCanvas::entry(Op op) const
 {
-    return Entry{op, {}, {}, {}, orientation(), state()};
+    return Entry{op, {}, {}, {}, orientation(), state(), {}, {}};
 }
 
 std::vector<RecordingCanvas::Entry> RecordingCanvas::entries(Op op) const
@@ -144,11 +190,35 @@ void RecordingCanvas::deviceSetOrientation(Orientation orientation)
     entries_.push_back(std::move(e));
 }
 
+int RecordingCanvas::em() const
+{
+    const int h = state().fontHeight;
+    if (h < 0)
+        return -h;
+    if (h > 0)
+        return h * 20 / 23;
+    return (10 * dpiY_ + 36) / 72;
+}
+
+int RecordingCanvas::textWidth(const std::string& utf8) const
+{
+    // Characters, not bytes: UTF-8 continuation bytes start none.
+    const auto characters = std::count_if(utf8.begin(), utf8.end(), [](char c) { return (c & 0xC0) != 0x80; });
+    return static_cast<int>(characters * em() * characterWidth_ / 1000);
+}
+
+int RecordingCanvas::textHeight() const
+{
+    return em() * 23 / 20;
+}
+
 void RecordingCanvas::deviceText(int x, int y, const std::string& utf8)
 {
     Entry e = entry(Op::Text);
     e.rect = PixelRect{x, y, x, y};
+    e.cells = PixelRect{x, y, x + textWidth(utf8), y + textHeight()};
     e.text = utf8;
+    e.fill = textFill();
     entries_.push_back(std::move(e));
 }
 

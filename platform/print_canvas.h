@@ -110,10 +110,17 @@ public:
 
     // Writes `utf8` in the current font and colour with the top-left corner
     // of its first cell at (x, y); the cells are filled with the brush, so
-    // the text covers what lies under it.
+    // the text covers what lies under it, except texts written before on the
+    // same page: no text hides another.
     void text(int x, int y, const std::string& utf8);
+    // How far `utf8` advances in the current font, and the height of its
+    // cells (ascent and descent), in device pixels.
+    virtual int textWidth(const std::string& utf8) const = 0;
+    virtual int textHeight() const = 0;
     // A rectangle outlined with the pen and filled with the brush.
     void rectangle(const PixelRect& rect);
+    // The rectangles drawn on the current page, in order.
+    const std::vector<PixelRect>& pageRectangles() const { return pageRectangles_; }
     // A picture stretched into `rect`.
     void picture(const PixelRect& rect, const Picture& picture);
 
@@ -127,8 +134,17 @@ protected:
     virtual void deviceRectangle(const PixelRect& rect) = 0;
     virtual void devicePicture(const PixelRect& rect, const Picture& picture) = 0;
 
+    // While deviceText runs: what of the text's cells to fill with the brush
+    // (nothing with a clear brush): its cells less the cells of the texts
+    // already on the page.
+    const std::vector<PixelRect>& textFill() const { return fill_; }
+
 private:
     void requirePrinting() const;
+
+    std::vector<PixelRect> pageTexts_; // the cells of the texts on the page
+    std::vector<PixelRect> pageRectangles_;
+    std::vector<PixelRect> fill_;
 
     CanvasState state_;
     Orientation orientation_ = Orientation::Portrait;
@@ -143,7 +159,13 @@ PrintCanvas& printer();
 // The caller keeps it alive while installed.
 void setPrinter(PrintCanvas* canvas);
 
-// A canvas that records every operation, for tests.
+// `rect` less `holes`: the parts of it no hole covers, as rectangles.
+std::vector<PixelRect> subtractRects(const PixelRect& rect, const std::vector<PixelRect>& holes);
+
+// A canvas that records every operation, for tests. Its texts are measured
+// as if every character were equally wide (half an em unless set) and the
+// cells 1.15 em high, so layouts that fit texts to their columns can be
+// tested without fonts.
 class RecordingCanvas : public PrintCanvas {
 public:
     enum class Op { BeginJob, NewPage, EndJob, Abort, Orientation, Text, Rectangle, Picture };
@@ -155,12 +177,20 @@ public:
         platform::Picture picture;
         platform::Orientation orientation; // the orientation at that moment
         CanvasState state;      // the canvas state at that moment
+        PixelRect cells;        // Text: its cells as measured
+        std::vector<PixelRect> fill; // Text: what of them was filled with the brush
     };
 
     explicit RecordingCanvas(int dpiX = 600, int dpiY = 600) : dpiX_(dpiX), dpiY_(dpiY) {}
 
     int dpiX() const override { return dpiX_; }
     int dpiY() const override { return dpiY_; }
+    int textWidth(const std::string& utf8) const override;
+    int textHeight() const override;
+    // The em of the current font in pixels.
+    int em() const;
+    // Every character's width in thousandths of the em.
+    void setCharacterWidth(int permille) { characterWidth_ = permille; }
     void setResolution(int dpiX, int dpiY) { dpiX_ = dpiX; dpiY_ = dpiY; }
     // Makes beginJob fail as a missing printer does.
     void setAvailable(bool available) { available_ = available; }
@@ -186,6 +216,7 @@ private:
     int dpiX_;
     int dpiY_;
     bool available_ = true;
+    int characterWidth_ = 500;
     std::vector<Entry> entries_;
 };
 

@@ -129,15 +129,25 @@ QFont printFont(const platform::CanvasState& s, int dpiY, const QPaintDevice& de
     return font;
 }
 
+int QtPrinterCanvas::textWidth(const std::string& utf8) const
+{
+    return QFontMetrics(currentFont(), &printer_).horizontalAdvance(QString::fromStdString(utf8));
+}
+
+int QtPrinterCanvas::textHeight() const
+{
+    return QFontMetrics(currentFont(), &printer_).height();
+}
+
 void QtPrinterCanvas::deviceText(int x, int y, const std::string& utf8)
 {
     const QString text = QString::fromStdString(utf8);
     const QFont font = currentFont();
     const QFontMetrics metrics(font, &printer_);
-    const platform::Brush& brush = state().brush;
-    // The cells first, so the text covers what lies under it.
-    if (!brush.clear)
-        painter_.fillRect(QRect(x, y, metrics.horizontalAdvance(text), metrics.height()), colorFromStored(brush.colour));
+    // The cells first, so the text covers what lies under it (but no text
+    // written before it).
+    for (const platform::PixelRect& r : textFill())
+        painter_.fillRect(QRect(r.left, r.top, r.right - r.left, r.bottom - r.top), colorFromStored(state().brush.colour));
     painter_.setFont(font);
     painter_.setPen(colorFromStored(state().fontColour));
     // Qt places text by its baseline; the canvas promises the top-left

@@ -32,6 +32,8 @@ public:
 
     int dpiX() const override;
     int dpiY() const override;
+    int textWidth(const std::string& utf8) const override;
+    int textHeight() const override;
 
     // The font the canvas state stands for on this printer.
     QFont currentFont() const;

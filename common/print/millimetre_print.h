@@ -55,8 +55,12 @@ public:
     // the character height without internal leading.
     void UstawCzcionke(const std::string& nazwa, std::int32_t punkty);
     // Text with its top-left corner at print unit (x, y), covering what lies
-    // under it.
+    // under it but no text printed before. A text starting inside a frame
+    // drawn on the page is cut at whole characters at the smallest such
+    // frame's right edge: it never runs into the next column.
     void Pisz(std::int32_t x, std::int32_t y, const std::string& tekst);
+    // As Pisz, the text cut so that it ends by print unit `prawaKrawedz`.
+    void PiszDo(std::int32_t x, std::int32_t y, std::int32_t prawaKrawedz, const std::string& tekst);
     // 1: bold alone; 0: no style; anything else: no change.
     void Pogrubienie(std::uint8_t flaga);
     // A frame with the pen, filled with the brush.

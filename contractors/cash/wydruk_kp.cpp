@@ -58,7 +58,8 @@ void kopia(common::print::Drukarka& d, const DokumentKp& dok, std::int32_t y0)
     d.Pisz(152, y0 + 96, dok.razem);
     const std::string slownie = LiniaSlownie(numbers::readNumber(dok.razem));
     d.UstawCzcionke(common::nazwaDruku(), common::rozmiarDruku());
-    d.Pisz(12, y0 + 95, slownie);
+    // Ends before "Razem": the words never run into the total.
+    d.PiszDo(12, y0 + 95, 134, slownie);
     struct Podpis {
         std::int32_t x, szerokosc;
         const char* tekst;

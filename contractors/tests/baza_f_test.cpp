@@ -24,6 +24,7 @@
 #include "platform/paths.h"
 #include "platform/record_file.h"
 #include "platform/testing/fake_process.h"
+#include "platform/testing/printed_pages.h"
 #include "platform/testing/temp_dir.h"
 #include "ui/app.h"
 #include "ui/memo.h"
@@ -419,7 +420,38 @@ protected:
         platform::setPrinter(&ui::printerCanvas());
         ProgramTest::TearDown();
     }
-    platform::RecordingCanvas canvas{600, 600};
+    // A printout of the window: what starts it, and texts it prints whole.
+    struct Wydruk {
+        const char* nazwa;
+        std::function<void()> drukuj;
+        std::vector<std::string> teksty;
+    };
+    // Each printout in the print face as the Qt printer measures it: one
+    // whole job at a readable size, its texts printed, every text inside
+    // its box, none running into or hiding another.
+    void drukujCzytelnie(const std::vector<Wydruk>& wydruki)
+    {
+        for (const Wydruk& w : wydruki) {
+            SCOPED_TRACE(w.nazwa);
+            canvas.clear();
+            dialogs.answerPrinter(true);
+            w.drukuj();
+            ASSERT_EQ(canvas.entries(platform::RecordingCanvas::Op::EndJob).size(), 1u);
+            EXPECT_EQ(ui::textsOutsideTheirBoxes(canvas, 24), std::vector<std::string>{});
+            EXPECT_EQ(testing_support::textsOverOtherTexts(canvas), std::vector<std::string>{});
+            for (const auto& e : canvas.entries(platform::RecordingCanvas::Op::Text))
+                EXPECT_GE(ui::printedPoints(e, canvas.dpiY()), 8.0) << e.text;
+            for (const std::string& tekst : w.teksty) {
+                bool jest = false;
+                for (const auto& e : canvas.entries(platform::RecordingCanvas::Op::Text))
+                    jest = jest || e.text == tekst;
+                EXPECT_TRUE(jest) << tekst;
+            }
+        }
+        EXPECT_TRUE(boxes.shown().empty());
+    }
+
+    ui::MeasuredCanvas canvas{600, 600};
     ui::ScriptedDialogs dialogs;
 };
 
@@ -534,12 +566,7 @@ TEST_F(WydrukiOknaTest, OnATreeWithoutAPrintFontEveryTextIsReadableAndInsideItsB
     std::filesystem::remove(dir.path() + "/FONT/font_delmora.dat");
     common::resetFonty();
     wybierz(*baza_f, 0);
-    struct Wydruk {
-        const char* nazwa;
-        std::function<void()> drukuj;
-        std::vector<std::string> tytuly_i_naglowki;
-    };
-    const Wydruk wydruki[] = {
+    drukujCzytelnie({
         {"the detailed list", [&] { baza_f->Wydrukaktualnejlisty1Click(); },
          {"Lista firm", "Adres siedziby", "Adres do korespondencji", "Osoba kontaktowa"}},
         {"the definable list",
@@ -551,25 +578,49 @@ TEST_F(WydrukiOknaTest, OnATreeWithoutAPrintFontEveryTextIsReadableAndInsideItsB
          },
          {"Lista firm", "Personalia"}},
         {"the record", [&] { baza_f->Nadrukarce1Click(); }, {"Alfa"}},
-    };
-    for (const Wydruk& w : wydruki) {
-        SCOPED_TRACE(w.nazwa);
-        canvas.clear();
-        dialogs.answerPrinter(true);
-        w.drukuj();
-        ASSERT_EQ(canvas.entries(platform::RecordingCanvas::Op::EndJob).size(), 1u);
-        EXPECT_EQ(ui::textsOutsideTheirBoxes(canvas, 24), std::vector<std::string>{});
-        for (const auto& e : canvas.entries(platform::RecordingCanvas::Op::Text))
-            EXPECT_GE(ui::printedPoints(e, canvas.dpiY()), 8.0) << e.text;
-        for (const std::string& tekst : w.tytuly_i_naglowki) {
-            bool jest = false;
-            for (const auto& e : canvas.entries(platform::RecordingCanvas::Op::Text))
-                jest = jest || e.text == tekst;
-            EXPECT_TRUE(jest) << tekst;
-        }
-    }
-    EXPECT_TRUE(boxes.shown().empty());
+    });
     EXPECT_FALSE(std::filesystem::exists(dir.path() + "/FONT/font_delmora.dat"));
+}
+
+// Long names and addresses in the default print face: a text wider than
+// its column ends at the column's edge, and no text runs into or hides
+// another (the row's close lines keep their tails: "ul. Długa", "Wały").
+TEST_F(WydrukiOknaTest, LongTextsStayInTheirColumnsAndNoTextHidesAnother)
+{
+    std::filesystem::remove(dir.path() + "/FONT/font_delmora.dat");
+    common::resetFonty();
+    Tkontrahent_rec a = kontrahent("1", "2024-01-10", "Przedsiębiorstwo Handlowo-Usługowe Zorza");
+    a.nazwa2.set("spółka z ograniczoną odpowiedzialnością");
+    a.miejscowosc.set("Kędzierzyn-Koźle Kłodnica Górna");
+    a.adres.set("ul. Długa 12");
+    a.wojewodztwo.set("opolskie");
+    a.miejscowosck.set("Szczecin");
+    a.adresk.set("Wały Chrobrego 3");
+    a.wojewodztwok.set("zachodniopomorskie");
+    a.personaliao.set("Małgorzata Wiśniewska-Żółkiewska");
+    a.miejscowosco.set("Gorzów Wielkopolski");
+    a.adreso.set("ul. Jagiellończyka 124/15");
+    a.bank.set("Powszechna Kasa Oszczędności Bank Polski SA");
+    a.konto.set("12 3456 7890 1234 5678 9012 3456");
+    a.nip.set("123-456-78-90");
+    platform::RecordFile<Tkontrahent_rec>(dir.path() + "/DANE/12_kh.dat").create({a});
+    baza_f->BitBtn11Click();
+    wybierz(*baza_f, 0);
+    drukujCzytelnie({
+        {"the detailed list", [&] { baza_f->Wydrukaktualnejlisty1Click(); },
+         {"ul. Długa 12", "opolskie", "Wały Chrobrego 3", "zachodniopomorskie"}},
+        {"the definable list",
+         [&] {
+             baza_f->Wydrukuproszczonylisty1Click();
+             for (int i : {0, 1, 2, 3, 4, 5})
+                 baza_f->pole[i]->setCurrentIndex(i == 2 ? 0 : i + 1);
+             baza_f->SpeedButton13Click();
+             baza_f->SpeedButton14Click();
+         },
+         {"ul. Długa 12"}},
+        {"the record", [&] { baza_f->Nadrukarce1Click(); },
+         {"Przedsiębiorstwo Handlowo-Usługowe Zorza", "ul. Długa 12", "Wały Chrobrego 3"}},
+    });
 }
 
 TEST_F(WydrukiOknaTest, HelpOpensTheNotepadOnTheRegistersGuide)

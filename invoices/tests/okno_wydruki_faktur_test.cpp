@@ -13,6 +13,7 @@
 #include "platform/testing/temp_dir.h"
 #include "ui/printer_canvas.h"
 #include "ui/testing/scripted_dialogs.h"
+#include "platform/testing/printed_pages.h"
 #include "ui/testing/print_fit.h"
 #include "ui/testing/scripted_messages.h"
 
@@ -93,7 +94,7 @@ protected:
 
     ui::ScriptedMessages boxes;
     ui::ScriptedDialogs dialogi;
-    RecordingCanvas drukarka;
+    ui::MeasuredCanvas drukarka;
     std::unique_ptr<Tfakt_f> okno;
 };
 
@@ -224,6 +225,7 @@ TEST_F(OknoWydrukow, OnATreeWithoutAPrintFontEveryTextIsReadableAndInsideItsBox)
         w.drukuj();
         ASSERT_EQ(drukarka.entries(Op::EndJob).size(), 1u);
         EXPECT_EQ(ui::textsOutsideTheirBoxes(drukarka, px), std::vector<std::string>{});
+        EXPECT_EQ(testing_support::textsOverOtherTexts(drukarka), std::vector<std::string>{});
         for (const std::string& tekst : w.tytuly_i_naglowki) {
             bool jest = false;
             for (const auto& e : drukarka.entries(Op::Text))

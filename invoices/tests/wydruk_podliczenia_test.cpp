@@ -65,6 +65,7 @@ std::vector<Tekst> naglowek(int b)
 
 TEST_F(WydrukPodliczenia, OneInvoiceWithTheAmountToBeBooked)
 {
+    canvas.setCharacterWidth(200); // a face narrow enough for every text: the character cuts alone
     Tfaktura_rec r{};
     r.numer.set("FV 7/2009");
     r.data.set("2009-03-01");
@@ -129,6 +130,7 @@ TEST_F(WydrukPodliczenia, FontsOfTitleHeadingsAndLines)
 
 TEST_F(WydrukPodliczenia, EmptyListPrintsTitleHeadingsAndZero)
 {
+    canvas.setCharacterWidth(200); // a face narrow enough for every text: the character cuts alone
     zapiszListe({});
     drukuj();
     std::vector<Tekst> oczekiwane = {{11, 5, "Rejestr faktur: Firma Handlowa ABC  "}};

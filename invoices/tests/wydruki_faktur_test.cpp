@@ -200,6 +200,7 @@ TEST_F(WydrukRejestru, PaymentsRunOverAPageBreakOnTheNextPageWithoutTheInvoice)
 
 TEST_F(WydrukRejestru, TextsOfTheInvoiceAreCutTo25AndPaymentCellsPrintWhole)
 {
+    canvas.setCharacterWidth(200); // a face narrow enough for every text: the character cuts alone
     Tfaktura_rec r = faktura("Przedsiębiorstwo Handlowo-Usługowe Żuraw");
     const std::string data30 = "2009-03-10 przelew nr 1234/567";
     r.komorka(kolData, 1).set(data30);
@@ -289,6 +290,7 @@ protected:
 
 TEST_F(WydrukDefiniowalny, ThreeLineRowsWithTheBuyerAndTheInvoicesOwnPaymentCount)
 {
+    canvas.setCharacterWidth(200); // a face narrow enough for every text: the character cuts alone
     Tfaktura_rec a = faktura("Przedsiębiorstwo Handlowo-Usługowe Żuraw"); // 40 characters
     a.nazwa2.set("sp. z o.o.");
     a.nazwa3.set("Polna 3 Radom");

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -47,6 +48,39 @@ struct PrintedBox {
 inline void PrintTo(const PrintedBox& r, std::ostream* os)
 {
     *os << "[" << r.x << ", " << r.y << ", " << r.w << ", " << r.h << "]";
+}
+
+// Texts that hide or run into others, page by page, as the canvas measured
+// them: a text's fill over the cells of a text printed before it, and two
+// texts on one line (their cells sharing more than half a line's height)
+// whose cells meet.
+inline std::vector<std::string> textsOverOtherTexts(const platform::RecordingCanvas& canvas)
+{
+    using Op = platform::RecordingCanvas::Op;
+    auto meet = [](const platform::PixelRect& a, const platform::PixelRect& b) {
+        return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+    };
+    std::vector<std::string> faults;
+    std::vector<platform::RecordingCanvas::Entry> page;
+    for (const auto& e : canvas.entries()) {
+        if (e.op == Op::NewPage) {
+            page.clear();
+            continue;
+        }
+        if (e.op != Op::Text)
+            continue;
+        for (const auto& earlier : page) {
+            for (const auto& f : e.fill)
+                if (meet(f, earlier.cells))
+                    faults.push_back("\"" + e.text + "\" fills over \"" + earlier.text + "\"");
+            const int shared = std::min(e.cells.bottom, earlier.cells.bottom) - std::max(e.cells.top, earlier.cells.top);
+            const int line = std::min(e.cells.bottom - e.cells.top, earlier.cells.bottom - earlier.cells.top);
+            if (meet(e.cells, earlier.cells) && 2 * shared > line)
+                faults.push_back("\"" + e.text + "\" runs into \"" + earlier.text + "\"");
+        }
+        page.push_back(e);
+    }
+    return faults;
 }
 
 // One whole job in landscape: the canvas turned before the job begins, the

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 using namespace platform;
 using Op = RecordingCanvas::Op;
 
@@ -103,4 +105,50 @@ TEST(PrintCanvas, DrawingCarriesTheStateOfItsMoment)
     EXPECT_EQ(e[5].op, Op::EndJob);
     // The state outlives the job.
     EXPECT_EQ(canvas.state().fontFace, "Arial");
+}
+
+TEST(PrintCanvas, SubtractRects)
+{
+    const PixelRect r{0, 0, 10, 10};
+    struct Case {
+        const char* what;
+        std::vector<PixelRect> holes;
+        std::vector<PixelRect> parts;
+    };
+    const Case cases[] = {
+        {"no hole", {}, {r}},
+        {"a hole beside it", {{10, 0, 20, 10}}, {r}},
+        {"its top covered", {{-5, -5, 15, 4}}, {{0, 4, 10, 10}}},
+        {"a hole inside", {{2, 3, 5, 6}}, {{0, 0, 10, 3}, {0, 6, 10, 10}, {0, 3, 2, 6}, {5, 3, 10, 6}}},
+        {"all of it", {{0, 0, 10, 10}}, {}},
+        {"two holes", {{0, 0, 10, 4}, {0, 8, 10, 12}}, {{0, 4, 10, 8}}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(subtractRects(r, c.holes), c.parts) << c.what;
+}
+
+// A text's cells are filled with the brush except where a text written
+// before it on the same page stands: no text hides another.
+TEST(PrintCanvas, ATextsFillLeavesOutTheTextsBeforeItOnItsPage)
+{
+    RecordingCanvas canvas(72, 72);
+    canvas.setFontHeight(-20); // 20 pixels to the em: cells 23 high, 10 wide
+    canvas.beginJob("t");
+    canvas.text(0, 0, "ab");  // cells 0..20 x 0..23
+    canvas.text(5, 15, "cd"); // under it, overlapping by 8 rows
+    canvas.setBrushClear();
+    canvas.text(0, 50, "ef");
+    canvas.newPage();
+    canvas.setBrush(ColourWhite);
+    canvas.text(5, 15, "gh");
+    canvas.endJob();
+
+    const auto t = canvas.entries(Op::Text);
+    ASSERT_EQ(t.size(), 4u);
+    EXPECT_EQ(t[0].cells, (PixelRect{0, 0, 20, 23}));
+    EXPECT_EQ(t[0].fill, std::vector<PixelRect>{t[0].cells});
+    EXPECT_EQ(t[1].cells, (PixelRect{5, 15, 25, 38}));
+    EXPECT_EQ(t[1].fill, (std::vector<PixelRect>{{5, 23, 25, 38}, {20, 15, 25, 23}}));
+    EXPECT_TRUE(t[2].fill.empty()); // a clear brush fills nothing
+    EXPECT_EQ(t[3].fill, std::vector<PixelRect>{t[3].cells}); // a new page starts empty
 }

@@ -132,6 +132,7 @@ std::vector<Tekst> wierszSzczegolowy(int lp, int y)
 
 TEST_F(Wydruki, SzczegolowyDwunastuNaPierwszejStronieTrzynastyNaDrugiej)
 {
+    canvas.setCharacterWidth(200); // a face narrow enough for every text: the character cuts alone
     zapiszListe(klienci(13));
     szczegolowy();
 
@@ -181,6 +182,7 @@ TEST_F(Wydruki, SzczegolowyCzcionkiIStyle)
 
 TEST_F(Wydruki, SzczegolowyObcinaTeksty)
 {
+    canvas.setCharacterWidth(200); // a face narrow enough for every text: the character cuts alone
     Tkontrahent_rec r = klient(1);
     r.nazwa2.set(std::string(30, 'a') + "ż");
     r.nip.set(std::string(40, '7'));
@@ -203,6 +205,7 @@ TEST_F(Wydruki, SzczegolowyObcinaTeksty)
 
 TEST_F(Wydruki, SzczegolowyRejestruKontrahentow)
 {
+    canvas.setCharacterWidth(200); // a face narrow enough for every text: the character cuts alone
     ParametryWydrukowAdresowych p;
     p.powiekszenie_tytulu = 0;
     p.y_korespondencji = 5;
@@ -302,6 +305,7 @@ TEST_F(Wydruki, DefiniowalnyJednolinijkowy41NaDrugiejStronie)
 
 TEST_F(Wydruki, DefiniowalnyTrzylinijkowy)
 {
+    canvas.setCharacterWidth(200); // a face narrow enough for every text: the character cuts alone
     Tkontrahent_rec r = klient(1);
     r.nazwa1.set(std::string(36, 'n'));
     r.bank.set(std::string(41, 'b'));
@@ -328,6 +332,54 @@ TEST_F(Wydruki, DefiniowalnyTrzylinijkowy)
     EXPECT_EQ(s[1][0], (Tekst{11, 10, "19"}));
     EXPECT_EQ(ramki().front(), (Prostokat{10, 21, 10, 13}));
     EXPECT_EQ(ramki()[5 * 19], (Prostokat{10, 5, 10, 13}));
+}
+
+// A name cut at 35 characters that is still wider than its column in the
+// print face ends at the column's edge, not in the next column's value.
+TEST_F(Wydruki, DefiniowalnyNazwaKonczySieNaKrawedziKolumny)
+{
+    Tkontrahent_rec r = klient(1);
+    r.nazwa1.set("Przedsiębiorstwo Handlowe Zorza sp. z o.o.");
+    r.adres.set("ul. Długa 12");
+    zapiszListe({r});
+    UstawieniaDefiniowalnego u;
+    u.trzy_linijki = false;
+    u.pola = {"", "Adres", "", "", "Miejscowość", ""};
+    definiowalny(u);
+
+    // Half an em to the character: 41.5 pixels at 10 points, the column
+    // from 21 to its frame's outline at 60 units holds 22 of them.
+    const RecordingCanvas::Entry& nazwa = tekst("Przedsiębiorstwo Handl");
+    EXPECT_EQ(nazwa.rect.left, 21 * px);
+    EXPECT_LE(nazwa.cells.right, 60 * px - 1);
+    EXPECT_EQ(tekst("ul. Długa 12").rect.left, 61 * px);
+    // The same on a face that holds the 35 characters: the character cut alone.
+    canvas.clear();
+    canvas.setCharacterWidth(200);
+    definiowalny(u);
+    EXPECT_EQ(tekst("Przedsiębiorstwo Handlowe Zorza sp.").rect.left, 21 * px);
+}
+
+// The three lines of a row stand 3 units apart, closer than a line of the
+// print face is high: no line's cells are filled over the line above, so the
+// tails of "ul. Długa" keep their ink.
+TEST_F(Wydruki, SzczegolowyLiniaNieZakrywaLiniiNadNia)
+{
+    Tkontrahent_rec r = klient(1);
+    r.adres.set("ul. Długa 12");
+    r.adresk.set("Wały Chrobrego 3");
+    zapiszListe({r});
+    szczegolowy();
+    for (const char* dolna : {"łódzkie", "małopolskie"}) {
+        const RecordingCanvas::Entry& e = tekst(dolna);
+        const RecordingCanvas::Entry& gorna = tekst(std::string(dolna) == "łódzkie" ? "ul. Długa 12" : "Wały Chrobrego 3");
+        ASSERT_EQ(e.rect.top - gorna.rect.top, 3 * px);
+        ASSERT_GT(gorna.cells.bottom, e.rect.top) << "the lines' cells meet";
+        ASSERT_FALSE(e.fill.empty());
+        for (const platform::PixelRect& f : e.fill)
+            EXPECT_TRUE(f.top >= gorna.cells.bottom || f.right <= gorna.cells.left || f.left >= gorna.cells.right)
+                << dolna;
+    }
 }
 
 TEST_F(Wydruki, DefiniowalnyKontrahentowNaglowkiWCzcionceDruku)

@@ -4,6 +4,7 @@
 #include "platform/print_canvas.h"
 #include "ui/printer_canvas.h"
 
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QRectF>
@@ -13,6 +14,30 @@
 #include <vector>
 
 namespace ui {
+
+// A recording canvas that measures its texts as the Qt printer would print
+// them (ui::printFont at its resolution), so printouts cut and fill their
+// texts on it as they do on paper.
+class MeasuredCanvas : public platform::RecordingCanvas {
+public:
+    explicit MeasuredCanvas(int dpiX = 600, int dpiY = 600) : RecordingCanvas(dpiX, dpiY) {}
+
+    int textWidth(const std::string& utf8) const override
+    {
+        return metrics().horizontalAdvance(QString::fromStdString(utf8));
+    }
+    int textHeight() const override { return metrics().height(); }
+
+private:
+    QFontMetrics metrics() const
+    {
+        device_.setDotsPerMeterX(int(std::lround(dpiX() / 0.0254)));
+        device_.setDotsPerMeterY(int(std::lround(dpiY() / 0.0254)));
+        return QFontMetrics(printFont(state(), dpiY(), device_), &device_);
+    }
+
+    mutable QImage device_{8, 8, QImage::Format_RGB32};
+};
 
 // Every text whose ink runs past the smallest box (drawn on the same page)
 // that holds its top-left corner, with how far, in print units of

@@ -142,6 +142,38 @@ TEST_F(QtPrinterCanvasTest, TextCoversWhatLiesUnder)
     EXPECT_LT(qGray(image.pixel(o + QPoint(150, 25))), 50);  // beside the text: black
 }
 
+// A text's cells are filled with the brush, but never over a text printed
+// before it on the page: a line written close under another leaves the
+// tails of the line above (the "g" of "Długa") as they are.
+TEST_F(QtPrinterCanvasTest, ATextsFillLeavesTheTextsBeforeIt)
+{
+    canvas.device().setResolution(72);
+    canvas.beginJob("t");
+    canvas.setFontHeight(-40);
+    canvas.setBrush(platform::ColourBlack);
+    canvas.text(10, 10, "    "); // blanks: only the cells show
+    canvas.setBrush(platform::ColourWhite);
+    canvas.text(10, 30, "    ");
+    canvas.newPage();
+    canvas.setBrush(platform::ColourBlack);
+    canvas.rectangle({0, 0, 200, 100});
+    canvas.setBrush(platform::ColourWhite);
+    canvas.text(10, 30, "    "); // a new page: nothing of the first is kept
+    canvas.endJob();
+
+    QProcess p;
+    p.start("pdftoppm", {"-r", "72", "-gray", pdf, "page"});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    const QImage first("page-1.pgm"), second("page-2.pgm");
+    ASSERT_FALSE(first.isNull());
+    ASSERT_FALSE(second.isNull());
+    const QPoint o = origin().toPoint();
+    EXPECT_LT(qGray(first.pixel(o + QPoint(30, 20))), 50);  // the first text alone
+    EXPECT_LT(qGray(first.pixel(o + QPoint(30, 45))), 50);  // where both stand: the first's
+    EXPECT_GT(qGray(first.pixel(o + QPoint(30, 65))), 200); // the second's own
+    EXPECT_GT(qGray(second.pixel(o + QPoint(30, 45))), 200);
+}
+
 TEST_F(QtPrinterCanvasTest, NoUsablePrinterRefusesTheJob)
 {
     canvas.printToPdf({});

@@ -1,6 +1,7 @@
 #include "common/envelopes/wydruk_koperty.h"
 #include "common/fonts/fonty.h"
 #include "platform/io_error.h"
+#include "platform/testing/printed_pages.h"
 #include "platform/testing/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -92,6 +93,7 @@ TEST_F(WydrukKoperty, EachSizeAndOrientationPutsTheBlocksWhereTheSettingsSay)
         u.poziomo = p.poziomo;
         drukuj();
         EXPECT_EQ(teksty(), oczekiwane(p.rl, p.rt));
+        EXPECT_EQ(testing_support::textsOverOtherTexts(papier), std::vector<std::string>{});
 
         const Orientation strona = p.poziomo ? Orientation::Landscape : Orientation::Portrait;
         EXPECT_EQ(operacje(), (std::vector<Op>{Op::Orientation, Op::BeginJob, Op::Text, Op::Text, Op::Text, Op::Text,

@@ -7,6 +7,7 @@
 #include "platform/testing/printed_pages.h"
 #include "platform/testing/temp_dir.h"
 
+#include <string>
 #include <vector>
 
 namespace testing_support {
@@ -22,7 +23,12 @@ protected:
         dir.mkdirs({"DANE", "FONT"});
         common::ZapiszWybranyFont(common::PLIK_FONTU_DRUKU, 0x000000FF, "Arial", 10, common::STYL_KURSYWA);
     }
-    void TearDown() override { common::resetFonty(); }
+    void TearDown() override
+    {
+        common::resetFonty();
+        // Whatever a printout test prints: no text hides or runs into another.
+        EXPECT_EQ(textsOverOtherTexts(canvas), std::vector<std::string>{});
+    }
 
     // The texts of the printout, page by page.
     std::vector<std::vector<PrintedText>> strony() const { return printedPages(canvas, pixelsPerUnit); }

@@ -1,6 +1,8 @@
 #include "contractors/cash/wydruk_kp.h"
+#include "contractors/cash/slownie.h"
 
 #include "common/fonts/fonty.h"
+#include "platform/testing/printed_pages.h"
 #include "platform/testing/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -196,6 +198,25 @@ TEST_F(WydrukKp, ColourModeRedFramesTealTitleRedParties)
     EXPECT_EQ(morskie, 4);
     const auto t = canvas.entries(Op::Text);
     EXPECT_EQ(t[3].text, "Komu :");
+}
+
+// A long amount in words ends before "Razem": it neither runs into the
+// total nor covers it with its cells.
+TEST_F(WydrukKp, TheWordsLineEndsBeforeTheTotal)
+{
+    dok.razem = "987654321.99";
+    drukuj();
+    const std::string slownie = LiniaSlownie(987654321.99);
+    int linie = 0;
+    for (const auto& e : canvas.entries(Op::Text)) {
+        if (e.text.empty() || slownie.rfind(e.text, 0) != 0 || e.rect.left != 12)
+            continue;
+        ++linie;
+        EXPECT_LT(e.text.size(), slownie.size());
+        EXPECT_LE(e.cells.right, 134);
+    }
+    EXPECT_EQ(linie, 2);
+    EXPECT_EQ(testing_support::textsOverOtherTexts(canvas), std::vector<std::string>{});
 }
 
 TEST_F(WydrukKp, FirstDocumentKeepsTheSlashOfAnEmptySuffix)
