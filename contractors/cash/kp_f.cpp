@@ -5,12 +5,12 @@
 #include "common/numbers/number_text.h"
 #include "contractors/cash/wydruk_kp.h"
 #include "platform/clock.h"
-#include "platform/desktop.h"
 #include "platform/paths.h"
 #include "ui/dialogs.h"
 #include "ui/grid.h"
 #include "ui/guard.h"
 #include "ui/keys.h"
+#include "ui/launch.h"
 #include "ui/messages.h"
 #include "ui/panel_focus.h"
 #include "ui/printer_canvas.h"
@@ -552,7 +552,7 @@ void Tkp_f::SpeedButton4Click()
     }, kp_folder);
 }
 
-void Tkp_f::SpeedButton2Click() { platform::startProgram("calc.exe"); }
+void Tkp_f::SpeedButton2Click() { ui::launch("calc.exe"); }
 
 void Tkp_f::SpeedButton1Click()
 {
