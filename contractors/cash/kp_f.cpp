@@ -335,6 +335,11 @@ void Tkp_f::FormCreate()
     kp_plik_numeru = PlikNumeru(kp_folder, kp_tryb);
     poziom_szefa = CzytajPoziomSzefa(kp_folder);
     UtworzNumeracjeJesliBrak(kp_folder, kp_plik_numeru);
+    // What this kind's next printout will take, never the number another
+    // kind or an earlier opening left on screen.
+    const Tnumer_kpkw_rec nastepny = CzytajNumer(kp_plik_numeru);
+    numerkp->setText(QString::number(nastepny.numer));
+    rozszerzeniekp->setText(QString::fromStdString(nastepny.rozszerzenie.get()));
     if (!Timer1->isActive())
         Timer1->start();
     razem->clear();
