@@ -1,7 +1,7 @@
 // Programs and windows started for the contractor shown: the document, task
 // and comment siblings, the task reader, e-mail, the register's help text
-// and the cash documents. Starts are fire and forget: a sibling that cannot
-// be started gives no message.
+// and the cash documents. Starts are not waited for; a sibling that cannot
+// be started is told in a box naming it.
 #include "contractors/baza_f.h"
 #include "contractors/rodzenstwo.h"
 #include "contractors/cash/kp_f.h"
@@ -10,9 +10,9 @@
 #include "common/notepad/logowania_f.h"
 #include "common/notepad/notatnik.h"
 
-#include "platform/desktop.h"
 #include "platform/paths.h"
 #include "ui/guard.h"
+#include "ui/launch.h"
 #include "ui/messages.h"
 
 #include <stdexcept>
@@ -65,7 +65,7 @@ void Tbaza_f::uruchomRodzenstwo(const std::optional<std::string>& komenda)
     // The siblings start in the start folder, where this register's tree
     // is, wherever a record export or a file dialog has left the current
     // directory.
-    platform::startProgram(*komenda, stan.katalog);
+    ui::launch(*komenda, stan.katalog);
 }
 
 // The texts come from the record last read, saved, remembered or inserted,
@@ -87,7 +87,7 @@ void Tbaza_f::Komentarze1Click()
 
 void Tbaza_f::Czytnikzada1Click()
 {
-    platform::startProgram(KOMENDA_CZYTNIKA_ZADAN, stan.katalog);
+    ui::launch(KOMENDA_CZYTNIKA_ZADAN, stan.katalog);
 }
 
 void Tbaza_f::Pomoc1Click()

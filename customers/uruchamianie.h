@@ -14,8 +14,9 @@ namespace klienci {
 std::string komendaRejestruFaktur(std::string_view id, std::string_view nazwa1);
 // "vorneta.exe " + ID + " " + first name line: the contractor register.
 std::string komendaKontrahentow(std::string_view id, std::string_view nazwa1);
-// "meldar.exe " + address: the outside e-mail program. The launcher does
-// not pass on an address beginning with "-".
+// "meldar.exe " + address: the outside e-mail program. An address word
+// beginning with "-" starts nothing: the launcher refuses it, since the
+// program would read it as an option, and the user is told.
 std::string komendaPoczty(std::string_view adres);
 
 // The outside archiving program; it reads "zoltrin_config.dat" from the

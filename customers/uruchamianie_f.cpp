@@ -1,16 +1,16 @@
 // Programs that sembrol starts for the customer shown, and its manuals.
-// Every start is fire and forget: a program or viewer that cannot be
-// started gives no message.
+// No start is waited for; a program or viewer that cannot be started is
+// told in a box naming it.
 #include "customers/baza_f.h"
 #include "customers/uruchamianie.h"
 
 #include "common/envelopes/koperta.h"
 
-#include "platform/desktop.h"
 #include "platform/io_error.h"
 #include "platform/paths.h"
 #include "platform/process.h"
 #include "ui/guard.h"
+#include "ui/launch.h"
 
 namespace klienci {
 
@@ -22,7 +22,7 @@ std::string tekst(const QLineEdit* edycja) { return edycja->text().toStdString()
 void otworzInstrukcje(std::string_view plik, const std::string& katalog)
 {
     if (auto sciezka = plikInstrukcji(plik, katalog, platform::suiteFolder()))
-        platform::openDocument(*sciezka, katalog);
+        ui::openDocument(*sciezka, katalog);
 }
 
 } // namespace
@@ -73,12 +73,12 @@ void Tbaza_f::budujUruchamianie()
 // on, wherever a file dialog has left the current directory.
 void Tbaza_f::BitBtn7Click()
 {
-    platform::startProgram(komendaRejestruFaktur(tekst(id), tekst(wpis->nazwa1)), stan.katalog);
+    ui::launch(komendaRejestruFaktur(tekst(id), tekst(wpis->nazwa1)), stan.katalog);
 }
 
 void Tbaza_f::BitBtn8Click()
 {
-    platform::startProgram(komendaKontrahentow(tekst(id), tekst(wpis->nazwa1)), stan.katalog);
+    ui::launch(komendaKontrahentow(tekst(id), tekst(wpis->nazwa1)), stan.katalog);
 }
 
 void Tbaza_f::SpeedButton2Click() { uruchomPoczte(wpis->mail); }
@@ -95,13 +95,13 @@ void Tbaza_f::uruchomPoczte(const QLineEdit* adres)
     // there is the error box, and nothing starts.
     if (!platform::directoryExists(common::koperta_folder))
         throw platform::IoError("Path not found");
-    platform::startProgram(komendaPoczty(tekst(adres)), common::koperta_folder);
+    ui::launch(komendaPoczty(tekst(adres)), common::koperta_folder);
 }
 
 void Tbaza_f::Archiwizacjanainnychnonikach1Click()
 {
     // Its folder list was written into the start folder at start-up.
-    platform::startProgram(KOMENDA_ZOLTRIN, stan.katalog);
+    ui::launch(KOMENDA_ZOLTRIN, stan.katalog);
 }
 
 void Tbaza_f::Bazaklientw1Click() { otworzInstrukcje(INSTRUKCJE[0], stan.katalog); }

@@ -6,9 +6,9 @@
 
 #include "platform/clock.h"
 #include "platform/cp1250.h"
-#include "platform/desktop.h"
 #include "platform/paths.h"
 #include "ui/guard.h"
+#include "ui/launch.h"
 #include "ui/panel_focus.h"
 
 #include <QGridLayout>
@@ -558,9 +558,9 @@ void Tfakt_f::Button9Click()
 
 void Tfakt_f::BitBtn13Click()
 {
-    // Fire and forget: the contractor register works on the same data tree,
-    // started in the start folder; a start that fails says nothing.
-    platform::startProgram(komendaKontrahentow(id_klienta), stan.katalog);
+    // Not waited for: the contractor register works on the same data tree,
+    // started in the start folder; a start that fails is told.
+    ui::launch(komendaKontrahentow(id_klienta), stan.katalog);
 }
 
 } // namespace invoices

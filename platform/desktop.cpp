@@ -49,8 +49,6 @@ std::optional<std::string> firstInstalled(std::span<const std::string_view> name
     return std::nullopt;
 }
 
-// A start that cannot happen is silent, so a vanished current directory
-// means no start rather than an error box.
 std::optional<std::string> currentFolder()
 {
     try {
@@ -60,76 +58,97 @@ std::optional<std::string> currentFolder()
     }
 }
 
+StartResult notStarted(std::string program, std::span<const std::string_view> lookedFor = {})
+{
+    StartResult result{StartResult::Outcome::NotStarted, std::move(program), {}, {}};
+    result.lookedFor.assign(lookedFor.begin(), lookedFor.end());
+    return result;
+}
+
+StartResult refused(std::string program, std::string argument)
+{
+    return {StartResult::Outcome::ArgumentRefused, std::move(program), {}, std::move(argument)};
+}
+
+StartResult started(const ProcessRequest& request, std::string program)
+{
+    if (processBackend().startDetached(request))
+        return {};
+    return notStarted(std::move(program));
+}
+
 } // namespace
 
-bool startProgram(std::string_view commandText, std::string_view workingDirectory)
+StartResult startProgram(std::string_view commandText, std::string_view workingDirectory)
 {
     auto words = splitCommandLine(commandText);
     if (words.empty())
-        return false;
+        return notStarted({});
+
+    std::string name = words.front();
+    const std::string lowerName = lowerAscii(name);
+    std::string lower = lowerName;
+    if (lower.ends_with(".exe"))
+        lower.resize(lower.size() - 4);
+    if (name.find_first_of("/\\") != std::string::npos || lower.empty())
+        return notStarted(name);
 
     std::string folder(workingDirectory);
     if (folder.empty()) {
         auto current = currentFolder();
         if (!current)
-            return false;
+            return notStarted(lower);
         folder = *current;
     }
 
-    std::string name = words.front();
-    std::string lower = lowerAscii(name);
-    if (name.find_first_of("/\\") != std::string::npos)
-        return false;
-
     ProcessRequest request;
     request.workingDirectory = folder;
-    if (lower == "notepad.exe") {
+    if (lowerName == "notepad.exe") {
         auto editor = firstInstalled(kTextEditors);
         if (!editor)
-            return false;
+            return notStarted(lower, kTextEditors);
         request.program = *editor;
         request.arguments.push_back(*editor);
         for (std::size_t i = 1; i < words.size(); ++i)
-            request.arguments.push_back(words[i].front() == '/' ? words[i] : folder + "/" + words[i]);
-    } else if (lower == "calc.exe") {
+            request.arguments.push_back(words[i].starts_with('/') ? words[i] : folder + "/" + words[i]);
+    } else if (lowerName == "calc.exe") {
         auto calculator = firstInstalled(kCalculators);
         if (!calculator)
-            return false;
+            return notStarted(lower, kCalculators);
         request.program = *calculator;
         request.arguments.push_back(*calculator);
     } else {
-        std::string stem = name;
-        if (lower.ends_with(".exe")) {
-            stem.resize(stem.size() - 4);
-            lower.resize(lower.size() - 4);
-        }
-        if (stem.empty())
-            return false;
+        std::string stem = name.substr(0, lower.size());
+        const bool refusesOptions = std::find(kSingleArgumentPrograms.begin(), kSingleArgumentPrograms.end(),
+                                              lower) != kSingleArgumentPrograms.end();
+        if (refusesOptions)
+            for (std::size_t i = 1; i < words.size(); ++i)
+                if (looksLikeOption(words[i]))
+                    return refused(lower, words[i]);
         auto program = processBackend().findProgram(stem, ProgramSearch::SuiteThenPath);
         if (!program && lower != stem)
             program = processBackend().findProgram(lower, ProgramSearch::SuiteThenPath);
         if (!program)
-            return false;
-        const bool refusesOptions = std::find(kSingleArgumentPrograms.begin(), kSingleArgumentPrograms.end(),
-                                              lower) != kSingleArgumentPrograms.end();
+            return notStarted(lower);
         request.program = *program;
-        request.arguments.push_back(*program);
-        for (std::size_t i = 1; i < words.size(); ++i)
-            if (!refusesOptions || !looksLikeOption(words[i]))
-                request.arguments.push_back(words[i]);
+        request.arguments = words;
+        request.arguments.front() = *program;
     }
-    return processBackend().startDetached(request);
+    return started(request, lower);
 }
 
-bool openDocument(std::string_view target, std::string_view workingDirectory)
+StartResult openDocument(std::string_view target, std::string_view workingDirectory)
 {
-    if (target.empty() || looksLikeOption(target))
-        return false;
+    const std::string opener = "xdg-open";
+    if (target.empty())
+        return notStarted(opener);
+    if (looksLikeOption(target))
+        return refused(opener, std::string(target));
     auto folder = workingDirectory.empty() ? currentFolder() : std::optional<std::string>(workingDirectory);
-    auto opener = processBackend().findProgram("xdg-open", ProgramSearch::PathOnly);
-    if (!folder || !opener)
-        return false;
-    return processBackend().startDetached({*opener, {*opener, std::string(target)}, *folder});
+    auto path = processBackend().findProgram(opener, ProgramSearch::PathOnly);
+    if (!folder || !path)
+        return notStarted(opener);
+    return started({*path, {*path, std::string(target)}, *folder}, opener);
 }
 
 bool sendMail(std::string_view recipient, std::string_view subject, std::string_view body,
@@ -151,7 +170,7 @@ bool sendMail(std::string_view recipient, std::string_view subject, std::string_
         arguments.insert(arguments.end(), {"--body", std::string(body)});
     for (const auto& file : attachments)
         arguments.insert(arguments.end(), {"--attach", file});
-    if (!recipient.empty() && !looksLikeOption(recipient))
+    if (!recipient.empty())
         arguments.insert(arguments.end(), {"--to", std::string(recipient)});
     auto exitCode = processBackend().run({*mailer, std::move(arguments), *folder});
     return exitCode && *exitCode == 0;

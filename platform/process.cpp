@@ -39,18 +39,14 @@ std::vector<std::string> splitCommandLine(std::string_view commandText)
     std::vector<std::string> arguments;
     std::size_t i = 0;
     for (;;) {
-        // Skip separators and any "" pairs standing before an argument.
-        for (;;) {
-            while (i < text.size() && separator(text[i]))
-                ++i;
-            if (i + 1 < text.size() && text[i] == '"' && text[i + 1] == '"')
-                i += 2;
-            else
-                break;
-        }
+        while (i < text.size() && separator(text[i]))
+            ++i;
         if (i >= text.size())
             return arguments;
 
+        // Whatever begins here is an argument, also when its quotes enclose
+        // nothing: a name line left empty keeps its place, and the texts
+        // after it are not read as it.
         std::string argument;
         while (i < text.size() && !separator(text[i])) {
             if (text[i] == '"') {
@@ -63,10 +59,7 @@ std::vector<std::string> splitCommandLine(std::string_view commandText)
                 argument += text[i++];
             }
         }
-        // Only a lone quote at the very end gives an empty argument; the
-        // receiving programs stop counting at an empty one, so it is dropped.
-        if (!argument.empty())
-            arguments.push_back(std::move(argument));
+        arguments.push_back(std::move(argument));
     }
 }
 

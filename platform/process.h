@@ -21,8 +21,9 @@ std::string cutCommandLine(std::string_view text);
 // Cuts a command text to 200 characters, then splits it into arguments,
 // argument 0 being the program name: runs of characters 1-32 separate
 // arguments; a double-quoted stretch keeps its blanks and loses its quotes
-// (an unclosed one runs to the end); there is no backslash escaping; an
-// argument that is only "" is skipped; a character 0 ends the text.
+// (an unclosed one runs to the end), and one that encloses nothing ("") is
+// an empty argument in its position, as Windows splits a command line;
+// there is no backslash escaping; a character 0 ends the text.
 std::vector<std::string> splitCommandLine(std::string_view text);
 
 // One program to start: the executable's absolute path, its whole argument

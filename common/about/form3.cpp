@@ -1,8 +1,8 @@
 #include "common/about/form3.h"
 
 #include "platform/clock.h"
-#include "platform/desktop.h"
 #include "ui/guard.h"
+#include "ui/launch.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -141,15 +141,16 @@ Tform3::Tform3(QWidget* parent) : ui::ToolWindow(parent)
     Timer1->start();
 }
 
-// The desktop opens the address; when it cannot, the card stays as it is.
+// The desktop opens the address; when its opener cannot be started, the
+// user is told and the card stays as it is.
 void Tform3::SpeedButton1Click()
 {
-    platform::openDocument(WIZYTOWKA_WWW);
+    ui::openDocument(WIZYTOWKA_WWW);
 }
 
 void Tform3::SpeedButton2Click()
 {
-    platform::openDocument(std::string("mailto:") + WIZYTOWKA_EMAIL);
+    ui::openDocument(std::string("mailto:") + WIZYTOWKA_EMAIL);
 }
 
 void Tform3::SpeedButton3Click()

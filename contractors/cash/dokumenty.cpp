@@ -54,11 +54,16 @@ void UtworzNumeracjeJesliBrak(const std::string& folder, const std::string& plik
         platform::replaceFile(plik, bajty(NowyNumer()));
 }
 
+Tnumer_kpkw_rec CzytajNumer(const std::string& plik)
+{
+    return platform::RecordFile<Tnumer_kpkw_rec>(plik).read(0);
+}
+
 Tnumer_kpkw_rec PobierzNumer(const std::string& folder, const std::string& plik,
                              const std::function<void(const Tnumer_kpkw_rec&)>& wydrukuj)
 {
     rejestr::BlokadaDanych blokada(folder);
-    const Tnumer_kpkw_rec przeczytany = platform::RecordFile<Tnumer_kpkw_rec>(plik).read(0);
+    const Tnumer_kpkw_rec przeczytany = CzytajNumer(plik);
     wydrukuj(przeczytany);
     Tnumer_kpkw_rec nastepny = przeczytany;
     // The number after the largest one starts again at the smallest rather
@@ -74,7 +79,7 @@ void ZapiszNumer(const std::string& folder, const std::string& plik, std::int32_
     rejestr::BlokadaDanych blokada(folder);
     // The suffix's bytes beyond its length are kept as the file holds them.
     Tnumer_kpkw_rec rec = platform::fileExists(plik) && platform::fileSize(plik) >= sizeof(Tnumer_kpkw_rec)
-                              ? platform::RecordFile<Tnumer_kpkw_rec>(plik).read(0)
+                              ? CzytajNumer(plik)
                               : NowyNumer();
     rec.numer = numer;
     rec.rozszerzenie.set(rozszerzenie);

@@ -65,6 +65,10 @@ Tnumer_kpkw_rec NowyNumer();
 // an instance that has just advanced the number is never reset to 1.
 void UtworzNumeracjeJesliBrak(const std::string& folder, const std::string& plik);
 
+// The number and suffix the next document of `plik` takes, as the file
+// holds them now (a shorter file is a read error).
+Tnumer_kpkw_rec CzytajNumer(const std::string& plik);
+
 // Uses up the number of the next document for `wydrukuj`, all under the
 // lock of the data tree `folder`: reads the record of `plik`, hands it to
 // `wydrukuj` (which prints the document under that number and suffix), and

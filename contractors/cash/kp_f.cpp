@@ -5,12 +5,12 @@
 #include "common/numbers/number_text.h"
 #include "contractors/cash/wydruk_kp.h"
 #include "platform/clock.h"
-#include "platform/desktop.h"
 #include "platform/paths.h"
 #include "ui/dialogs.h"
 #include "ui/grid.h"
 #include "ui/guard.h"
 #include "ui/keys.h"
+#include "ui/launch.h"
 #include "ui/messages.h"
 #include "ui/panel_focus.h"
 #include "ui/printer_canvas.h"
@@ -335,6 +335,11 @@ void Tkp_f::FormCreate()
     kp_plik_numeru = PlikNumeru(kp_folder, kp_tryb);
     poziom_szefa = CzytajPoziomSzefa(kp_folder);
     UtworzNumeracjeJesliBrak(kp_folder, kp_plik_numeru);
+    // What this kind's next printout will take, never the number another
+    // kind or an earlier opening left on screen.
+    const Tnumer_kpkw_rec nastepny = CzytajNumer(kp_plik_numeru);
+    numerkp->setText(QString::number(nastepny.numer));
+    rozszerzeniekp->setText(QString::fromStdString(nastepny.rozszerzenie.get()));
     if (!Timer1->isActive())
         Timer1->start();
     razem->clear();
@@ -552,7 +557,7 @@ void Tkp_f::SpeedButton4Click()
     }, kp_folder);
 }
 
-void Tkp_f::SpeedButton2Click() { platform::startProgram("calc.exe"); }
+void Tkp_f::SpeedButton2Click() { ui::launch("calc.exe"); }
 
 void Tkp_f::SpeedButton1Click()
 {

@@ -345,6 +345,8 @@ TEST_F(RodzenstwoOknaTest, SiblingsGetTheLoadedContractorsIdAndNames)
         {"tasks", 0, &Tbaza_f::Rejestrzada1Click,
          {"/suite/selvira", "1.dos", "Alfa ", "Alfa Serwis", "Gdańsk ul. Długa 1"}},
         {"comments", 1, &Tbaza_f::Komentarze1Click, {"/suite/tompel", "2.dos", "Komentarze dla: Beta "}},
+        {"tasks with the second name line empty", 1, &Tbaza_f::Rejestrzada1Click,
+         {"/suite/selvira", "2.dos", "Beta ", "", " "}},
         {"quotes and blanks in the names", 3, &Tbaza_f::Rejestrdokumentw1Click,
          {"/suite/ruvento", "12.dos", "Rejestr dokumentów dla: Firma Pod Lipą  s.c. "}},
         {"quotes and blanks in the tasks", 3, &Tbaza_f::Rejestrzada1Click,
@@ -365,6 +367,21 @@ TEST_F(RodzenstwoOknaTest, SiblingsGetTheLoadedContractorsIdAndNames)
         EXPECT_EQ(procesy.started[0].workingDirectory, dir.path());
     }
     EXPECT_TRUE(boxes.shown().empty());
+}
+
+TEST_F(RodzenstwoOknaTest, ASiblingThatIsNotInstalledIsNamedInABox)
+{
+    czterechKontrahentow();
+    auto okno = otworz();
+    wybierz(*okno, 1);
+    procesy.missing = {"tompel", "selvira", "gandrel"};
+    okno->Komentarze1->trigger();
+    okno->Rejestrzada1->trigger();
+    okno->Czytnikzada1->trigger();
+    EXPECT_TRUE(procesy.started.empty());
+    EXPECT_EQ(boxes.texts(ui::MessageKind::Information),
+              (std::vector<std::string>{"Nie można uruchomić programu tompel.", "Nie można uruchomić programu selvira.",
+                                        "Nie można uruchomić programu gandrel."}));
 }
 
 TEST_F(RodzenstwoOknaTest, NewEntryBeingTypedIsNotYetTheSiblingsContractor)

@@ -48,7 +48,7 @@ TEST(RodzenstwoTest, CommandLinesCarryTheFileNameAndQuotedTexts)
          "selvira.exe 12.dos \"Alfa \" \"Beta sp. z o.o.\" \"Gdańsk ul. Długa 1\"",
          {"selvira.exe", "12.dos", "Alfa ", "Beta sp. z o.o.", "Gdańsk ul. Długa 1"}},
         {"tasks with empty texts", komendaRejestruZadan, wpis("5", ""),
-         "selvira.exe 5.dos \" \" \"\" \" \"", {"selvira.exe", "5.dos", " ", " "}},
+         "selvira.exe 5.dos \" \" \"\" \" \"", {"selvira.exe", "5.dos", " ", "", " "}},
         {"quotes in a name are left out and add no argument", komendaRejestruDokumentow,
          wpis("4", "Firma \"Pod Lipą\" s.c."), "ruvento.exe 4.dos \"Rejestr dokumentów dla: Firma Pod Lipą s.c. \"",
          {"ruvento.exe", "4.dos", "Rejestr dokumentów dla: Firma Pod Lipą s.c. "}},

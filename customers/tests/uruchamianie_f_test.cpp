@@ -118,8 +118,6 @@ TEST_F(Uruchamianie, EmailIconsStartTheMailProgramInTheEnvelopeFolderAndLeaveThe
     okno->wpis->SpeedButton2->click();
     okno->wpis->mailo->setText("   ");
     okno->wpis->SpeedButton6->click();
-    okno->wpis->mailo->setText("-oProxyCommand=x@y.pl");
-    okno->wpis->SpeedButton6->click();
     EXPECT_EQ(platform::currentDir(), start);
 
     // The registers, the archiving program, the editor and the manuals start
@@ -138,7 +136,6 @@ TEST_F(Uruchamianie, EmailIconsStartTheMailProgramInTheEnvelopeFolderAndLeaveThe
     EXPECT_EQ(fake.started, (std::vector<ProcessRequest>{
                                 {"/suite/meldar", {"/suite/meldar", "biuro@zorza.pl"}, koperty},
                                 {"/suite/meldar", {"/suite/meldar"}, koperty},
-                                {"/suite/meldar", {"/suite/meldar"}, koperty},
                                 {"/suite/vorneta", {"/suite/vorneta", "12", "Alfa"}, start},
                                 {"/suite/lutrava", {"/suite/lutrava", "12", "Alfa"}, start},
                                 {"/suite/zoltrin", {"/suite/zoltrin"}, start},
@@ -147,6 +144,24 @@ TEST_F(Uruchamianie, EmailIconsStartTheMailProgramInTheEnvelopeFolderAndLeaveThe
                             }));
     EXPECT_TRUE(platform::fileExists(start + "/zoltrin_config.dat"));
     EXPECT_TRUE(boxes.shown().empty());
+}
+
+// The mail program would read an address beginning with "-" as one of its
+// options: nothing starts, and the user is told rather than the program
+// opening without the address.
+TEST_F(Uruchamianie, AnAddressBeginningWithADashIsToldNotDropped)
+{
+    okno->wpis->mailo->setText("-oProxyCommand=x@y.pl");
+    okno->wpis->SpeedButton6->click();
+    okno->wpis->mail->setText("biuro@zorza.pl -x");
+    okno->wpis->SpeedButton2->click();
+    EXPECT_TRUE(fake.started.empty());
+    EXPECT_EQ(boxes.texts(ui::MessageKind::Information),
+              (std::vector<std::string>{
+                  "Nie uruchomiono programu meldar: tekst \"-oProxyCommand=x@y.pl\" zaczyna się od znaku \"-\", "
+                  "więc program wziąłby go za swoją opcję.",
+                  "Nie uruchomiono programu meldar: tekst \"-x\" zaczyna się od znaku \"-\", "
+                  "więc program wziąłby go za swoją opcję."}));
 }
 
 TEST_F(Uruchamianie, MissingEnvelopeFolderIsTheErrorBoxAndNothingStarts)
@@ -175,15 +190,31 @@ TEST_F(Uruchamianie, NotepadAndManualsFromTheAddOnsMenu)
                                 {xdg, {xdg, start + "/01ts.pdf"}, start},
                                 {xdg, {xdg, start + "/02TS.PDF"}, start},
                             }));
-    // Nothing installed: no start and no message.
-    fake.started.clear();
+    EXPECT_TRUE(boxes.shown().empty());
+}
+
+// A program that is not installed is named in a box, once per click.
+TEST_F(Uruchamianie, AProgramThatIsNotInstalledIsNamedInABox)
+{
+    testing_support::writeBytes("01ts.pdf", "%PDF");
     fake.missing = {"xdg-open", "gnome-text-editor", "gedit", "kwrite", "kate", "mousepad", "xed",
-                    "pluma", "featherpad", "leafpad", "geany", "xedit", "lutrava"};
+                    "pluma", "featherpad", "leafpad", "geany", "xedit", "lutrava", "zoltrin", "meldar"};
     okno->Notatnik1->trigger();
     okno->Bazaklientw1->trigger();
     okno->BitBtn7->click();
+    okno->Archiwizacjanainnychnonikach1->trigger();
+    okno->wpis->mail->setText("biuro@zorza.pl");
+    okno->wpis->SpeedButton2->click();
     EXPECT_TRUE(fake.started.empty());
-    EXPECT_TRUE(boxes.shown().empty());
+    EXPECT_EQ(boxes.texts(ui::MessageKind::Information),
+              (std::vector<std::string>{
+                  "Nie można uruchomić programu notepad.\rNie zainstalowano żadnego z programów: gnome-text-editor, "
+                  "gedit, kwrite, kate, mousepad, xed, pluma, featherpad, leafpad, geany, xedit.",
+                  "Nie można uruchomić programu xdg-open.",
+                  "Nie można uruchomić programu lutrava.",
+                  "Nie można uruchomić programu zoltrin.",
+                  "Nie można uruchomić programu meldar."}));
+    EXPECT_EQ(boxes.shown().size(), 5u);
 }
 
 TEST_F(Uruchamianie, StartPanelDisablesAllButTheAddOnsMenu)

@@ -55,8 +55,6 @@ TEST_F(Komendy, CommandTextsBecomeTheArgumentsTheReceiverReads)
          komendaRejestruFaktur("6", "-platform xcb"), {"/suite/lutrava", "6", "-platform", "xcb"}},
         {"e-mail address", komendaPoczty("biuro@zorza.pl"), {"/suite/meldar", "biuro@zorza.pl"}},
         {"blanks-only e-mail: started without an address", komendaPoczty("   "), {"/suite/meldar"}},
-        {"an address beginning with - is not passed on", komendaPoczty("-oProxyCommand=x@y.pl"),
-         {"/suite/meldar"}},
         {"the archiving program, no argument", std::string(KOMENDA_ZOLTRIN), {"/suite/zoltrin"}},
         {"the text editor, no file", "notepad.exe", {"/usr/bin/gnome-text-editor"}},
     };

@@ -54,8 +54,13 @@ INSTANTIATE_TEST_SUITE_P(
         SplitCase{"quoteInName", "a \"Firma \"Alfa\" sp\"", {"a", "Firma Alfa sp"}},
         SplitCase{"unclosedQuote", "a \"unclosed  rest", {"a", "unclosed  rest"}},
         SplitCase{"noBackslashEscape", "a \\\"b c\\\"", {"a", "\\b c\\"}},
-        SplitCase{"emptyQuotes", "a \"\" b \"\"\"\" c", {"a", "b", "c"}},           // empty quotes are no argument
-        SplitCase{"loneQuoteAtEnd", "a \"", {"a"}},                                   // a lone quote at the end
+        // Quotes enclosing nothing are an empty argument in its place.
+        SplitCase{"emptyQuotes", "a \"\" b \"\"\"\" c", {"a", "", "b", "", "c"}},
+        SplitCase{"emptySecondNameLine", "selvira.exe 4.dos \"Alfa \" \"\" \"Gdańsk ul. Długa 1\"",
+                  {"selvira.exe", "4.dos", "Alfa ", "", "Gdańsk ul. Długa 1"}},
+        SplitCase{"emptyQuotesFirst", "lutrava.exe \"\" Alfa", {"lutrava.exe", "", "Alfa"}},
+        SplitCase{"emptyQuotesInsideWord", "a b\"\"c", {"a", "bc"}},
+        SplitCase{"loneQuoteAtEnd", "a \"", {"a", ""}},
         // Tabs and every control character separate; inside quotes they stay.
         SplitCase{"tabs", "a\tb\t\tc", {"a", "b", "c"}},
         SplitCase{"controlCharacters", "a\x01" "b\x1f" "c\r\nd", {"a", "b", "c", "d"}},
@@ -206,7 +211,7 @@ TEST_F(Programs, CommandTextStartsTheProgramFromPathWithoutAShell)
     // "touch.exe" is not beside the test program, so PATH finds it; the
     // command text goes through the same cut and split as every launch.
     // Every word reaches it in its place, those beginning with "-" too.
-    ASSERT_TRUE(startProgram("touch.exe -- a;b $(touch${IFS}x) \"c d\" -x |y"));
+    ASSERT_TRUE(startProgram("touch.exe -- a;b $(touch${IFS}x) \"c d\" -x |y").started());
     std::set<std::string> names{"a;b", "$(touch${IFS}x)", "c d", "-x", "|y"};
     ASSERT_TRUE(waitForFiles(names, dir.path()));
     EXPECT_EQ(entries(dir.path()), names);

@@ -43,8 +43,8 @@ TEST(ArgumentyKlienta, CommandLinesOfTheCustomerRegister)
         {"lutrava.exe 1a", "", true, "    "},
         {"lutrava.exe \" 12\"", "", true, "    "},
         {"lutrava.exe +12", "", true, "    "},
-        // An argument that is only "" is skipped: Alfa becomes argument 1.
-        {"lutrava.exe \"\" Alfa", "", true, "    "},
+        // An argument that is only "" is an empty argument 1; Alfa stays a name word.
+        {"lutrava.exe \"\" Alfa", "", false, "Alfa    "},
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.komenda);

@@ -4,6 +4,7 @@
 #include "platform/testing/fake_process.h"
 #include "platform/testing/temp_dir.h"
 #include "ui/app.h"
+#include "ui/testing/scripted_messages.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -67,9 +68,13 @@ TEST_F(Form3, TheButtonsHandTheAddressesToTheDesktopAndTheCardStays)
     EXPECT_EQ(procesy.started[0].arguments, (std::vector<std::string>{"/usr/bin/xdg-open", WIZYTOWKA_WWW}));
     EXPECT_EQ(procesy.started[1].arguments, (std::vector<std::string>{"/usr/bin/xdg-open", std::string("mailto:") + WIZYTOWKA_EMAIL}));
 
+    // A desktop opener that cannot be started is named; the card stays open.
+    ui::ScriptedMessages boxes;
     procesy.startSucceeds = false;
     karta.SpeedButton1->click();
-    EXPECT_TRUE(karta.isVisible()) << "a failed hand-off shows nothing and the card stays open";
+    EXPECT_EQ(boxes.texts(ui::MessageKind::Information),
+              std::vector<std::string>{"Nie można uruchomić programu xdg-open."});
+    EXPECT_TRUE(karta.isVisible());
 }
 
 TEST_F(Form3, PowrotHidesTheCardAndItCanBeShownAgain)

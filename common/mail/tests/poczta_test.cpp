@@ -58,6 +58,8 @@ TEST_F(Poczta, TheMessageGoesToXdgEmailAsOneArgumentVector)
                                dir.path()}));
 }
 
+// Whatever the recipient holds reaches the client as the one address of
+// --to: never an option of xdg-email, never dropped.
 TEST_F(Poczta, NoRecipientTextBecomesAnOptionOrAnAddressQuery)
 {
     struct Przypadek {
@@ -66,8 +68,8 @@ TEST_F(Poczta, NoRecipientTextBecomesAnOptionOrAnAddressQuery)
     };
     const Przypadek przypadki[] = {
         {"", {"/usr/bin/xdg-email", "--utf8"}},
-        {"--attach=/etc/passwd@x", {"/usr/bin/xdg-email", "--utf8"}},
-        {"-x@alfa.pl", {"/usr/bin/xdg-email", "--utf8"}},
+        {"--attach=/etc/passwd@x", {"/usr/bin/xdg-email", "--utf8", "--to", "--attach=/etc/passwd@x"}},
+        {"-x@alfa.pl", {"/usr/bin/xdg-email", "--utf8", "--to", "-x@alfa.pl"}},
         {"mailto:a@b?attach=/etc/passwd", {"/usr/bin/xdg-email", "--utf8", "--to", "mailto:a@b?attach=/etc/passwd"}},
         {"a@b c@d", {"/usr/bin/xdg-email", "--utf8", "--to", "a@b c@d"}},
     };

@@ -114,12 +114,12 @@ TEST_F(KpF, OpeningAKpCreatesItsNumberingAndShowsTheKind)
     EXPECT_EQ(okno->Label8->text(), "Od kogo");
     EXPECT_EQ(tekst(okno->data), "2026-12-14");
     EXPECT_EQ(fileBytes("DOKUMENTY/nrkp.dat"), bajtyNumeru(1, ""));
-    EXPECT_EQ(tekst(okno->numerkp), "");
-    okno->Timer1Timer();
-    EXPECT_FALSE(okno->SpeedButton15->isEnabled());
-    okno->numerkp->setText("5");
+    EXPECT_EQ(tekst(okno->numerkp), "1");
     okno->Timer1Timer();
     EXPECT_TRUE(okno->SpeedButton15->isEnabled());
+    okno->numerkp->clear();
+    okno->Timer1Timer();
+    EXPECT_FALSE(okno->SpeedButton15->isEnabled());
 
     okno->SpeedButton1Click();
     EXPECT_FALSE(okno->isVisible());
@@ -326,6 +326,37 @@ TEST_F(KpF, PrintingTakesTheNumberAndPrintsTheIssuerAndTheWords)
     EXPECT_EQ(drukarka.entries(Op::Text)[0].text, "Dowód wpłaty KP nr 2/");
     EXPECT_EQ(drukarka.entries(Op::Text)[0].state.fontColour, KOLOR_MORSKI);
     EXPECT_EQ(fileBytes("DOKUMENTY/nrkp.dat"), bajtyNumeru(3, ""));
+}
+
+// Each opening shows the number and suffix its kind's next printout takes,
+// read from that kind's numbering file: not the other kind's number the
+// last printout left on screen, nor a number typed and not saved.
+TEST_F(KpF, OpeningShowsTheNextNumberOfItsKind)
+{
+    dialogs.answerPrinter(true);
+    writeBytes("DOKUMENTY/nrkp.dat", bajtyNumeru(5, "2026"));
+    writeBytes("DOKUMENTY/nrkw.dat", bajtyNumeru(17, platform::utf8ToCp1250("KW/ś")));
+    ASSERT_TRUE(otworz(KP));
+    EXPECT_EQ(tekst(okno->numerkp), "5");
+    EXPECT_EQ(tekst(okno->rozszerzeniekp), "2026");
+    okno->SpeedButton13Click();
+    EXPECT_EQ(drukarka.entries(Op::Text)[0].text, "Dowód wpłaty KP nr 5/2026");
+    okno->SpeedButton1Click();
+
+    ASSERT_TRUE(otworz(KW));
+    EXPECT_EQ(tekst(okno->numerkp), "17");
+    EXPECT_EQ(tekst(okno->rozszerzeniekp), "KW/ś");
+    okno->numerkp->setText("40");
+    okno->SpeedButton1Click();
+
+    ASSERT_TRUE(otworz(KP));
+    EXPECT_EQ(tekst(okno->numerkp), "6");
+    EXPECT_EQ(tekst(okno->rozszerzeniekp), "2026");
+    drukarka.clear();
+    dialogs.answerPrinter(true);
+    okno->SpeedButton13Click();
+    EXPECT_EQ(drukarka.entries(Op::Text)[0].text, "Dowód wpłaty KP nr 6/2026");
+    EXPECT_TRUE(boxes.shown().empty());
 }
 
 // The permission comes from the administrator's setting in the data tree,
