@@ -135,7 +135,7 @@ void Tfakt_f::tabelaDblClick()
 }
 
 // Enter works out the current row, the sums and the dated rows; "," is
-// typed as "." in every column.
+// typed as "." in the number columns (the date and the remarks keep it).
 void Tfakt_f::tabelaKeyPress(char32_t& klawisz)
 {
     if (klawisz == U'\r') {
@@ -147,7 +147,8 @@ void Tfakt_f::tabelaKeyPress(char32_t& klawisz)
             ustaw(*f);
         });
     }
-    if (klawisz == U',')
+    const int kolumna = tabela->currentColumn();
+    if (klawisz == U',' && kolumna >= kolWplataWal && kolumna <= kolRoznicaPlus)
         klawisz = static_cast<char32_t>(numbers::commaToPoint(','));
 }
 

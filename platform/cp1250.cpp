@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <unicode/normalizer2.h>
+#include <unicode/unistr.h>
 
 namespace platform {
 namespace {
@@ -94,6 +96,29 @@ char32_t nextCodePoint(std::string_view s, std::size_t& i)
     return cp;
 }
 
+// Text composed (Unicode NFC): a letter followed by combining accents, as a
+// PDF or a file name often gives "Łódź", becomes the one character the code
+// page holds. No character below U+0300 changes under NFC, so a text
+// without one is left as it is, without the cost of ICU.
+std::u32string composed(std::u32string text)
+{
+    if (std::none_of(text.begin(), text.end(), [](char32_t cp) { return cp >= 0x300; }))
+        return text;
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Normalizer2* nfc = icu::Normalizer2::getNFCInstance(status);
+    if (U_FAILURE(status))
+        return text;
+    const icu::UnicodeString in =
+        icu::UnicodeString::fromUTF32(reinterpret_cast<const UChar32*>(text.data()), static_cast<int32_t>(text.size()));
+    const icu::UnicodeString out = nfc->normalize(in, status);
+    if (U_FAILURE(status))
+        return text;
+    std::u32string result(static_cast<std::size_t>(out.countChar32()), U'\0');
+    UErrorCode toStatus = U_ZERO_ERROR;
+    out.toUTF32(reinterpret_cast<UChar32*>(result.data()), static_cast<int32_t>(result.size()), toStatus);
+    return U_FAILURE(toStatus) ? text : result;
+}
+
 } // namespace
 
 std::string cp1250ToUtf8(std::string_view bytes)
@@ -112,10 +137,11 @@ std::string cp1250ToUtf8(std::string_view bytes)
 
 std::string utf8ToCp1250(std::string_view utf8)
 {
+    if (std::all_of(utf8.begin(), utf8.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return std::string(utf8);
     std::string out;
     out.reserve(utf8.size());
-    for (std::size_t i = 0; i < utf8.size();) {
-        char32_t cp = nextCodePoint(utf8, i);
+    for (char32_t cp : composed(utf8ToU32(utf8))) {
         if (cp < 0x80) {
             out += static_cast<char>(cp);
         } else {

@@ -10,8 +10,10 @@ namespace platform {
 // a round trip.
 std::string cp1250ToUtf8(std::string_view bytes);
 
-// UTF-8 -> Windows-1250. A character the code page cannot hold, or a broken
-// UTF-8 sequence, becomes "?".
+// UTF-8 -> Windows-1250, the text composed first (Unicode NFC), so letters
+// typed or pasted with combining accents are stored as the code page's own
+// letters. A character the code page cannot hold, or a broken UTF-8
+// sequence, becomes "?".
 std::string utf8ToCp1250(std::string_view utf8);
 
 // UTF-8 <-> code points, for widths counted in characters.

@@ -359,6 +359,7 @@ private:
     void polaczStan(); // connects the window-state handlers (okno_stan.cpp)
     void polaczZapis(); // connects the save/add/delete handlers (okno_zapis.cpp)
     void pokazListePoZmianie(const QString& tekst);
+    void zostawWpisane(const QString& tekst, bool jest);
 
     bool zaznaczanie_ = false; // a selection made by code is under way
 

@@ -10,9 +10,10 @@ namespace rejestr {
 
 namespace {
 
-const QString ZMIENIONY_ZAPIS =
-    "Wpis został w międzyczasie zmieniony lub usunięty w innym oknie programu. "
-    "Zmiany nie zostały zapisane, lista zostanie zbudowana od nowa.";
+const QString USUNIETY_ZAPIS =
+    "Wpis został w międzyczasie usunięty w innym oknie programu. Zmiany nie zostały zapisane "
+    "i pozostają w oknie; aby zapisać je jako nowy wpis, wybierz \"Zapamiętaj wpis\", "
+    "dodaj nowy wpis i wybierz \"Wstaw wpis\".";
 const QString ZMIENIONY_USUWANIE =
     "Wpis został w międzyczasie zmieniony lub usunięty w innym oknie programu. "
     "Nic nie usunięto, lista zostanie zbudowana od nowa.";
@@ -46,30 +47,41 @@ void OknoRejestru::pokazListePoZmianie(const QString& tekst)
     listaClick();
 }
 
+// Nothing was written (another instance deleted the entry or saved it
+// meanwhile): the user is told, the list shows the file as it is now, and
+// everything typed stays in the window. The entry's line is selected while
+// it is still in the file.
+void OknoRejestru::zostawWpisane(const QString& tekst, bool jest)
+{
+    ui::messages().information(tekst);
+    BudujListe();
+    zaznaczLinie(jest && stan.wybrany_indeks < static_cast<int>(linie.size()) ? stan.wybrany_indeks : -1);
+}
+
 void OknoRejestru::BitBtn2Click()
 {
     const bool dodawanie = stan.tryb_dodawania == 1;
     if (ui::messages().question(dodawanie ? "Zapisać nowe dane ?" : "Zapisać zmiany w danych ?")) {
         PodstawDoPliku();
         ustawDateModyfikacji(tekstDatyModyfikacji());
-        int wiersz = stan.wybrany_indeks;
         if (dodawanie) {
-            wiersz = static_cast<int>(zapiszNowyWpis(stan));
+            zapiszNowyWpis(stan);
             // The ID another instance took meanwhile is not shown for it.
             id->setText(QString::fromStdString(naglowek(stan.rekord.data()).id.get()));
         } else {
             switch (zapiszZmienionyWpis(stan)) {
             case WynikZapisu::zapisany:
                 break;
-            case WynikZapisu::nie_na_miejscu:
-                pokazListePoZmianie(ZMIENIONY_ZAPIS);
+            case WynikZapisu::usuniety:
+                zostawWpisane(USUNIETY_ZAPIS, false);
                 return;
             case WynikZapisu::zmieniony:
-                // The typed edits stay in the window.
-                ui::messages().information(ZMIENIONY_W_INNYM);
+                zostawWpisane(ZMIENIONY_W_INNYM, true);
                 return;
             }
         }
+        // Where the entry stands now (another instance may have moved it).
+        const int wiersz = stan.wybrany_indeks;
         Wyswietl();
         BudujListe();
         // The rebuilt list holds every entry in file order: line n is

@@ -89,6 +89,15 @@ public:
     // no record does.
     const std::byte* znajdz(const std::string& id)
     {
+        const std::optional<std::uint64_t> p = pozycja(id);
+        if (!p)
+            return nullptr;
+        plik_.readAt(*p * rozmiar_, rek_.data(), rozmiar_);
+        return rek_.data();
+    }
+    // Where the first record carrying `id` stands now.
+    std::optional<std::uint64_t> pozycja(const std::string& id)
+    {
         if (!zebrane_) {
             zebrane_ = true;
             platform::readRecordBlocks(plik_, rozmiar_, 0, liczba_, platform::recordsPerBlock(rozmiar_),
@@ -100,9 +109,8 @@ public:
         }
         auto it = gdzie_.find(id);
         if (it == gdzie_.end())
-            return nullptr;
-        plik_.readAt(it->second * rozmiar_, rek_.data(), rozmiar_);
-        return rek_.data();
+            return std::nullopt;
+        return it->second;
     }
 
 private:
@@ -115,6 +123,12 @@ private:
 };
 
 } // namespace
+
+std::optional<std::uint64_t> pozycjaPoId(const platform::InputFile& plik, std::size_t rozmiar,
+                                         const std::byte* rekord)
+{
+    return Szukacz(plik, rozmiar, plik.size() / rozmiar).pozycja(kluczId(rekord));
+}
 
 void WpisyListy::dlaKazdego(const std::function<void(const std::byte*)>& fn) const
 {

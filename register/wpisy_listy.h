@@ -6,10 +6,22 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+namespace platform {
+class InputFile;
+}
+
 namespace rejestr {
+
+// The 0-based position of the first record of the open data file `plik`
+// that carries the ID of `rekord` (the search for an entry that another
+// instance moved: the whole file read once, in blocks); none when no record
+// does.
+std::optional<std::uint64_t> pozycjaPoId(const platform::InputFile& plik, std::size_t rozmiar,
+                                         const std::byte* rekord);
 
 class WpisyListy {
 public:

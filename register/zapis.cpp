@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
 
@@ -132,14 +133,26 @@ bool wpisNaMiejscu(const Rejestr& r, std::int64_t pozycja)
 WynikZapisu zapiszZmienionyWpis(Rejestr& r)
 {
     BlokadaDanych blokada(r.katalog);
-    if (!wpisNaMiejscu(r, r.biezacy_indeks))
-        return WynikZapisu::nie_na_miejscu;
-    const std::uint64_t gdzie = static_cast<std::uint64_t>(r.biezacy_indeks) * r.rozmiar();
+    if (!r.wpis_wczytany || r.rekord_wczytany.size() != r.rozmiar())
+        return WynikZapisu::usuniety;
+    std::optional<std::uint64_t> pozycja;
     std::vector<std::byte> teraz(r.rozmiar());
-    platform::readAt(r.sciezkaDanych(), gdzie, teraz.data(), teraz.size());
+    {
+        const platform::InputFile dane(r.sciezkaDanych());
+        if (wpisNaMiejscu(r, r.biezacy_indeks))
+            pozycja = static_cast<std::uint64_t>(r.biezacy_indeks);
+        else
+            pozycja = pozycjaPoId(dane, r.rozmiar(), r.rekord_wczytany.data());
+        if (!pozycja)
+            return WynikZapisu::usuniety;
+        dane.readAt(*pozycja * r.rozmiar(), teraz.data(), teraz.size());
+    }
+    // Where it stands now, so the window selects its line again.
+    r.biezacy_indeks = static_cast<std::int32_t>(*pozycja);
+    r.wybrany_indeks = r.biezacy_indeks;
     if (teraz != r.rekord_wczytany)
         return WynikZapisu::zmieniony;
-    platform::writeAt(r.sciezkaDanych(), gdzie, r.rekord.data(), r.rozmiar());
+    platform::writeAt(r.sciezkaDanych(), *pozycja * r.rozmiar(), r.rekord.data(), r.rozmiar());
     r.rekord_wczytany = r.rekord;
     if (auto id = liczbaId(r.rekord.data()))
         r.najwyzsze_id = std::max(r.najwyzsze_id, *id);

@@ -55,12 +55,15 @@ std::int64_t zapiszNowyWpis(Rejestr& r);
 // (inside the file, same `id` as when it was loaded).
 bool wpisNaMiejscu(const Rejestr& r, std::int64_t pozycja);
 
-// Saving the loaded entry back over itself at biezacy_indeks, under the
-// lock. Nothing is written when that position no longer holds the loaded
-// entry (another instance deleted or sorted, or no entry is loaded), nor
-// when it holds it with other bytes than were loaded (another instance
-// saved it meanwhile: writing would undo that save).
-enum class WynikZapisu { zapisany, nie_na_miejscu, zmieniony };
+// Saving the loaded entry back over itself, under the lock: at
+// biezacy_indeks while that position holds its ID, otherwise where another
+// instance moved it (a sort, a deletion before it), found by its ID; then
+// biezacy_indeks and wybrany_indeks become that position. Nothing is written
+// when no record carries its ID any more (another instance deleted it, or
+// no entry is loaded), nor when the record holds other bytes than were
+// loaded (another instance saved it meanwhile: writing would undo that
+// save). The caller keeps the typed edits in both cases.
+enum class WynikZapisu { zapisany, usuniety, zmieniony };
 WynikZapisu zapiszZmienionyWpis(Rejestr& r);
 
 // Deleting the entry at biezacy_indeks: the data file is rewritten through

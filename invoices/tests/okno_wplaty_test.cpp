@@ -368,6 +368,30 @@ TEST_F(WplatyTest, PastedTextTakesTheKeyRuleOfTheEditsAndCells)
     EXPECT_TRUE(boxes.shown().empty());
 }
 
+TEST_F(WplatyTest, TheCommaRuleHoldsInTheNumberColumnsOnly)
+{
+    // Typed and pasted into the remarks and the date, "," stays.
+    wpiszKomorke(1, kolUwagi, "uwaga, test");
+    EXPECT_EQ(komorka(1, kolUwagi), "uwaga, test");
+    wpiszKomorke(2, kolUwagi, "a", false);
+    ASSERT_NE(edytor(), nullptr);
+    wklej(edytor(), ", b,c");
+    EXPECT_EQ(edytor()->text().toStdString(), "a, b,c");
+    enter(edytor());
+    wpiszKomorke(3, kolData, "5,3", false);
+    EXPECT_EQ(edytor()->text().toStdString(), "5,3");
+    enter(edytor());
+
+    // In each number column it becomes ".".
+    for (int c = kolWplataWal; c <= kolRoznicaPlus; ++c) {
+        SCOPED_TRACE(c);
+        wpiszKomorke(4, c, "1,5", false);
+        ASSERT_NE(edytor(), nullptr);
+        EXPECT_EQ(edytor()->text().toStdString(), "1.5");
+        enter(edytor());
+    }
+}
+
 TEST_F(WplatyTest, BlanksAroundATypedNumberAreIgnoredAndOtherTextsAreTold)
 {
     okno->kwota_wal->setText("1000");

@@ -30,6 +30,29 @@ TEST(Cp1250, PolishLettersMapRight)
     }
 }
 
+TEST(Cp1250, LettersWithCombiningAccentsAreComposedFirst)
+{
+    struct Case {
+        const char* utf8;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        // "Łódź" as letters and combining acute accents (as a PDF gives it).
+        {"\xC5\x81o\xCC\x81" "dz\xCC\x81", "\xA3\xF3" "d\x9F"},
+        {"Z\xCC\x87o\xCC\x81\xC5\x82w", "\xAF\xF3\xB3w"},              // dot above: "Żółw"
+        {"e\xCC\xA8 a\xCC\xA8 E\xCC\xA8", "\xEA \xB9 \xCA"},           // ogonek
+        {"c\xCC\x8C s\xCC\x8C", "\xE8 \x9A"},                             // caron
+        {"\xC3\xB3", "\xF3"},                                                // already composed
+        // No composed form: the accent alone has none in the code page.
+        {"x\xCC\x81", "x?"},
+        {"q\xCC\xA8z", "q?z"},
+        // A composed form the code page lacks ("ǫ") is still one "?".
+        {"o\xCC\xA8\xCC\x84", "?"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(utf8ToCp1250(c.utf8), c.bytes) << c.utf8;
+}
+
 TEST(Cp1250, UnmappableAndBrokenBecomeQuestionMark)
 {
     EXPECT_EQ(utf8ToCp1250("a\xE2\x82\xBD" "b"), "a?b");   // ruble sign

@@ -368,22 +368,44 @@ TEST_F(OknoZapisTest, SaveOrDeleteAfterTheOtherWindowDeletedWritesNothing)
     boxes.clear();
 
     okno.wpis->nazwa1->setText("Beta bis");
+    okno.wpis->miejscowosc->setText("Nowe Miasto");
     boxes.answer(true);
     okno.BitBtn2Click();
-    const std::string tekst = "Wpis został w międzyczasie zmieniony lub usunięty w innym oknie programu. "
-                              "Zmiany nie zostały zapisane, lista zostanie zbudowana od nowa.";
+    const std::string tekst = "Wpis został w międzyczasie usunięty w innym oknie programu. Zmiany nie zostały "
+                              "zapisane i pozostają w oknie; aby zapisać je jako nowy wpis, wybierz \"Zapamiętaj "
+                              "wpis\", dodaj nowy wpis i wybierz \"Wstaw wpis\".";
     EXPECT_EQ(boxes.shown(), (std::vector<ShownMessage>{{MessageKind::Question, PYTANIE_ZMIANY},
                                                        {MessageKind::Information, tekst}}));
     EXPECT_EQ(fileBytes("DANE/d.dat"), po);
+    // The list shows the file as it is now; every typed edit stays.
     EXPECT_EQ(okno.model->rowCount(), 2);
-    EXPECT_EQ(nazwa(okno), "Alfa");
+    EXPECT_EQ(okno.wybranaLinia(), -1);
+    EXPECT_EQ(nazwa(okno), "Beta bis");
+    EXPECT_EQ(okno.wpis->miejscowosc->text().toStdString(), "Nowe Miasto");
+    EXPECT_EQ(pokazaneId(okno), "2");
+
+    // The way the message names: remembered, added anew, inserted, saved.
+    boxes.clear();
+    okno.e1Click();
+    okno.BitBtn3Click();
+    EXPECT_EQ(nazwa(okno), "");
+    okno.e2Click();
+    boxes.answer(true);
+    okno.BitBtn2Click();
+    EXPECT_EQ(boxes.shown(), (std::vector<ShownMessage>{{MessageKind::Question, PYTANIE_NOWEGO}}));
+    ASSERT_EQ(dane().count(), 3u);
+    EXPECT_EQ(rekord(2).id.get(), "4");
+    EXPECT_EQ(rekord(2).nazwa1.get(), "Beta bis");
+    EXPECT_EQ(rekord(2).miejscowosc.get(), "Nowe Miasto");
+    boxes.clear();
 
     // The other window deletes the shown entry again: its own position now
-    // holds Gamma, so nothing is deleted.
+    // holds another entry, so nothing is deleted.
+    drugie.BudujListe();
     wybierz(okno, 1);
     wybierz(drugie, 1);
     boxes.answer(true);
-    drugie.BitBtn4Click(); // Gamma goes; one entry remains
+    drugie.BitBtn4Click(); // Gamma goes
     boxes.clear();
     const std::string jeden = fileBytes("DANE/d.dat");
     boxes.answer(true);
@@ -392,6 +414,80 @@ TEST_F(OknoZapisTest, SaveOrDeleteAfterTheOtherWindowDeletedWritesNothing)
               std::vector<std::string>{"Wpis został w międzyczasie zmieniony lub usunięty w innym oknie programu. "
                                        "Nic nie usunięto, lista zostanie zbudowana od nowa."});
     EXPECT_EQ(fileBytes("DANE/d.dat"), jeden);
+}
+
+// Another window sorted or deleted an earlier entry: the save finds the
+// entry by its ID and writes it where it stands now, without a word.
+TEST_F(OknoZapisTest, ASaveAfterTheOtherWindowMovedTheEntryWritesItWhereItStandsNow)
+{
+    Okno drugie;
+    otworz(drugie);
+    wybierz(okno, 2); // Gamma
+    okno.wpis->nazwa1->setText("Gamma bis");
+    okno.wpis->miejscowosc->setText("Nowe Miasto");
+
+    boxes.answer(true);
+    drugie.sort2Click(); // descending by name: Gamma, Beta, Alfa
+    ASSERT_EQ(rekord(0).nazwa1.get(), "Gamma");
+    boxes.clear();
+
+    boxes.answer(true);
+    okno.BitBtn2Click();
+    EXPECT_EQ(boxes.shown(), (std::vector<ShownMessage>{{MessageKind::Question, PYTANIE_ZMIANY}}));
+    ASSERT_EQ(dane().count(), 3u);
+    EXPECT_EQ(rekord(0).nazwa1.get(), "Gamma bis");
+    EXPECT_EQ(rekord(0).miejscowosc.get(), "Nowe Miasto");
+    EXPECT_EQ(rekord(0).id.get(), "3");
+    EXPECT_EQ(rekord(1).nazwa1.get(), "Beta");
+    EXPECT_EQ(rekord(2).nazwa1.get(), "Alfa");
+    EXPECT_EQ(okno.wybranaLinia(), 0) << "its line in the file's new order";
+    EXPECT_EQ(nazwa(okno), "Gamma bis");
+
+    // The other window deletes an entry before it: saved where it moved to.
+    wybierz(okno, 2); // Alfa
+    wybierz(drugie, 0);
+    drugie.BudujListe();
+    wybierz(drugie, 1); // Beta
+    boxes.clear();
+    boxes.answer(true);
+    drugie.BitBtn4Click();
+    boxes.clear();
+    okno.wpis->nazwa2->setText("druga linia");
+    boxes.answer(true);
+    okno.BitBtn2Click();
+    EXPECT_EQ(boxes.shown(), (std::vector<ShownMessage>{{MessageKind::Question, PYTANIE_ZMIANY}}));
+    ASSERT_EQ(dane().count(), 2u);
+    EXPECT_EQ(rekord(1).nazwa1.get(), "Alfa");
+    EXPECT_EQ(rekord(1).nazwa2.get(), "druga linia");
+    EXPECT_EQ(okno.wybranaLinia(), 1);
+}
+
+// Moved and saved meanwhile by the other window: nothing is written, the
+// user is told, the edits stay and the entry's line is selected.
+TEST_F(OknoZapisTest, ASaveOverAnEntryTheOtherWindowMovedAndSavedKeepsTheEdits)
+{
+    Okno drugie;
+    otworz(drugie);
+    wybierz(okno, 2); // Gamma
+    boxes.answer(true);
+    drugie.sort2Click();
+    wybierz(drugie, 0); // Gamma, now first
+    drugie.wpis->miejscowosc->setText("Z drugiego");
+    boxes.answer(true);
+    drugie.BitBtn2Click();
+    const std::string po = fileBytes("DANE/d.dat");
+    boxes.clear();
+
+    okno.wpis->nazwa1->setText("Gamma bis");
+    boxes.answer(true);
+    okno.BitBtn2Click();
+    EXPECT_EQ(boxes.texts(MessageKind::Information),
+              std::vector<std::string>{"Wpis został w międzyczasie zapisany w innym oknie programu. "
+                                       "Zmiany nie zostały zapisane; aby je wprowadzić, wczytaj wpis ponownie."});
+    EXPECT_EQ(fileBytes("DANE/d.dat"), po);
+    EXPECT_EQ(nazwa(okno), "Gamma bis");
+    EXPECT_EQ(okno.wybranaLinia(), 0);
+    EXPECT_EQ(okno.model->rowCount(), 3);
 }
 
 TEST_F(OknoZapisTest, TheTickEnablesTheEntryButtonsByState)

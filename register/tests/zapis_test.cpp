@@ -294,7 +294,7 @@ TEST_F(ZapisTest, NothingIsWrittenWhereTheEntryNoLongerStands)
         x->wczytajWpis(c.wczytany);
         writeBytes("DANE/d.dat", c.potem);
         x->rekordJako<Tkontrahent_rec>().nazwa2.set("changed");
-        EXPECT_EQ(zapiszZmienionyWpis(*x), WynikZapisu::nie_na_miejscu);
+        EXPECT_EQ(zapiszZmienionyWpis(*x), WynikZapisu::usuniety);
         EXPECT_FALSE(usunWpis(*x));
         EXPECT_EQ(fileBytes("DANE/d.dat"), c.potem);
         EXPECT_EQ(fileBytes("DANE/spis.bak"), "");
@@ -302,7 +302,7 @@ TEST_F(ZapisTest, NothingIsWrittenWhereTheEntryNoLongerStands)
     // Nothing loaded yet: nothing to write back.
     writeBytes("DANE/d.dat", plik({"Alfa", "Beta", "Gamma"}));
     auto x = nowy();
-    EXPECT_EQ(zapiszZmienionyWpis(*x), WynikZapisu::nie_na_miejscu);
+    EXPECT_EQ(zapiszZmienionyWpis(*x), WynikZapisu::usuniety);
     EXPECT_EQ(fileBytes("DANE/d.dat"), plik({"Alfa", "Beta", "Gamma"}));
 }
 
@@ -330,17 +330,73 @@ TEST_F(ZapisTest, ASaveNeverUndoesAnotherInstancesSaveOfTheEntry)
     EXPECT_EQ(naglowek(r->rekord.data()).nazwa2.get(), "znowu");
 }
 
-TEST_F(ZapisTest, SaveAfterTheOtherInstanceDeletedWritesNothing)
+TEST_F(ZapisTest, AnEntryAnotherInstanceMovedIsSavedWhereItStandsNow)
+{
+    struct Case {
+        const char* opis;
+        std::int64_t wczytany;
+        std::string potem; // the data file as another instance left it
+        std::int32_t teraz;  // where the loaded entry stands in it
+    };
+    const std::string d = plik({"Alfa", "Beta", "Gamma"});
+    const auto rek = [&](int i) { return d.substr(static_cast<std::size_t>(i) * 1678, 1678); };
+    const Case cases[] = {
+        {"an earlier entry deleted", 2, rek(0) + rek(2), 1},
+        {"sorted descending", 0, rek(2) + rek(1) + rek(0), 2},
+        {"sorted, the entry in place", 1, rek(2) + rek(1) + rek(0), 1},
+        {"an entry added before it", 0, rek(1) + rek(0) + rek(2), 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.opis);
+        writeBytes("DANE/d.dat", d);
+        auto x = nowy();
+        x->wczytajWpis(c.wczytany);
+        writeBytes("DANE/d.dat", c.potem);
+        x->rekordJako<Tkontrahent_rec>().nazwa2.set("typed");
+        EXPECT_EQ(zapiszZmienionyWpis(*x), WynikZapisu::zapisany);
+        std::string oczekiwany = c.potem;
+        oczekiwany.replace(static_cast<std::size_t>(c.teraz) * 1678, 1678, bajty(x->rekord));
+        EXPECT_EQ(fileBytes("DANE/d.dat"), oczekiwany);
+        EXPECT_EQ(x->biezacy_indeks, c.teraz);
+        EXPECT_EQ(x->wybrany_indeks, c.teraz);
+        // Saved again, it stays where it is now.
+        x->rekordJako<Tkontrahent_rec>().nazwa2.set("again");
+        EXPECT_EQ(zapiszZmienionyWpis(*x), WynikZapisu::zapisany);
+        oczekiwany.replace(static_cast<std::size_t>(c.teraz) * 1678, 1678, bajty(x->rekord));
+        EXPECT_EQ(fileBytes("DANE/d.dat"), oczekiwany);
+    }
+}
+
+TEST_F(ZapisTest, AMovedEntryThatWasAlsoChangedIsNotWritten)
 {
     auto b = nowy();
     r->wczytajWpis(2);
+    b->wczytajWpis(0);
+    ASSERT_TRUE(usunWpis(*b)); // Gamma moves to position 1
+    b->wczytajWpis(1);
+    b->rekordJako<Tkontrahent_rec>().nazwa2.set("z drugiego");
+    ASSERT_EQ(zapiszZmienionyWpis(*b), WynikZapisu::zapisany);
+    const std::string po = fileBytes("DANE/d.dat");
+
+    r->rekordJako<Tkontrahent_rec>().nazwa1.set("Gamma bis");
+    EXPECT_EQ(zapiszZmienionyWpis(*r), WynikZapisu::zmieniony);
+    EXPECT_EQ(fileBytes("DANE/d.dat"), po);
+    EXPECT_EQ(r->rekordJako<Tkontrahent_rec>().nazwa1.get(), "Gamma bis") << "the edits stay";
+    EXPECT_EQ(r->wybrany_indeks, 1) << "its line now";
+}
+
+TEST_F(ZapisTest, SaveAfterTheOtherInstanceDeletedTheEntryWritesNothing)
+{
+    auto b = nowy();
+    r->wczytajWpis(1);
     b->wczytajWpis(1);
     ASSERT_TRUE(usunWpis(*b));
     EXPECT_FALSE(b->wpis_wczytany);
     const std::string po = fileBytes("DANE/d.dat");
-    r->rekordJako<Tkontrahent_rec>().nazwa1.set("Gamma bis");
-    EXPECT_EQ(zapiszZmienionyWpis(*r), WynikZapisu::nie_na_miejscu) << "position 2 lies outside the shortened file";
+    r->rekordJako<Tkontrahent_rec>().nazwa1.set("Beta bis");
+    EXPECT_EQ(zapiszZmienionyWpis(*r), WynikZapisu::usuniety) << "position 1 holds Gamma now";
     EXPECT_EQ(fileBytes("DANE/d.dat"), po);
+    EXPECT_EQ(r->rekordJako<Tkontrahent_rec>().nazwa1.get(), "Beta bis");
 }
 
 TEST_F(ZapisTest, DeleteRewritesThroughTheScratchFile)
