@@ -66,9 +66,9 @@ void DrukujNotatnik(print::Drukarka& d, const std::string& tytul, const std::vec
     print::Wydruk wydruk(d);
     platform::PrintCanvas& canvas = d.canvas();
 
-    CzytajFonty(PLIK_FONTU_DRUKU);
-    canvas.setFontStyle(font_dane.styl);
-    canvas.setFontColour(font_dane.kolor);
+    CzytajFontDruku();
+    canvas.setFontStyle(font_druku.styl);
+    canvas.setFontColour(font_druku.kolor);
 
     canvas.beginJob(tytul);
     d.UstawDrukarke();
@@ -78,7 +78,7 @@ void DrukujNotatnik(print::Drukarka& d, const std::string& tytul, const std::vec
     d.Pisz(10, 6, tytul);
 
     d.Pogrubienie(0);
-    canvas.setFontStyle(font_dane.styl);
+    canvas.setFontStyle(font_druku.styl);
     d.UstawCzcionke(nazwaDruku(), rozmiarDruku());
 
     int y = 16;

@@ -197,6 +197,35 @@ TEST_F(OknoWydrukow, TheRegisterIntoAPdfThroughTheQtPrinter)
     EXPECT_TRUE(t.contains(QString::fromStdString(zdanie) + "90.25 PLN")) << t.toStdString();
 }
 
+// lutrava reads its list font at start; a tree with no print font stored
+// prints the register in the default print face and size, never in it.
+TEST_F(OknoWydrukow, AStoredListFontNeverReachesThePaper)
+{
+    ASSERT_TRUE(QFile::remove("FONT/font_delmora.dat"));
+    common::ZapiszWybranyFont("12_fon.dat", 0x00000080, "DejaVu Serif", 20, common::STYL_KURSYWA);
+    common::resetFonty();
+    okno = std::make_unique<Tfakt_f>(rejestr::czytajArgumentyKlienta({"12", "Firma", "Handlowa", "ABC"}));
+    okno->show();
+    ASSERT_EQ(okno->lista->font().family(), "DejaVu Serif") << "the list takes its font";
+    dialogi.answerPrinter(true);
+    okno->Wydrukaktualnejlisty1->trigger();
+    ASSERT_EQ(drukarka.entries(Op::EndJob).size(), 1u);
+    const auto t = drukarka.entries(Op::Text);
+    ASSERT_FALSE(t.empty());
+    int wDomyslnej = 0;
+    for (const auto& e : t) {
+        EXPECT_EQ(e.state.fontStyle & common::STYL_KURSYWA, 0) << e.text;
+        EXPECT_EQ(e.state.fontColour, platform::ColourBlack) << e.text;
+        if (e.state.fontFace == "Courier New")
+            continue; // the row's figures have their fixed face
+        EXPECT_EQ(e.state.fontFace, common::DOMYSLNA_CZCIONKA_DRUKU) << e.text;
+        EXPECT_DOUBLE_EQ(ui::printedPoints(e, drukarka.dpiY()), common::DOMYSLNY_ROZMIAR_DRUKU) << e.text;
+        ++wDomyslnej;
+    }
+    EXPECT_GT(wDomyslnej, 10) << "the title, the headings and the names";
+    EXPECT_TRUE(boxes.shown().empty());
+}
+
 // A new data tree has no print font: the register and the summary print
 // in the default face at a readable size, every heading inside its box.
 TEST_F(OknoWydrukow, OnATreeWithoutAPrintFontEveryTextIsReadableAndInsideItsBox)

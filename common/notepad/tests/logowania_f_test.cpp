@@ -265,6 +265,38 @@ TEST_F(LogowaniaF, TheMemoTakesThePrintFont)
     EXPECT_EQ(okno->Memo1->palette().color(QPalette::Text), QColor(0, 128, 0));
 }
 
+// The list font every register reads at start stands in font_dane; the
+// memo and the printout take the print font, or with none stored the
+// memo's own face and the default print face, never the list font.
+TEST_F(LogowaniaF, AListFontReachesNeitherTheMemoNorThePrintout)
+{
+    dir.mkdirs({"POMOC", "FONT"});
+    writeBytes("POMOC/bazaadresowa.dat", "jedna linia\r\n");
+    ZapiszWybranyFont("12_fon.dat", 0x00000080u, "DejaVu Serif", 20, STYL_KURSYWA);
+    platform::RecordingCanvas papier(600, 600);
+    platform::setPrinter(&papier);
+    ui::ScriptedDialogs dialogs;
+    utworz();
+    const QFont przed = okno->Memo1->font();
+    ASSERT_TRUE(otworzNotatnik(NOTATNIK_PRZEWODNIK));
+    const QFont f = okno->Memo1->font();
+    EXPECT_EQ(f.families(), przed.families());
+    EXPECT_EQ(f.pointSizeF(), przed.pointSizeF());
+    EXPECT_FALSE(f.italic());
+    EXPECT_EQ(okno->Memo1->palette().color(QPalette::Text), QColor(0, 0, 0));
+
+    dialogs.answerPrinter(true);
+    okno->SpeedButton3->click();
+    const auto t = papier.entries(platform::RecordingCanvas::Op::Text);
+    ASSERT_EQ(t.size(), 2u);
+    for (const auto& e : t) {
+        EXPECT_EQ(e.state.fontFace, DOMYSLNA_CZCIONKA_DRUKU) << e.text;
+        EXPECT_EQ(e.state.fontStyle & STYL_KURSYWA, 0) << e.text;
+        EXPECT_EQ(e.state.fontColour, platform::ColourBlack) << e.text;
+    }
+    EXPECT_EQ(font_nazwa, "DejaVu Serif") << "the list keeps its font";
+}
+
 TEST_F(LogowaniaF, DrukujPrintsTheCaptionAndTheMemosLinesAfterThePrintDialog)
 {
     dir.mkdirs({"POMOC"});
