@@ -108,10 +108,16 @@ TEST_F(OknoWydrukow, TheMenuHoldsBothPrintoutsThenTheSummary)
 
 TEST_F(OknoWydrukow, TheDetailedPrintoutAfterThePrintDialogWithTheFiltersPeriod)
 {
-    const std::string przed = okno->numer->text().toStdString();
-    ASSERT_FALSE(przed.empty());
+    okno->BitBtn5Click(); // "Szukaj"
+    okno->da2->setChecked(true);
     okno->oddaty->setText("2009-01-01");
     okno->dodaty->setText("2009-06-30");
+    okno->BitBtn10Click(); // "Buduj listę przefiltrowaną"
+    // Dates typed after the build were never tested: the title keeps the build's.
+    okno->oddaty->setText("2010-01-01");
+    okno->dodaty->setText("2010-12-31");
+    const std::string przed = okno->numer->text().toStdString();
+    ASSERT_FALSE(przed.empty());
     dialogi.answerPrinter(true);
     okno->Wydrukaktualnejlisty1->trigger();
     EXPECT_TRUE(boxes.shown().empty());
@@ -126,6 +132,49 @@ TEST_F(OknoWydrukow, TheDetailedPrintoutAfterThePrintDialogWithTheFiltersPeriod)
     // the window and the loaded invoice are as they were
     EXPECT_EQ(okno->numer->text().toStdString(), przed);
     EXPECT_EQ(okno->stan.rekordJako<Tfaktura_rec>().numer.get(), przed);
+}
+
+// The title states a period only when the listed invoices were tested
+// against it: dates standing in the filter edits say nothing of a list
+// built without the date test.
+TEST_F(OknoWydrukow, TheTitleNamesNoPeriodTheListWasNotBuiltWith)
+{
+    auto daty = [&](bool test_dat) {
+        okno->BitBtn5Click(); // "Szukaj" empties the dates
+        (test_dat ? okno->da2 : okno->da1)->setChecked(true);
+        okno->oddaty->setText("2009-01-01");
+        okno->dodaty->setText("2009-01-31");
+    };
+    const struct {
+        const char* nazwa;
+        std::function<void()> lista;
+    } przypadki[] = {
+        {"dates typed, no build", [&] {
+             okno->oddaty->setText("2009-01-01");
+             okno->dodaty->setText("2009-01-31");
+         }},
+        {"Buduj listę bez filtrów with the date test ticked", [&] { daty(true); okno->BitBtn11Click(); }},
+        {"a filtered build without the date test", [&] { daty(false); okno->BitBtn10Click(); }},
+        {"a filtered build, then a view change lists every invoice", [&] {
+             daty(true);
+             okno->BitBtn10Click();
+             okno->l2->trigger();
+         }},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.nazwa);
+        p.lista();
+        ASSERT_EQ(okno->oddaty->text(), "2009-01-01");
+        ASSERT_EQ(okno->Panel3->text(), " 2 poz") << "both invoices listed";
+        drukarka.clear();
+        dialogi.answerPrinter(true);
+        okno->Wydrukaktualnejlisty1->trigger();
+        const auto t = teksty();
+        ASSERT_FALSE(t.empty());
+        EXPECT_EQ(t.front(), "Rejestr faktur: Firma Handlowa ABC  ");
+        EXPECT_TRUE(drukuje("Łódzka Spółdzielnia Mlecz")) << "the February invoice is listed";
+    }
+    EXPECT_TRUE(boxes.shown().empty());
 }
 
 TEST_F(OknoWydrukow, ACancelledDialogOrAnEmptyListPrintsNothing)
