@@ -54,9 +54,9 @@ namespace {
 // bits and colour.
 void czcionkaDruku(common::print::Drukarka& d)
 {
-    common::CzytajFonty(common::PLIK_FONTU_DRUKU);
-    d.canvas().setFontStyle(common::font_dane.styl);
-    d.canvas().setFontColour(common::font_dane.kolor);
+    common::CzytajFontDruku();
+    d.canvas().setFontStyle(common::font_druku.styl);
+    d.canvas().setFontColour(common::font_druku.kolor);
 }
 
 } // namespace
@@ -76,7 +76,7 @@ void DrukujKarte(common::print::Drukarka& d, const KartaKontrahenta& k)
             d.Pogrubienie(1);
         d.Pisz(5, l.y, l.tekst);
         if (l.pogrubiona)
-            d.canvas().setFontStyle(common::font_dane.styl);
+            d.canvas().setFontStyle(common::font_druku.styl);
     }
     d.canvas().endJob();
 }
@@ -101,7 +101,7 @@ void DrukujOpis(common::print::Drukarka& d, const std::string& tytul, const std:
     d.UstawCzcionke(common::nazwaDruku(), common::rozmiarDruku() + 5);
     d.Pogrubienie(1);
     d.Pisz(10, 6, tytul);
-    d.canvas().setFontStyle(common::font_dane.styl);
+    d.canvas().setFontStyle(common::font_druku.styl);
     d.UstawCzcionke(common::nazwaDruku(), common::rozmiarDruku());
     koperta_wiersz = 15;
     for (const std::string& linia : linie) {

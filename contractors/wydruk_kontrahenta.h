@@ -33,7 +33,7 @@ inline constexpr std::size_t LINIE_KARTY = 36;
 std::array<LiniaKarty, LINIE_KARTY> linieKarty(const KartaKontrahenta& k);
 
 // "Na drukarce": the print font from "font_delmora.dat" (style bits and
-// colour of font_dane on the canvas), portrait, one page: each printed line
+// colour of font_druku on the canvas), portrait, one page: each printed line
 // at x = 5, the bold ones in bold alone. The orientation stays portrait.
 void DrukujKarte(common::print::Drukarka& d, const KartaKontrahenta& k);
 

@@ -9,6 +9,7 @@
 #include "platform/paths.h"
 #include "ui/guard.h"
 #include "ui/launch.h"
+#include "ui/leader_label.h"
 #include "ui/panel_focus.h"
 
 #include <QGridLayout>
@@ -17,6 +18,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <tuple>
 
 namespace invoices {
@@ -206,12 +208,16 @@ void Tfakt_f::budujPanelFaktury()
     Label16 = rejestr::nazwany(new QLabel(p), "Label16");
     Label17 = rejestr::nazwany(new QLabel(p), "Label17");
     const std::pair<const char*, QLabel*> podsumowanie[] = {
-        {"Data ostatniej wpłaty", Label14}, {"Kwota ostatniej wpłaty [waluta]", Label16}, {"Liczba rat", Label17}};
+        {"Data ostatniej wpłaty....................................", Label14},
+        {"Kwota ostatniej wpłaty [waluta]...................", Label16},
+        {"Liczba rat......................................................", Label17}};
     r = 0;
     for (auto [podpis, wartosc] : podsumowanie) {
         wartosc->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        wartosc->setMinimumWidth(56);
-        QLabel* l = etykieta(p, podpis);
+        // Room for a date or an amount of ten characters, whatever the dots take.
+        wartosc->setMinimumWidth(std::max(56, wartosc->fontMetrics().horizontalAdvance("0000-00-00") + 4));
+        // The dots lead to the value as far as they fit; the words stay whole.
+        auto* l = new ui::LeaderLabel(QString::fromUtf8(podpis), p);
         l->setMinimumWidth(l->sizeHint().width()); // the value gives way, not the caption
         l->setBuddy(wartosc); // the figure reads out itself; its caption labels it
         ostatnia->addWidget(l, r, 0);
@@ -221,8 +227,13 @@ void Tfakt_f::budujPanelFaktury()
     BitBtn8 = przycisk(p, "BitBtn8", "Zapłata");
     BitBtn8->setToolTip("Rejestr wpłat z wyliczeniem różnicy kursowej");
     ostatnia->addWidget(BitBtn8, r, 0, 1, 2);
-    ostatnia->addWidget(etykieta(p, "Data ostatniej modyfikacji", datamodyfikacji), r + 1, 0);
-    ostatnia->addWidget(datamodyfikacji, r + 1, 1);
+    // A row of its own: the wider date edit leaves the figures' column as
+    // narrow as the figures, and the width to the captions' dots.
+    auto* modyfikacja = new QHBoxLayout;
+    modyfikacja->setSpacing(2);
+    modyfikacja->addWidget(etykieta(p, "Data ostatniej modyfikacji", datamodyfikacji), 1);
+    modyfikacja->addWidget(datamodyfikacji);
+    ostatnia->addLayout(modyfikacja, r + 1, 0, 1, 2);
     datamodyfikacji->setMinimumWidth(84);
     ostatnia->setRowStretch(r + 2, 1);
     srodek->addLayout(ostatnia, 1);

@@ -47,9 +47,9 @@ void DrukujWyliczenie(common::print::Drukarka& d, const rejestr::WpisyListy& wpi
     common::print::Wydruk wydruk(d);
     platform::PrintCanvas& canvas = d.canvas();
 
-    common::CzytajFonty(common::PLIK_FONTU_DRUKU);
-    canvas.setFontStyle(common::font_dane.styl);
-    canvas.setFontColour(common::font_dane.kolor);
+    common::CzytajFontDruku();
+    canvas.setFontStyle(common::font_druku.styl);
+    canvas.setFontColour(common::font_druku.kolor);
 
     d.DrukujPoziomo();
     canvas.beginJob("Podliczenie różnic kursowych");
@@ -69,7 +69,7 @@ void DrukujWyliczenie(common::print::Drukarka& d, const rejestr::WpisyListy& wpi
     for (const Naglowek& n : naglowki)
         d.Pisz(n.x, b + 10, n.tekst);
     d.Pogrubienie(0);
-    canvas.setFontStyle(common::font_dane.styl);
+    canvas.setFontStyle(common::font_druku.styl);
 
     double ujemne = 0.0;
     double dodatnie = 0.0;

@@ -122,7 +122,7 @@ void DrukujRejestrSzczegolowy(Drukarka& d, const rejestr::WpisyListy& wpisy, con
     for (const Naglowek& n : naglowki)
         d.Pisz(n.x, n.y, n.tekst);
     d.Pogrubienie(0);
-    canvas.setFontStyle(common::font_dane.styl);
+    canvas.setFontStyle(common::font_druku.styl);
 
     Sumy sumy;
     int y = 15;

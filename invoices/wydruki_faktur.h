@@ -16,7 +16,9 @@
 namespace invoices {
 
 // What the detailed printout's title takes from the window at the moment
-// of printing: the filter panel's date edits and the customer's name words.
+// of printing: the period of dates the listed invoices were built with
+// (both empty when the build made no date test) and the customer's name
+// words.
 struct TytulRejestru {
     std::string oddaty;
     std::string dodaty;

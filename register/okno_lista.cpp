@@ -34,9 +34,11 @@ void OknoRejestru::BudujListe()
         stan.budujListe(linie, filtr.get());
     } catch (...) {
         // The lines added before the failure stay on the list.
+        filtr_listy_ = std::move(filtr);
         model->koniecZmiany();
         throw;
     }
+    filtr_listy_ = std::move(filtr);
     model->koniecZmiany();
     // The first line is selected; no entry is loaded.
     zaznaczLinie(linie.empty() ? -1 : 0);

@@ -167,6 +167,10 @@ public:
 
     // List (okno_lista.cpp).
     void BudujListe();
+    // The record tests the list shown was built with: none after a build
+    // without them (a full build, or any later build in the selection
+    // state), so a printout tells only what the listed entries passed.
+    const FiltrRekordow* filtrListy() const { return filtr_listy_.get(); }
     void listaClick();
     void listaKeyPress(int klawisz);
     void l1Click();
@@ -362,6 +366,7 @@ private:
     void zostawWpisane(const QString& tekst, bool jest);
 
     bool zaznaczanie_ = false; // a selection made by code is under way
+    std::unique_ptr<FiltrRekordow> filtr_listy_;
 
     // Description window.
     void budujPanelOpisu(const NazwyKontrolek& nazwy);

@@ -29,7 +29,7 @@ void rzadRamek(Drukarka& d, std::initializer_list<Ramka> ramki, int y, int wysok
 void stylDruku(Drukarka& d)
 {
     d.Pogrubienie(0);
-    d.canvas().setFontStyle(common::font_dane.styl);
+    d.canvas().setFontStyle(common::font_druku.styl);
 }
 
 const Tkontrahent_rec& adresowy(const std::byte* rekord)
@@ -47,9 +47,9 @@ std::string pierwszeZnaki(std::string_view cp1250, std::size_t n)
 
 void poczatekWydruku(Drukarka& d)
 {
-    common::CzytajFonty(common::PLIK_FONTU_DRUKU);
-    d.canvas().setFontStyle(common::font_dane.styl);
-    d.canvas().setFontColour(common::font_dane.kolor);
+    common::CzytajFontDruku();
+    d.canvas().setFontStyle(common::font_druku.styl);
+    d.canvas().setFontColour(common::font_druku.kolor);
 }
 
 std::optional<std::size_t> pozycjaKolumny(const WydrukiRejestru& wydruki, std::string_view tekst)

@@ -81,6 +81,9 @@ QLabel* etykieta(const QString& tekst, QWidget* rodzic, const char* nazwa)
 Tform3::Tform3(QWidget* parent) : ui::ToolWindow(parent)
 {
     setObjectName("form3");
+    // Named as the menu item that opens it; an untitled window would show
+    // the program's name ("sembrol") in its title bar instead.
+    setWindowTitle(QStringLiteral("Wizytówka"));
     setFixedSize(420, 260);
 
     Panel2 = new QFrame(this);

@@ -14,9 +14,9 @@ void DrukujKoperte(print::Drukarka& d, const UstawieniaKoperty& u, const std::op
     const UkladKoperty k = Uklad(u);
     const int sp = LiczbaCalkowita(u.od);
 
-    CzytajFonty(PLIK_FONTU_DRUKU);
-    c.setFontStyle(font_dane.styl);
-    c.setFontColour(font_dane.kolor);
+    CzytajFontDruku();
+    c.setFontStyle(font_druku.styl);
+    c.setFontColour(font_druku.kolor);
 
     if (k.poziomo)
         d.DrukujPoziomo();

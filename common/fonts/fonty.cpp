@@ -3,11 +3,14 @@
 #include "platform/paths.h"
 #include "platform/record_file.h"
 
+#include <optional>
+
 namespace common {
 
 Tfont_rec font_dane{};
 std::string font_nazwa;
 int font_rozmiar = 0;
+Tfont_rec font_druku{};
 
 namespace {
 
@@ -17,11 +20,25 @@ void PrzepiszNazweIRozmiar()
     font_rozmiar = font_dane.rozmiar;
 }
 
+// The record of "FONT\" + name; none when no such file exists (a folder of
+// that name counts as missing).
+std::optional<Tfont_rec> CzytajPlikFontu(std::string_view nazwa_pliku)
+{
+    platform::RecordFile<Tfont_rec> plik(PlikFontu(nazwa_pliku));
+    if (!platform::fileExists(plik.name()))
+        return std::nullopt;
+    return plik.read(0);
+}
+
 } // namespace
 
-std::string nazwaDruku() { return font_nazwa.empty() ? DOMYSLNA_CZCIONKA_DRUKU : font_nazwa; }
+std::string nazwaDruku()
+{
+    std::string nazwa = font_druku.nazwa.get();
+    return nazwa.empty() ? DOMYSLNA_CZCIONKA_DRUKU : nazwa;
+}
 
-int rozmiarDruku() { return font_rozmiar > 0 ? font_rozmiar : DOMYSLNY_ROZMIAR_DRUKU; }
+int rozmiarDruku() { return font_druku.rozmiar > 0 ? font_druku.rozmiar : DOMYSLNY_ROZMIAR_DRUKU; }
 
 std::string PlikFontu(std::string_view nazwa_pliku)
 {
@@ -30,11 +47,16 @@ std::string PlikFontu(std::string_view nazwa_pliku)
 
 bool WczytajFontDane(std::string_view nazwa_pliku)
 {
-    platform::RecordFile<Tfont_rec> plik(PlikFontu(nazwa_pliku));
-    if (!platform::fileExists(plik.name()))
-        return false;
-    font_dane = plik.read(0);
-    return true;
+    const std::optional<Tfont_rec> font = CzytajPlikFontu(nazwa_pliku);
+    if (font)
+        font_dane = *font;
+    return font.has_value();
+}
+
+const Tfont_rec& CzytajFontDruku()
+{
+    font_druku = CzytajPlikFontu(PLIK_FONTU_DRUKU).value_or(Tfont_rec{});
+    return font_druku;
 }
 
 void CzytajFonty(std::string_view nazwa_pliku)
@@ -61,6 +83,7 @@ void resetFonty()
     font_dane = Tfont_rec{};
     font_nazwa.clear();
     font_rozmiar = 0;
+    font_druku = Tfont_rec{};
 }
 
 } // namespace common

@@ -45,10 +45,21 @@ extern Tfont_rec font_dane;
 extern std::string font_nazwa;
 extern int font_rozmiar;
 
-// The print font as every printout uses it: the face and size stored in
-// "font_delmora.dat", or, where none has been stored (every new data tree
-// until the user chooses one), DOMYSLNA_CZCIONKA_DRUKU at
-// DOMYSLNY_ROZMIAR_DRUKU points. A size of 0 would print titles at a few
+// The print font, kept apart from font_dane, font_nazwa and font_rozmiar:
+// those hold whatever font was read or chosen last, at start a register's
+// list font, which must never reach paper. Every printout reads it afresh
+// with CzytajFontDruku and takes its style and colour from font_druku, its
+// face and size from nazwaDruku and rozmiarDruku. All zero while no print
+// font is stored: black, no style.
+extern Tfont_rec font_druku;
+// Reads "font_delmora.dat" into font_druku, or all zero when there is none
+// (a folder of that name counts as none); font_dane and the list font stay
+// as they are.
+const Tfont_rec& CzytajFontDruku();
+
+// The print font's face and size: those stored in "font_delmora.dat", or,
+// where none has been stored (every new data tree until the user chooses
+// one), DOMYSLNA_CZCIONKA_DRUKU at DOMYSLNY_ROZMIAR_DRUKU points. A size of 0 would print titles at a few
 // points and headings at whatever the printer's default is. The narrow face
 // at 9 points is the largest common one in which every heading of every
 // printout stays inside its box (the summary's "Uwagi i  adnotacje" is the
@@ -76,7 +87,8 @@ void CzytajFonty(std::string_view nazwa_pliku);
 void ZapiszWybranyFont(std::string_view nazwa_pliku, std::uint32_t kolor, std::string_view nazwa,
                        int rozmiar, std::uint8_t styl);
 
-// Program-start state (all zero, empty name, size 0), for tests.
+// Program-start state (all zero, empty name, size 0, no print font read),
+// for tests.
 void resetFonty();
 
 } // namespace common

@@ -65,7 +65,7 @@ void Tlogowania_f::FormCreate()
     }
     if (notatnik_plik.empty())
         return;
-    CzytajFonty(PLIK_FONTU_DRUKU);
+    CzytajFontDruku();
     UstawCzcionkeMemo();
     Memo1->clear();
     const auto linie = CzytajNotatnik(PlikNotatnika(folder, notatnik_plik));
@@ -86,8 +86,8 @@ bool Tlogowania_f::SondaSerwera()
 
 void Tlogowania_f::UstawCzcionkeMemo()
 {
-    ui::FontChoice font{QString::fromStdString(font_dane.nazwa.get()), font_dane.rozmiar, font_dane.kolor,
-                        font_dane.styl};
+    ui::FontChoice font{QString::fromStdString(font_druku.nazwa.get()), font_druku.rozmiar, font_druku.kolor,
+                        font_druku.styl};
     // No print font chosen yet: the memo keeps its face or size.
     QFont qfont = ui::qfontOf(font);
     if (font.face.isEmpty())

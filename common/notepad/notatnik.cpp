@@ -49,16 +49,24 @@ void ZapiszNotatnik(std::string_view sciezka, const std::vector<std::string>& li
 std::string TekstMemo(const std::vector<std::string>& linie)
 {
     std::string tekst;
-    for (const std::string& l : linie) {
-        tekst += l;
-        tekst += '\n';
+    for (std::size_t i = 0; i < linie.size(); ++i) {
+        if (i > 0)
+            tekst += '\n';
+        tekst += linie[i];
     }
     return tekst;
 }
 
 std::vector<std::string> LinieMemo(std::string_view tekst)
 {
-    return platform::splitLines(tekst);
+    std::vector<std::string> linie;
+    if (tekst.empty())
+        return linie;
+    std::size_t poczatek = 0;
+    for (std::size_t koniec; (koniec = tekst.find('\n', poczatek)) != std::string_view::npos; poczatek = koniec + 1)
+        linie.emplace_back(tekst.substr(poczatek, koniec - poczatek));
+    linie.emplace_back(tekst.substr(poczatek));
+    return linie;
 }
 
 void DrukujNotatnik(print::Drukarka& d, const std::string& tytul, const std::vector<std::string>& linie)
@@ -66,9 +74,9 @@ void DrukujNotatnik(print::Drukarka& d, const std::string& tytul, const std::vec
     print::Wydruk wydruk(d);
     platform::PrintCanvas& canvas = d.canvas();
 
-    CzytajFonty(PLIK_FONTU_DRUKU);
-    canvas.setFontStyle(font_dane.styl);
-    canvas.setFontColour(font_dane.kolor);
+    CzytajFontDruku();
+    canvas.setFontStyle(font_druku.styl);
+    canvas.setFontColour(font_druku.kolor);
 
     canvas.beginJob(tytul);
     d.UstawDrukarke();
@@ -78,19 +86,22 @@ void DrukujNotatnik(print::Drukarka& d, const std::string& tytul, const std::vec
     d.Pisz(10, 6, tytul);
 
     d.Pogrubienie(0);
-    canvas.setFontStyle(font_dane.styl);
+    canvas.setFontStyle(font_druku.styl);
     d.UstawCzcionke(nazwaDruku(), rozmiarDruku());
 
     int y = 16;
     int naStronie = 0;
     for (const std::string& linia : linie) {
-        d.Pisz(10, y, linia);
-        y += 5;
-        if (++naStronie == LINII_NA_STRONIE) {
+        // A full page turns over only when a line is left for the next one:
+        // a text filling its last page exactly leaves no empty sheet.
+        if (naStronie == LINII_NA_STRONIE) {
             canvas.newPage();
             y = 6;
             naStronie = 0;
         }
+        d.Pisz(10, y, linia);
+        y += 5;
+        ++naStronie;
     }
     canvas.endJob();
 }

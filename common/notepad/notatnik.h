@@ -54,14 +54,17 @@ std::vector<std::string> CzytajNotatnik(std::string_view sciezka);
 void ZapiszNotatnik(std::string_view sciezka, const std::vector<std::string>& linie);
 
 // The lines of an edit control's text and back, as the memo holds them:
-// each line followed by its line break, so an empty last line survives
-// the round trip; reading drops the break after the last line.
+// the lines joined by line breaks, so the memo shows the file's lines and
+// no empty one after them; every line break of the memo's text ends a line,
+// so an empty last line typed survives the round trip. An empty text holds
+// no line (a file of one empty line shows as an empty memo).
 std::string TekstMemo(const std::vector<std::string>& linie);
 std::vector<std::string> LinieMemo(std::string_view tekst);
 
 // "Drukuj": the title in bold 5 points above the print font at (10, 6), then
-// the lines from y = 16 every 5 units at x = 10; after every 51st line a new
-// page whose next line goes to y = 6. Long lines are not wrapped. The job is
+// the lines from y = 16 every 5 units at x = 10; 51 lines to a page, the
+// 52nd at y = 6 of a new one, and no empty page after the last line. Long
+// lines are not wrapped. The job is
 // dropped when anything fails.
 inline constexpr int LINII_NA_STRONIE = 51;
 void DrukujNotatnik(print::Drukarka& drukarka, const std::string& tytul,

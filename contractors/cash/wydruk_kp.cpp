@@ -82,7 +82,7 @@ void kopia(common::print::Drukarka& d, const DokumentKp& dok, std::int32_t y0)
 void DrukujDokumentKp(common::print::Drukarka& d, const DokumentKp& dok)
 {
     common::print::Wydruk wydruk(d);
-    common::CzytajFonty(common::PLIK_FONTU_DRUKU);
+    common::CzytajFontDruku();
     d.PoczatekWydruku(0, 0, dok.tryb == KW ? "Dokument Kw" : "Dokument Kp");
     d.KolorCzcionki(KOLOR_CZARNY);
     d.KolorPiora(KOLOR_CZARNY);

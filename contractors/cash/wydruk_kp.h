@@ -30,7 +30,7 @@ struct DokumentKp {
 };
 
 // Prints both copies as one job with the print font of "font_delmora.dat"
-// (font_nazwa, font_rozmiar; the colour and style stored with it are not
+// (nazwaDruku, rozmiarDruku; the colour and style stored with it are not
 // used). The caller has asked the print dialog and prints under the number
 // it is taking (PobierzNumer), which the job uses up only when it ends.
 void DrukujDokumentKp(common::print::Drukarka& d, const DokumentKp& dok);

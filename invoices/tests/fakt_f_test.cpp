@@ -25,6 +25,8 @@
 #include "ui/testing/program_start.h"
 #include "ui/testing/global_windows.h"
 #include "ui/testing/scripted_messages.h"
+#include "ui/leader_label.h"
+#include "ui/testing/layout_check.h"
 
 #include <gtest/gtest.h>
 
@@ -471,6 +473,51 @@ TEST_F(FaktTest, KontrahenciStartsTheContractorRegisterWithTheCustomerIdAlone)
     EXPECT_EQ(procesy.started[1].arguments, (std::vector<std::string>{"/suite/vorneta"}));
     EXPECT_EQ(procesy.started[1].workingDirectory, dir.path());
     EXPECT_TRUE(boxes.shown().empty());
+}
+
+} // namespace
+} // namespace invoices
+
+namespace invoices {
+namespace {
+
+// The last-payment summary's captions carry their leader dots up to the
+// figures, as far as the window's width lets them; the words are whole.
+TEST_F(FaktTest, TheLastPaymentCaptionsLeadToTheirFiguresWithDots)
+{
+    trzyFaktury();
+    auto okno = otworz("12");
+    okno->show();
+    const struct {
+        QLabel* wartosc;
+        const char* podpis;
+        const char* slowa;
+    } wiersze[] = {
+        {okno->Label14, "Data ostatniej wpłaty....................................", "Data ostatniej wpłaty"},
+        {okno->Label16, "Kwota ostatniej wpłaty [waluta]...................", "Kwota ostatniej wpłaty [waluta]"},
+        {okno->Label17, "Liczba rat......................................................", "Liczba rat"},
+    };
+    for (const auto& w : wiersze) {
+        ui::LeaderLabel* podpis = nullptr;
+        for (auto* l : okno->findChildren<ui::LeaderLabel*>())
+            if (l->buddy() == w.wartosc)
+                podpis = l;
+        ASSERT_NE(podpis, nullptr) << w.podpis;
+        EXPECT_EQ(podpis->text().toStdString(), w.podpis);
+        const std::string widac = podpis->shownText().toStdString();
+        EXPECT_EQ(widac.rfind(std::string(w.slowa) + "..", 0), 0u) << widac;
+        EXPECT_LE(podpis->fontMetrics().horizontalAdvance(podpis->shownText()), podpis->contentsRect().width());
+        // The dots reach the figure's column.
+        EXPECT_LE(podpis->geometry().right() + 1, w.wartosc->geometry().left());
+        EXPECT_GE(podpis->geometry().right() + 8, w.wartosc->geometry().left());
+        EXPECT_EQ(podpis->accessibleName().toStdString(), w.slowa);
+    }
+    // The widest figures still show whole beside their dots.
+    okno->Label14->setText("2024-05-17");
+    okno->Label16->setText("1250000.00");
+    okno->Label17->setText("100");
+    okno->Panel2->layout()->activate();
+    EXPECT_EQ(ui::layoutFaults(okno->Panel2), std::vector<std::string>{});
 }
 
 } // namespace

@@ -109,10 +109,16 @@ TEST_F(OknoWydrukow, TheMenuHoldsBothPrintoutsThenTheSummary)
 
 TEST_F(OknoWydrukow, TheDetailedPrintoutAfterThePrintDialogWithTheFiltersPeriod)
 {
-    const std::string przed = okno->numer->text().toStdString();
-    ASSERT_FALSE(przed.empty());
+    okno->BitBtn5Click(); // "Szukaj"
+    okno->da2->setChecked(true);
     okno->oddaty->setText("2009-01-01");
     okno->dodaty->setText("2009-06-30");
+    okno->BitBtn10Click(); // "Buduj listę przefiltrowaną"
+    // Dates typed after the build were never tested: the title keeps the build's.
+    okno->oddaty->setText("2010-01-01");
+    okno->dodaty->setText("2010-12-31");
+    const std::string przed = okno->numer->text().toStdString();
+    ASSERT_FALSE(przed.empty());
     dialogi.answerPrinter(true);
     okno->Wydrukaktualnejlisty1->trigger();
     EXPECT_TRUE(boxes.shown().empty());
@@ -127,6 +133,49 @@ TEST_F(OknoWydrukow, TheDetailedPrintoutAfterThePrintDialogWithTheFiltersPeriod)
     // the window and the loaded invoice are as they were
     EXPECT_EQ(okno->numer->text().toStdString(), przed);
     EXPECT_EQ(okno->stan.rekordJako<Tfaktura_rec>().numer.get(), przed);
+}
+
+// The title states a period only when the listed invoices were tested
+// against it: dates standing in the filter edits say nothing of a list
+// built without the date test.
+TEST_F(OknoWydrukow, TheTitleNamesNoPeriodTheListWasNotBuiltWith)
+{
+    auto daty = [&](bool test_dat) {
+        okno->BitBtn5Click(); // "Szukaj" empties the dates
+        (test_dat ? okno->da2 : okno->da1)->setChecked(true);
+        okno->oddaty->setText("2009-01-01");
+        okno->dodaty->setText("2009-01-31");
+    };
+    const struct {
+        const char* nazwa;
+        std::function<void()> lista;
+    } przypadki[] = {
+        {"dates typed, no build", [&] {
+             okno->oddaty->setText("2009-01-01");
+             okno->dodaty->setText("2009-01-31");
+         }},
+        {"Buduj listę bez filtrów with the date test ticked", [&] { daty(true); okno->BitBtn11Click(); }},
+        {"a filtered build without the date test", [&] { daty(false); okno->BitBtn10Click(); }},
+        {"a filtered build, then a view change lists every invoice", [&] {
+             daty(true);
+             okno->BitBtn10Click();
+             okno->l2->trigger();
+         }},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.nazwa);
+        p.lista();
+        ASSERT_EQ(okno->oddaty->text(), "2009-01-01");
+        ASSERT_EQ(okno->Panel3->text(), " 2 poz") << "both invoices listed";
+        drukarka.clear();
+        dialogi.answerPrinter(true);
+        okno->Wydrukaktualnejlisty1->trigger();
+        const auto t = teksty();
+        ASSERT_FALSE(t.empty());
+        EXPECT_EQ(t.front(), "Rejestr faktur: Firma Handlowa ABC  ");
+        EXPECT_TRUE(drukuje("Łódzka Spółdzielnia Mlecz")) << "the February invoice is listed";
+    }
+    EXPECT_TRUE(boxes.shown().empty());
 }
 
 TEST_F(OknoWydrukow, ACancelledDialogOrAnEmptyListPrintsNothing)
@@ -196,6 +245,35 @@ TEST_F(OknoWydrukow, TheRegisterIntoAPdfThroughTheQtPrinter)
     EXPECT_TRUE(t.contains("Rejestr faktur: Firma Handlowa ABC")) << t.toStdString();
     EXPECT_TRUE(t.contains("Hurtownia Zorza")) << t.toStdString();
     EXPECT_TRUE(t.contains(QString::fromStdString(zdanie) + "90.25 PLN")) << t.toStdString();
+}
+
+// lutrava reads its list font at start; a tree with no print font stored
+// prints the register in the default print face and size, never in it.
+TEST_F(OknoWydrukow, AStoredListFontNeverReachesThePaper)
+{
+    ASSERT_TRUE(QFile::remove("FONT/font_delmora.dat"));
+    common::ZapiszWybranyFont("12_fon.dat", 0x00000080, "DejaVu Serif", 20, common::STYL_KURSYWA);
+    common::resetFonty();
+    okno = std::make_unique<Tfakt_f>(rejestr::czytajArgumentyKlienta({"12", "Firma", "Handlowa", "ABC"}));
+    okno->show();
+    ASSERT_EQ(okno->lista->font().family(), "DejaVu Serif") << "the list takes its font";
+    dialogi.answerPrinter(true);
+    okno->Wydrukaktualnejlisty1->trigger();
+    ASSERT_EQ(drukarka.entries(Op::EndJob).size(), 1u);
+    const auto t = drukarka.entries(Op::Text);
+    ASSERT_FALSE(t.empty());
+    int wDomyslnej = 0;
+    for (const auto& e : t) {
+        EXPECT_EQ(e.state.fontStyle & common::STYL_KURSYWA, 0) << e.text;
+        EXPECT_EQ(e.state.fontColour, platform::ColourBlack) << e.text;
+        if (e.state.fontFace == "Courier New")
+            continue; // the row's figures have their fixed face
+        EXPECT_EQ(e.state.fontFace, common::DOMYSLNA_CZCIONKA_DRUKU) << e.text;
+        EXPECT_DOUBLE_EQ(ui::printedPoints(e, drukarka.dpiY()), common::DOMYSLNY_ROZMIAR_DRUKU) << e.text;
+        ++wDomyslnej;
+    }
+    EXPECT_GT(wDomyslnej, 10) << "the title, the headings and the names";
+    EXPECT_TRUE(boxes.shown().empty());
 }
 
 // A new data tree has no print font: the register and the summary print

@@ -27,9 +27,9 @@ protected:
 
 } // namespace
 
-TEST_F(Form3, TheCardShowsTheMakersDetailsWithoutCaptionOrTitleBarButtons)
+TEST_F(Form3, TheCardShowsTheMakersDetailsUnderItsTitleWithoutTitleBarButtons)
 {
-    EXPECT_TRUE(karta.windowTitle().isEmpty());
+    EXPECT_EQ(karta.windowTitle(), "Wizytówka") << "never the program's name";
     EXPECT_FALSE(karta.windowFlags() & Qt::WindowCloseButtonHint);
     EXPECT_FALSE(karta.windowFlags() & Qt::WindowMinMaxButtonsHint);
     EXPECT_EQ(ui::control<QPushButton>(&karta, "SpeedButton1")->text(), "Odwiedź witrynę www autora");

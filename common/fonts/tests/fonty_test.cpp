@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <functional>
+
 using namespace common;
 using testing_support::fileBytes;
 using testing_support::writeBytes;
@@ -108,4 +111,65 @@ TEST_F(Fonty, SaveWithoutFontFolderFailsAndKeepsTheValues)
     EXPECT_THROW(ZapiszWybranyFont("fonty_ko.dat", 0, "Tahoma", 8, 0), platform::IoError);
     EXPECT_EQ(font_nazwa, "Arial");
     EXPECT_TRUE(font_dane.nazwa.empty());
+}
+
+// Every register reads its list font into font_dane at start and may choose
+// another in the session; neither may reach a printout.
+TEST_F(Fonty, TheListFontNeverBecomesThePrintFont)
+{
+    const std::string lista = rec(0x00000080, "DejaVu Serif", 20, STYL_KURSYWA);
+    struct Przypadek {
+        const char* nazwa;
+        bool font_druku_zapisany;
+        std::function<void()> lista; // how the list font came in
+    };
+    const Przypadek przypadki[] = {
+        {"read at start", false, [&] { writeBytes("FONT/12_fon.dat", lista); CzytajFonty("12_fon.dat"); }},
+        {"chosen in the session", false,
+         [] { ZapiszWybranyFont("12_fon.dat", 0x00000080, "DejaVu Serif", 20, STYL_KURSYWA); }},
+        {"read at start, print font stored", true,
+         [&] { writeBytes("FONT/12_fon.dat", lista); CzytajFonty("12_fon.dat"); }},
+        {"chosen in the session, print font stored", true,
+         [] { ZapiszWybranyFont("12_fon.dat", 0x00000080, "DejaVu Serif", 20, STYL_KURSYWA); }},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.nazwa);
+        testing_support::TempDir tree;
+        tree.mkdirs({"FONT"});
+        resetFonty();
+        if (p.font_druku_zapisany)
+            writeBytes("FONT/font_delmora.dat", rec(0x00FF0000, "Courier New", 11, STYL_POGRUBIONY));
+        // A printout read once before, so a stale print font would show too.
+        CzytajFontDruku();
+        p.lista();
+        const Tfont_rec& druk = CzytajFontDruku();
+        EXPECT_EQ(&druk, &font_druku);
+        if (p.font_druku_zapisany) {
+            EXPECT_EQ(nazwaDruku(), "Courier New");
+            EXPECT_EQ(rozmiarDruku(), 11);
+            EXPECT_EQ(druk.styl, STYL_POGRUBIONY);
+            EXPECT_EQ(druk.kolor, 0x00FF0000u);
+        } else {
+            EXPECT_EQ(nazwaDruku(), DOMYSLNA_CZCIONKA_DRUKU);
+            EXPECT_EQ(rozmiarDruku(), DOMYSLNY_ROZMIAR_DRUKU);
+            EXPECT_EQ(druk.styl, 0);
+            EXPECT_EQ(druk.kolor, 0u);
+        }
+        // The list keeps its font.
+        EXPECT_EQ(font_nazwa, "DejaVu Serif");
+        EXPECT_EQ(font_rozmiar, 20);
+        EXPECT_EQ(font_dane.styl, STYL_KURSYWA);
+    }
+}
+
+TEST_F(Fonty, APrintFontRemovedIsNoLongerUsed)
+{
+    dir.mkdirs({"FONT"});
+    writeBytes("FONT/font_delmora.dat", rec(0x00FF0000, "Courier New", 11, STYL_POGRUBIONY));
+    EXPECT_EQ(CzytajFontDruku().rozmiar, 11);
+    std::remove("FONT/font_delmora.dat");
+    CzytajFontDruku();
+    EXPECT_EQ(nazwaDruku(), DOMYSLNA_CZCIONKA_DRUKU);
+    EXPECT_EQ(rozmiarDruku(), DOMYSLNY_ROZMIAR_DRUKU);
+    EXPECT_EQ(font_druku.styl, 0);
 }

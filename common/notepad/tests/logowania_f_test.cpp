@@ -112,8 +112,8 @@ TEST_F(LogowaniaF, TheDataFolderFollowsTheNetworkRule)
     writeBytes("POMOC/bazaadresowa.dat", "bie\xBF\xB9" "cy\r\n");
     // The local folder "lok" is not the start folder (a tree copied from
     // there): the start folder's file is read, never the old tree's.
-    for (const Przypadek& p : {Przypadek{1, dir.path(), "bieżący\n"}, Przypadek{2, srv, "z serwera\n"},
-                               Przypadek{0, dir.path(), "bieżący\n"}, Przypadek{3, dir.path(), "bieżący\n"}}) {
+    for (const Przypadek& p : {Przypadek{1, dir.path(), "bieżący"}, Przypadek{2, srv, "z serwera"},
+                               Przypadek{0, dir.path(), "bieżący"}, Przypadek{3, dir.path(), "bieżący"}}) {
         zapiszSiec(p.tryb, lok, srv);
         utworz();
         ASSERT_TRUE(otworzNotatnik(NOTATNIK_PRZEWODNIK)) << int(p.tryb);
@@ -214,7 +214,8 @@ TEST_F(LogowaniaF, ViewModeDropsTheEditsAndEditModeSavesThemOnPowrot)
     utworz();
 
     ASSERT_TRUE(otworzNotatnik(NOTATNIK_PRZEWODNIK));
-    EXPECT_EQ(memo(), "Jak dodać kontrahenta\n\nKrok 1\n");
+    EXPECT_EQ(memo(), "Jak dodać kontrahenta\n\nKrok 1");
+    EXPECT_EQ(okno->Memo1->document()->blockCount(), 3) << "the file's three lines and no empty one after them";
     okno->Memo1->setPlainText("zmieniony");
     okno->SpeedButton4->click();
     EXPECT_FALSE(okno->isVisible());
@@ -265,6 +266,38 @@ TEST_F(LogowaniaF, TheMemoTakesThePrintFont)
     EXPECT_EQ(okno->Memo1->palette().color(QPalette::Text), QColor(0, 128, 0));
 }
 
+// The list font every register reads at start stands in font_dane; the
+// memo and the printout take the print font, or with none stored the
+// memo's own face and the default print face, never the list font.
+TEST_F(LogowaniaF, AListFontReachesNeitherTheMemoNorThePrintout)
+{
+    dir.mkdirs({"POMOC", "FONT"});
+    writeBytes("POMOC/bazaadresowa.dat", "jedna linia\r\n");
+    ZapiszWybranyFont("12_fon.dat", 0x00000080u, "DejaVu Serif", 20, STYL_KURSYWA);
+    platform::RecordingCanvas papier(600, 600);
+    platform::setPrinter(&papier);
+    ui::ScriptedDialogs dialogs;
+    utworz();
+    const QFont przed = okno->Memo1->font();
+    ASSERT_TRUE(otworzNotatnik(NOTATNIK_PRZEWODNIK));
+    const QFont f = okno->Memo1->font();
+    EXPECT_EQ(f.families(), przed.families());
+    EXPECT_EQ(f.pointSizeF(), przed.pointSizeF());
+    EXPECT_FALSE(f.italic());
+    EXPECT_EQ(okno->Memo1->palette().color(QPalette::Text), QColor(0, 0, 0));
+
+    dialogs.answerPrinter(true);
+    okno->SpeedButton3->click();
+    const auto t = papier.entries(platform::RecordingCanvas::Op::Text);
+    ASSERT_EQ(t.size(), 2u);
+    for (const auto& e : t) {
+        EXPECT_EQ(e.state.fontFace, DOMYSLNA_CZCIONKA_DRUKU) << e.text;
+        EXPECT_EQ(e.state.fontStyle & STYL_KURSYWA, 0) << e.text;
+        EXPECT_EQ(e.state.fontColour, platform::ColourBlack) << e.text;
+    }
+    EXPECT_EQ(font_nazwa, "DejaVu Serif") << "the list keeps its font";
+}
+
 TEST_F(LogowaniaF, DrukujPrintsTheCaptionAndTheMemosLinesAfterThePrintDialog)
 {
     dir.mkdirs({"POMOC"});
@@ -285,9 +318,9 @@ TEST_F(LogowaniaF, DrukujPrintsTheCaptionAndTheMemosLinesAfterThePrintDialog)
     std::vector<std::pair<int, std::string>> teksty;
     for (const auto& e : papier.entries(platform::RecordingCanvas::Op::Text))
         teksty.emplace_back(e.rect.top, e.text);
-    // The memo ended with the file's line break, so the appended text follows an empty line.
+    // The memo holds the file's line alone, so the appended text follows it directly.
     EXPECT_EQ(teksty, (std::vector<std::pair<int, std::string>>{
-                          {144, "Przewodnik po bazie adresowej."}, {384, "z pliku"}, {504, ""}, {624, "dopisany"}}));
+                          {144, "Przewodnik po bazie adresowej."}, {384, "z pliku"}, {504, "dopisany"}}));
     EXPECT_EQ(papier.entries().back().op, platform::RecordingCanvas::Op::EndJob);
     EXPECT_EQ(fileBytes("POMOC/bazaadresowa.dat"), "z pliku\r\n") << "printing saves nothing";
 }

@@ -98,12 +98,33 @@ TEST_F(Notatnik, SavingIntoAMissingFolderFailsWithTheEditorsMessage)
 TEST_F(Notatnik, MemoTextAndLinesRoundTripEvenWithEmptyLastLines)
 {
     const std::vector<std::vector<std::string>> przypadki = {
-        {}, {""}, {"a"}, {"a", ""}, {"", ""}, {"Łódź", "", "koniec"}};
+        {}, {"a"}, {"a", ""}, {"", ""}, {"a", "", ""}, {"Łódź", "", "koniec"}};
     for (const auto& linie : przypadki)
         EXPECT_EQ(LinieMemo(TekstMemo(linie)), linie) << TekstMemo(linie);
-    EXPECT_EQ(TekstMemo({"a", ""}), "a\n\n");
     EXPECT_EQ(LinieMemo("typed without a final break"), std::vector<std::string>{"typed without a final break"});
-    EXPECT_EQ(LinieMemo("a\n"), std::vector<std::string>{"a"});
+    // An empty memo holds no line, as an empty file.
+    EXPECT_EQ(LinieMemo(""), std::vector<std::string>{});
+}
+
+// The memo shows the file's lines and nothing after them: no empty line
+// below the last one.
+TEST_F(Notatnik, TheMemoShowsTheFilesLinesOnly)
+{
+    const struct {
+        std::vector<std::string> linie;
+        std::string tekst;
+    } przypadki[] = {
+        {{}, ""},
+        {{"a"}, "a"},
+        {{"a", "b"}, "a\nb"},
+        {{"a", ""}, "a\n"},
+        {{"", ""}, "\n"},
+        {{"Łódź", "", "koniec"}, "Łódź\n\nkoniec"},
+    };
+    for (const auto& p : przypadki) {
+        EXPECT_EQ(TekstMemo(p.linie), p.tekst);
+        EXPECT_EQ(LinieMemo(p.tekst), p.linie) << p.tekst;
+    }
 }
 
 TEST_F(Notatnik, PresetsOfTheContractorRegister)
@@ -190,15 +211,16 @@ TEST_F(Notatnik, PageBreaksAfterEvery51stLine)
             const int y = (strona == 1 ? 16 : 6) + 5 * naStronie;
             EXPECT_EQ(t[i], (Linia{strona, 120, 12 * y, "linia " + std::to_string(i)})) << n;
         }
-        // A full last page still turns over: the job then ends on an empty page.
-        EXPECT_EQ(c.entries(RecordingCanvas::Op::NewPage).size(), std::size_t(n / 51)) << n;
+        // A page turns over only for a line left for it: no empty last page.
+        EXPECT_EQ(c.entries(RecordingCanvas::Op::NewPage).size(), std::size_t(n == 0 ? 0 : (n - 1) / 51)) << n;
+        EXPECT_EQ(c.entries().back().op, RecordingCanvas::Op::EndJob);
+        EXPECT_EQ(c.entries()[c.entries().size() - 2].op, RecordingCanvas::Op::Text) << n;
     }
     RecordingCanvas c(300, 300);
     print::Drukarka d(c);
     DrukujNotatnik(d, "T", linie(51));
     EXPECT_EQ(teksty(c).back(), (Linia{1, 120, 12 * 266, "linia 51"}));
-    EXPECT_EQ(c.entries().back().op, RecordingCanvas::Op::EndJob);
-    EXPECT_EQ(c.entries()[c.entries().size() - 2].op, RecordingCanvas::Op::NewPage);
+    EXPECT_TRUE(c.entries(RecordingCanvas::Op::NewPage).empty());
 }
 
 TEST_F(Notatnik, TitleIsBoldFivePointsLargerAndLinesTakeThePrintFontsStyleAndColour)

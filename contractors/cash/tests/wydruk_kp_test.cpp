@@ -22,8 +22,8 @@ class WydrukKp : public testing_support::TempDirTest {
 protected:
     void SetUp() override
     {
-        common::font_nazwa = "Arial";
-        common::font_rozmiar = 10;
+        dir.mkdirs({"FONT"});
+        common::ZapiszWybranyFont(common::PLIK_FONTU_DRUKU, 0, "Arial", 10, 0);
         dok.tryb = KP;
         dok.numer = "7";
         dok.rozszerzenie = "2006";
@@ -38,8 +38,7 @@ protected:
     }
     void TearDown() override
     {
-        common::font_nazwa.clear();
-        common::font_rozmiar = 0;
+        common::resetFonty();
     }
     void drukuj()
     {
