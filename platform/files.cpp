@@ -7,8 +7,10 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <dirent.h>
+#include <memory>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/uio.h>
@@ -269,6 +271,30 @@ std::uint64_t sizeOf(int fd)
     return static_cast<std::uint64_t>(st.st_size);
 }
 
+// Writes at `offset`, reaching past the end of the file. A write that fails
+// part-way (a full disk) gives back what it took: the file is cut to its
+// old length and the old bytes from `offset` to that length (a partial
+// record it was to overwrite) are written back, which needs no new space.
+void extendFully(int fd, std::uint64_t offset, const void* data, std::size_t size)
+{
+    const std::uint64_t length = sizeOf(fd);
+    std::string tail(offset < length ? length - offset : 0, '\0');
+    if (!tail.empty())
+        readFully(fd, offset, tail.data(), tail.size());
+    try {
+        writeFully(fd, offset, data, size);
+    } catch (const IoError&) {
+        if (::ftruncate(fd, static_cast<off_t>(length)) == 0 && !tail.empty()) {
+            try {
+                writeFully(fd, offset, tail.data(), tail.size());
+            } catch (const IoError&) {
+                // The error of the write is the one reported.
+            }
+        }
+        throw;
+    }
+}
+
 std::string fromDisk(const std::string& bytes) { return cp1250ToUtf8(bytes); }
 
 } // namespace
@@ -298,7 +324,22 @@ void writeAt(std::string_view name, std::uint64_t offset, const void* data, std:
 void appendTo(std::string_view name, const void* data, std::size_t size)
 {
     Fd f(resolvePath(name), O_RDWR, 0666, name);
-    writeFully(f.get(), sizeOf(f.get()), data, size);
+    extendFully(f.get(), sizeOf(f.get()), data, size);
+    f.close();
+}
+
+void extendFile(std::string_view name, std::uint64_t offset, const void* data, std::size_t size)
+{
+    Fd f(resolvePath(name), O_RDWR, 0666, name);
+    extendFully(f.get(), offset, data, size);
+    f.close();
+}
+
+void truncateFile(std::string_view name, std::uint64_t length)
+{
+    Fd f(resolvePath(name), O_RDWR, 0666, name);
+    if (::ftruncate(f.get(), static_cast<off_t>(length)) != 0)
+        throwIoError(errno);
     f.close();
 }
 
@@ -307,6 +348,15 @@ void createWith(std::string_view name, std::string_view bytes)
     Fd f(resolvePath(name), O_RDWR | O_CREAT | O_TRUNC, 0666, name);
     writeFully(f.get(), 0, bytes.data(), bytes.size());
     f.close();
+}
+
+bool createIfMissing(std::string_view name, std::string_view bytes)
+{
+    if (entryExists(name))
+        return false;
+    ReplacingWriter w(name, false);
+    w.write(bytes.data(), bytes.size());
+    return w.commitNew();
 }
 
 std::string readAll(std::string_view name)
@@ -342,6 +392,19 @@ void replaceFile(std::string_view name, std::string_view bytes)
     w.commit();
 }
 
+void replaceFiles(const std::vector<FileContents>& files)
+{
+    std::vector<std::unique_ptr<ReplacingWriter>> writers;
+    writers.reserve(files.size());
+    for (const FileContents& f : files) {
+        writers.push_back(std::make_unique<ReplacingWriter>(f.name));
+        writers.back()->write(f.bytes.data(), f.bytes.size());
+        writers.back()->prepare();
+    }
+    for (auto& w : writers)
+        w->commit();
+}
+
 InputFile::InputFile(std::string_view name) : fd_(openRegular(resolvePath(name), O_RDONLY, name)) {}
 
 InputFile::~InputFile()
@@ -370,7 +433,9 @@ void InputFile::readReversed(std::uint64_t offset, void* records, std::size_t re
     transferVectored(fd_, offset, lastFirst(records, recordSize, count), false);
 }
 
-ReplacingWriter::ReplacingWriter(std::string_view name) : path_(resolvePath(name))
+ReplacingWriter::ReplacingWriter(std::string_view name) : ReplacingWriter(name, true) {}
+
+ReplacingWriter::ReplacingWriter(std::string_view name, bool inPlace) : path_(resolvePath(name))
 {
     struct stat st {};
     const bool exists = ::lstat(path_.c_str(), &st) == 0;
@@ -394,7 +459,7 @@ ReplacingWriter::ReplacingWriter(std::string_view name) : path_(resolvePath(name
             int err = errno;
             // A folder that lets us write the file but not create files in it:
             // the file is written in place, as the original did.
-            if (exists && (err == EACCES || err == EPERM)) {
+            if (inPlace && exists && (err == EACCES || err == EPERM)) {
                 temp_.clear();
                 fd_ = openRegular(path_, O_RDWR, name);
                 return;
@@ -477,8 +542,10 @@ void ReplacingWriter::wrote(std::uint64_t offset, std::size_t size)
     }
 }
 
-void ReplacingWriter::commit()
+void ReplacingWriter::prepare()
 {
+    if (prepared_)
+        return;
     if (temp_.empty()) {
         // Written in place: cut to the new length.
         if (::ftruncate(fd_, static_cast<off_t>(written_)) != 0)
@@ -486,6 +553,39 @@ void ReplacingWriter::commit()
     }
     if (::fsync(fd_) != 0)
         throwIoError(errno, path_);
+    prepared_ = true;
+}
+
+bool ReplacingWriter::commitNew()
+{
+    prepare();
+    // Linked under the name only while it is free: a file another instance
+    // made meanwhile is never replaced.
+    int err = ::renameat2(AT_FDCWD, temp_.c_str(), AT_FDCWD, path_.c_str(), RENAME_NOREPLACE) == 0 ? 0 : errno;
+    if (err == EINVAL || err == ENOSYS) {
+        // A file system without that rename: a hard link does the same.
+        err = ::link(temp_.c_str(), path_.c_str()) == 0 ? 0 : errno;
+        if (err == 0)
+            ::unlink(temp_.c_str());
+    }
+    if (err != 0) {
+        ::unlink(temp_.c_str());
+        ::close(fd_);
+        fd_ = -1;
+        if (err == EEXIST)
+            return false;
+        throwIoError(err, path_);
+    }
+    int fd = fd_;
+    fd_ = -1;
+    if (::close(fd) != 0 && errno != EINTR)
+        throwIoError(errno, path_);
+    return true;
+}
+
+void ReplacingWriter::commit()
+{
+    prepare();
     if (!temp_.empty() && ::rename(temp_.c_str(), path_.c_str()) != 0) {
         int err = errno;
         ::unlink(temp_.c_str());

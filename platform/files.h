@@ -26,10 +26,28 @@ std::uint64_t fileSize(std::string_view name);
 void readAt(std::string_view name, std::uint64_t offset, void* data, std::size_t size);
 // Writes `size` bytes at `offset` of an existing file.
 void writeAt(std::string_view name, std::uint64_t offset, const void* data, std::size_t size);
-// Writes at the end of an existing file.
+// Writes at the end of an existing file. All or nothing: a write that fails
+// part-way (a full disk) cuts the file back to the length it had.
 void appendTo(std::string_view name, const void* data, std::size_t size);
-// Creates the file empty, or truncates it, and writes `bytes`.
+// Writes `size` bytes at `offset` of an existing file, reaching past its end
+// (a record added after the last whole one, over a partial tail). All or
+// nothing: a write that fails part-way cuts the file back to the length and
+// the bytes it had, then raises the error.
+void extendFile(std::string_view name, std::uint64_t offset, const void* data, std::size_t size);
+// Cuts an existing file to `length` bytes (an addition taken back).
+void truncateFile(std::string_view name, std::uint64_t length);
+// Creates the file empty, or truncates it, and writes `bytes`. For files
+// nothing reads back after a crash (a list the next build writes again);
+// a file with default contents is made by createIfMissing.
 void createWith(std::string_view name, std::string_view bytes);
+
+// Creates the file holding `bytes` when no directory entry of that name
+// exists: written aside in the same folder, flushed, then linked into place
+// under its name, so it appears whole or not at all (a program killed while
+// creating it leaves no empty or short file), shared as the files of its
+// folder are. An entry of the name made meanwhile by another instance is
+// kept as it is. True when this call created the file.
+bool createIfMissing(std::string_view name, std::string_view bytes);
 
 // Whole file as bytes.
 std::string readAll(std::string_view name);
@@ -44,6 +62,16 @@ std::optional<std::string> readRegularFile(std::string_view name, std::uint64_t 
 // renames it over the old one, so a failure (disk full, no permission)
 // leaves the old file exactly as it was. See ReplacingWriter.
 void replaceFile(std::string_view name, std::string_view bytes);
+
+// Replaces several files together, all or none: every new version is
+// written aside and flushed before the first is renamed into place, so a
+// failure on the way (a full disk) removes the new versions and leaves every
+// old file as it was. Only the renames, which need no space, come after.
+struct FileContents {
+    std::string name;
+    std::string bytes;
+};
+void replaceFiles(const std::vector<FileContents>& files);
 
 // The device and inode of a file.
 struct FileIdentity {
@@ -99,10 +127,21 @@ public:
     // Writes `count` records of `recordSize` bytes held at `records` at the
     // end of what was written so far, the last of them first.
     void writeReversed(const void* records, std::size_t recordSize, std::size_t count);
+    // Flushes the new version to the disk (fsync): what is left for
+    // commit() is the rename, which needs no space. Done by commit() when
+    // not called before.
+    void prepare();
     // Flushes the new version to the disk (fsync), then renames it over the old one.
     void commit();
 
 private:
+    friend bool createIfMissing(std::string_view, std::string_view);
+    // `inPlace`: whether a file the folder lets this user write but not
+    // create files beside may be written in place (never for a new file).
+    ReplacingWriter(std::string_view name, bool inPlace);
+    // Renames the prepared new version into place only while no entry of
+    // its name exists; false (the new version removed) when one does.
+    bool commitNew();
     void wrote(std::uint64_t offset, std::size_t size);
 
     std::string path_;
@@ -110,6 +149,7 @@ private:
     int fd_ = -1;
     std::uint64_t written_ = 0;
     std::uint64_t unflushed_ = 0;
+    bool prepared_ = false;
 };
 
 // Writes a scratch file (a copy nothing reads back after a crash) over its

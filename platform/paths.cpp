@@ -98,6 +98,25 @@ bool entryExists(std::string_view name)
     return ::lstat(resolvePath(name).c_str(), &st) == 0;
 }
 
+std::vector<std::string> namesInFolder(std::string_view folder)
+{
+    const std::string path = resolvePath(folder);
+    std::vector<std::string> names;
+    DIR* d = ::opendir(path.c_str());
+    if (!d) {
+        if (errno == ENOENT)
+            return names;
+        throwIoError(errno, path);
+    }
+    while (const dirent* e = ::readdir(d)) {
+        const std::string_view n(e->d_name);
+        if (n != "." && n != "..")
+            names.emplace_back(n);
+    }
+    ::closedir(d);
+    return names;
+}
+
 bool directoryExists(std::string_view name)
 {
     struct stat st {};

@@ -3,6 +3,7 @@
 // "FONT\" + name relative to the current directory) turned into Linux paths.
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -21,6 +22,10 @@ bool directoryExists(std::string_view name);
 // (device and inode), not as texts, so a symbolic link, another mount path
 // or another spelling of the folder counts as the same.
 bool sameDirectory(std::string_view a, std::string_view b);
+
+// The names of the entries of a folder ("." and ".." left out), in no
+// particular order; none when the folder is missing.
+std::vector<std::string> namesInFolder(std::string_view folder);
 
 // The process's current directory as text, and changing it (IoError on failure).
 std::string currentDir();

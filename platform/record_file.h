@@ -62,6 +62,10 @@ public:
         return recs;
     }
 
+    // Creates the file holding these records when no entry of its name
+    // exists, whole or not at all (platform::createIfMissing).
+    bool createIfMissing(const std::vector<T>& recs) const { return platform::createIfMissing(name_, bytesOf(recs)); }
+
     // Replaces the whole file atomically with these records.
     void replaceAll(const std::vector<T>& recs) const { replaceFile(name_, bytesOf(recs)); }
 

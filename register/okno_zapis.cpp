@@ -3,6 +3,7 @@
 #include "register/zapis.h"
 
 #include "platform/clock.h"
+#include "platform/io_error.h"
 #include "ui/guard.h"
 #include "ui/messages.h"
 
@@ -20,6 +21,7 @@ const QString ZMIENIONY_USUWANIE =
 const QString ZMIENIONY_W_INNYM =
     "Wpis został w międzyczasie zapisany w innym oknie programu. "
     "Zmiany nie zostały zapisane; aby je wprowadzić, wczytaj wpis ponownie.";
+const std::string NIE_ZAPISANY = "Nowy wpis nie został zapisany.";
 const QString OBCY_WPIS = "Zapamiętany wpis pochodzi z innego rejestru i nie może zostać wstawiony.";
 
 } // namespace
@@ -65,7 +67,16 @@ void OknoRejestru::BitBtn2Click()
         PodstawDoPliku();
         ustawDateModyfikacji(tekstDatyModyfikacji());
         if (dodawanie) {
-            zapiszNowyWpis(stan);
+            try {
+                zapiszNowyWpis(stan);
+            } catch (const platform::IoError& e) {
+                // Nothing of the add was kept (a full disk): the typed entry
+                // stays in add mode, to be saved again once there is room.
+                throw platform::IoError(std::string(e.what()) + "\r" + NIE_ZAPISANY);
+            }
+            // Saved: add mode ends before the list is built again, so a
+            // failure there never leaves the window adding the entry twice.
+            zakonczDodawanie();
             // The ID another instance took meanwhile is not shown for it.
             id->setText(QString::fromStdString(naglowek(stan.rekord.data()).id.get()));
         } else {

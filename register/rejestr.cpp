@@ -15,8 +15,12 @@ std::optional<std::int64_t> liczbaId(const std::byte* rekord)
 {
     // The ID is the record's first field: its length byte and 10 characters.
     const auto* b = reinterpret_cast<const char*>(rekord);
-    const std::string_view tekst(b + 1, std::min<std::size_t>(static_cast<unsigned char>(b[0]), 10));
-    if (tekst.empty())
+    return liczbaZCyfr(std::string_view(b + 1, std::min<std::size_t>(static_cast<unsigned char>(b[0]), 10)));
+}
+
+std::optional<std::int64_t> liczbaZCyfr(std::string_view tekst)
+{
+    if (tekst.empty() || tekst.size() > 10)
         return std::nullopt;
     std::int64_t wartosc = 0;
     for (char c : tekst) {
@@ -80,7 +84,8 @@ bool Rejestr::utworzLicznikJesliBrak()
     unsigned char bajty[4];
     for (int i = 0; i < 4; ++i)
         bajty[i] = static_cast<unsigned char>((static_cast<std::uint32_t>(dwa) >> (8 * i)) & 0xFF);
-    platform::createWith(nazwa, std::string_view(reinterpret_cast<const char*>(bajty), 4));
+    if (!platform::createIfMissing(nazwa, std::string_view(reinterpret_cast<const char*>(bajty), 4)))
+        return false;
     licznik_id = dwa;
     return true;
 }
@@ -100,7 +105,8 @@ bool Rejestr::utworzDaneJesliBrak()
     if (platform::entryExists(nazwa))
         return false;
     auto rek = nowyPierwszyRekord();
-    platform::createWith(nazwa, std::string_view(reinterpret_cast<const char*>(rek.data()), rek.size()));
+    if (!platform::createIfMissing(nazwa, std::string_view(reinterpret_cast<const char*>(rek.data()), rek.size())))
+        return false;
     biezacy_indeks = 0;
     return true;
 }

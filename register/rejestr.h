@@ -53,7 +53,15 @@ public:
     // A view's line text (widok_listy 1 to 5), in Windows-1250, one byte per
     // character, at most 100 characters.
     virtual std::string tekstWidoku(const std::byte* rekord, int widok) const = 0;
+    // The highest ID that the name of a file of the tree under `katalog`
+    // still carries, for a register whose IDs name other files (a deleted
+    // entry's files stay); 0 when none, and for the registers whose IDs
+    // name no file. A new entry's ID lies above it (zapis.h).
+    virtual std::int64_t najwyzszeIdWNazwachPlikow(std::string_view /*katalog*/) const { return 0; }
 };
+
+// The value of a text of 1 to 10 decimal digits, otherwise nothing.
+std::optional<std::int64_t> liczbaZCyfr(std::string_view tekst);
 
 // The ID of a record as a number: its text when it is 1 to 10 decimal
 // digits, otherwise nothing.
@@ -158,7 +166,9 @@ public:
 
     // Start-up: the counter file holding 2 when there is no entry of its name
     // (then licznik_id := 2); the data file with one empty record whose ID is
-    // "1" (then biezacy_indeks := 0). True when the file was created.
+    // "1" (then biezacy_indeks := 0). True when the file was created. Each
+    // appears whole or not at all (platform::createIfMissing): a start
+    // killed on the way leaves no empty counter or data file.
     bool utworzLicznikJesliBrak();
     bool utworzDaneJesliBrak();
 

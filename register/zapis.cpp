@@ -1,8 +1,7 @@
 #include "register/zapis.h"
 
-#include "register/przepisanie.h"
-
 #include "platform/files.h"
+#include "platform/paths.h"
 
 #include <cstring>
 #include <limits>
@@ -35,6 +34,12 @@ void ustawId(std::vector<std::byte>& rekord, std::int32_t id)
     std::memcpy(rekord.data(), &n.id, sizeof n.id);
 }
 
+// One above every ID that names a file of the tree.
+std::int64_t wolneWNazwach(const Rejestr& r)
+{
+    return r.rodzaj().najwyzszeIdWNazwachPlikow(r.katalog) + 1;
+}
+
 std::int64_t liczbaRekordow(const Rejestr& r)
 {
     return static_cast<std::int64_t>(platform::fileSize(r.sciezkaDanych()) / r.rozmiar());
@@ -42,13 +47,14 @@ std::int64_t liczbaRekordow(const Rejestr& r)
 
 } // namespace
 
-std::int32_t wartoscLicznika(const Rejestr& r)
+std::optional<std::int32_t> wartoscLicznika(const Rejestr& r)
 {
-    unsigned char b[4];
-    platform::readAt(r.sciezkaLicznika(), 0, b, sizeof b);
+    const std::string b = platform::readAll(r.sciezkaLicznika());
+    if (b.size() != 4)
+        return std::nullopt;
     std::uint32_t v = 0;
     for (int i = 3; i >= 0; --i)
-        v = (v << 8) | b[i];
+        v = (v << 8) | static_cast<unsigned char>(b[static_cast<std::size_t>(i)]);
     return static_cast<std::int32_t>(v);
 }
 
@@ -57,14 +63,32 @@ void zapiszWartoscLicznika(const Rejestr& r, std::int32_t wartosc)
     platform::replaceFile(r.sciezkaLicznika(), bajtyLicznika(wartosc));
 }
 
+std::int32_t odtworzLicznik(Rejestr& r, const BlokadaDanych&)
+{
+    // Another instance may have made it again meanwhile.
+    if (auto w = wartoscLicznika(r))
+        return *w;
+    // Made before the data file at a first start: no ID is in use then.
+    const std::int64_t wolne = platform::entryExists(r.sciezkaDanych()) ? najnizszeWolneId(r) : 1;
+    const auto wartosc = static_cast<std::int32_t>(std::min<std::int64_t>(
+        std::max<std::int64_t>({wolne, wolneWNazwach(r), 2}), std::numeric_limits<std::int32_t>::max()));
+    zapiszWartoscLicznika(r, wartosc);
+    return wartosc;
+}
+
 void czytajLicznik(Rejestr& r)
 {
-    r.licznik_id = wartoscLicznika(r);
+    if (auto w = wartoscLicznika(r)) {
+        r.licznik_id = *w;
+        return;
+    }
+    BlokadaDanych blokada(r.katalog);
+    r.licznik_id = odtworzLicznik(r, blokada);
 }
 
 std::int32_t idNowegoWpisu(const Rejestr& r)
 {
-    const std::int64_t id = std::max<std::int64_t>({r.licznik_id, r.najwyzsze_id + 1, 1});
+    const std::int64_t id = std::max<std::int64_t>({r.licznik_id, r.najwyzsze_id + 1, wolneWNazwach(r), 1});
     return static_cast<std::int32_t>(std::min<std::int64_t>(id, std::numeric_limits<std::int32_t>::max()));
 }
 
@@ -93,23 +117,46 @@ std::int64_t zapiszNowyWpis(Rejestr& r)
 
     // 1. The counter, read again under the lock: an ID that another instance
     // handed out since "Dodaj pozycję" is not given a second time, nor one
-    // that a lost, reset or damaged counter would give again.
-    const std::int32_t licznik = wartoscLicznika(r);
+    // that a lost, reset or damaged counter would give again, nor one that
+    // a deleted entry's files still carry. A counter that holds no whole
+    // value is made again below.
+    const std::int32_t licznik = wartoscLicznika(r).value_or(0);
     const std::int64_t wolne = najnizszeWolneId(r);
-    const std::int64_t id = std::max<std::int64_t>({r.licznik_id, licznik, wolne, 1});
+    const std::int64_t id = std::max<std::int64_t>({r.licznik_id, licznik, wolne, wolneWNazwach(r), 1});
     if (id >= std::numeric_limits<std::int32_t>::max())
         throw std::overflow_error("The ID counter is exhausted");
-    zapiszWartoscLicznika(r, static_cast<std::int32_t>(id + 1));
+    std::vector<std::byte> nowy = r.rekord;
+    ustawId(nowy, static_cast<std::int32_t>(id));
+
+    // 2. The counter's and the copy's new versions, aside and flushed: what
+    // may run out of space is done before the data file grows.
+    platform::ReplacingWriter nowy_licznik(r.sciezkaLicznika());
+    const std::string bajty_licznika = bajtyLicznika(static_cast<std::int32_t>(id + 1));
+    nowy_licznik.write(bajty_licznika.data(), bajty_licznika.size());
+    nowy_licznik.prepare();
+    platform::ReplacingWriter kopia(r.sciezkaNowegoWpisu());
+    kopia.write(nowy.data(), nowy.size());
+    kopia.prepare();
+
+    // 3. Appended after the last whole record; a write that fails part-way
+    // leaves the file as it was.
+    const std::uint64_t dlugosc = platform::fileSize(r.sciezkaDanych());
+    const auto pozycja = static_cast<std::int64_t>(dlugosc / r.rozmiar());
+    platform::extendFile(r.sciezkaDanych(), static_cast<std::uint64_t>(pozycja) * r.rozmiar(), nowy.data(),
+                         r.rozmiar());
+
+    // 4. Only the renames are left; should one fail all the same, the entry
+    // is taken back (the counter, when already renamed, skips an ID).
+    try {
+        nowy_licznik.commit();
+        kopia.commit();
+    } catch (...) {
+        platform::truncateFile(r.sciezkaDanych(), dlugosc);
+        throw;
+    }
+
+    r.rekord = std::move(nowy);
     r.licznik_id = static_cast<std::int32_t>(id + 1);
-    ustawId(r.rekord, static_cast<std::int32_t>(id));
-
-    // 2. The copy of the new entry that every register keeps.
-    platform::replaceFile(r.sciezkaNowegoWpisu(), bajty(r.rekord));
-
-    // 3. Appended after the last whole record.
-    const std::int64_t pozycja = liczbaRekordow(r);
-    platform::writeAt(r.sciezkaDanych(), static_cast<std::uint64_t>(pozycja) * r.rozmiar(), r.rekord.data(),
-                      r.rozmiar());
     r.najwyzsze_id = std::max(r.najwyzsze_id, id);
     if (static_cast<std::uint64_t>(pozycja) == r.rekordy_budowy)
         r.rekordy_budowy = static_cast<std::uint64_t>(pozycja) + 1;

@@ -8,27 +8,40 @@
 // read-increment-write of the counter holds the data tree's lock, and an
 // entry is written back or deleted only while its position still holds the
 // entry that was loaded.
+#include "register/przepisanie.h"
 #include "register/rejestr.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace rejestr {
 
 // "Dodaj &pozycję": licznik_id := the counter file's value, the ID the new
 // entry will get unless another instance takes it first. A missing counter
-// file fails with the run-time's error.
+// file fails with the run-time's error. A counter file that holds no whole
+// value is made again first (odtworzLicznik), under the lock.
 void czytajLicznik(Rejestr& r);
 
-// The ID counter file's value (one 32-bit little-endian integer).
-std::int32_t wartoscLicznika(const Rejestr& r);
+// The ID counter file's value (one 32-bit little-endian integer); nothing
+// when the file holds no whole value: empty, cut short or of another length
+// than 4 bytes (left by a program killed while writing it, or damaged). A
+// missing file fails with the run-time's error.
+std::optional<std::int32_t> wartoscLicznika(const Rejestr& r);
+
+// Under the lock: a counter file that holds no whole value is made again
+// from the IDs in use, as a missing one would be created: it holds the ID
+// above every ID in use (najnizszeWolneId and the IDs that name files),
+// at least 2. Returns the counter's value.
+std::int32_t odtworzLicznik(Rejestr& r, const BlokadaDanych& blokada);
 
 // Replaces the counter file with `wartosc`; the caller holds the data
 // tree's lock (the contractor register's ID counter panel).
 void zapiszWartoscLicznika(const Rejestr& r, std::int32_t wartosc);
 
 // The ID "Dodaj &pozycję" shows for a new entry: licznik_id, but never at
-// or below the highest ID the last build saw, and at least 1.
+// or below the highest ID the last build saw, nor one that names a file of
+// the tree (RodzajRejestru::najwyzszeIdWNazwachPlikow), and at least 1.
 std::int32_t idNowegoWpisu(const Rejestr& r);
 
 // Under the lock: one above the highest ID of decimal digits in the data
@@ -37,18 +50,22 @@ std::int32_t idNowegoWpisu(const Rejestr& r);
 // read becomes the build's figures (najwyzsze_id, rekordy_budowy).
 std::int64_t najnizszeWolneId(Rejestr& r);
 
-// Saving a new entry held in `rekord`, under the lock, in this order:
+// Saving a new entry held in `rekord`, under the lock, all or nothing:
 // 1. the counter is read again; the entry's ID is the highest of
 //    licznik_id, the counter's value (another instance may have taken
-//    licznik_id meanwhile), najnizszeWolneId and 1, so a lost, reset or
-//    damaged counter never hands out an ID in use; the ID goes into
-//    `rekord`'s `id`, and the counter file (replaced whole) and licznik_id
-//    become the ID plus one;
-// 2. `rekord` becomes the only record of "\KOSZ\wpis.dat";
-// 3. `rekord` is appended to the data file (at its record count).
-// A failure stops at that step; the steps done stay done. Returns the
-// 0-based position the entry was written at; biezacy_indeks and
-// wybrany_indeks become it.
+//    licznik_id meanwhile; none when the file holds no whole value),
+//    najnizszeWolneId, one above every ID that names a file of the tree,
+//    and 1, so a lost, reset or damaged counter never hands out an ID in
+//    use or one a deleted entry's files still carry;
+// 2. the counter's new version (the ID plus one) and the copy of the entry
+//    for "\KOSZ\wpis.dat" are written aside and flushed;
+// 3. the entry is appended to the data file (at its record count);
+// 4. the two new versions are renamed into place.
+// A failure at any step (a full disk) leaves the data file, the counter,
+// the copy, `rekord` and licznik_id as they were, and raises the error. On
+// success `rekord`'s `id` holds the ID and licznik_id the ID plus one.
+// Returns the 0-based position the entry was written at; biezacy_indeks
+// and wybrany_indeks become it.
 std::int64_t zapiszNowyWpis(Rejestr& r);
 
 // Whether position `pozycja` of the data file still holds the loaded entry

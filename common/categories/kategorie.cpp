@@ -25,9 +25,7 @@ Tkat_rec NoweKategorie()
 
 void UtworzKategorieJesliBrak(std::string_view folder)
 {
-    platform::RecordFile<Tkat_rec> plik(PlikKategorii(folder));
-    if (!platform::entryExists(plik.name()))
-        plik.replaceAll({NoweKategorie()});
+    platform::RecordFile<Tkat_rec>(PlikKategorii(folder)).createIfMissing({NoweKategorie()});
 }
 
 void CzytajKategorie(std::string_view folder)

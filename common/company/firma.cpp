@@ -22,9 +22,7 @@ std::string PlikFirmy(std::string_view folder)
 
 void UtworzFirmeJesliBrak(std::string_view folder)
 {
-    platform::RecordFile<Tfirma_rec> plik(PlikFirmy(folder));
-    if (!platform::entryExists(plik.name()))
-        plik.replaceAll({Tfirma_rec{}});
+    platform::RecordFile<Tfirma_rec>(PlikFirmy(folder)).createIfMissing({Tfirma_rec{}});
 }
 
 Tfirma_rec CzytajFirme(std::string_view folder)

@@ -20,7 +20,7 @@ template <class T>
 void utworzJesliBrak(const std::string& plik, const T& nowy)
 {
     if (!platform::fileExists(plik))
-        platform::RecordFile<T>(plik).replaceAll({nowy});
+        platform::RecordFile<T>(plik).createIfMissing({nowy});
 }
 
 template <class T>
@@ -207,9 +207,12 @@ Tprofil_rec RekordProfilu(const UstawieniaKoperty& u)
 
 void ZapiszUstawieniaDomyslne(std::string_view folder, const UstawieniaKoperty& u)
 {
-    ZapiszKoperte(folder, RekordKoperty(u));
-    ZapiszLogo(folder, RekordLogo(u));
-    ZapiszOpcje(folder, RekordOpcji(u));
+    // The three are one setting: replaced all together or none of them.
+    platform::replaceFiles({
+        {PlikKoperty(folder), platform::RecordFile<Tkoperta_rec>::bytesOf({RekordKoperty(u)})},
+        {PlikLogo(folder), platform::RecordFile<Tlogo_rec>::bytesOf({RekordLogo(u)})},
+        {PlikOpcji(folder), platform::RecordFile<Tkoperta_opcje_rec>::bytesOf({RekordOpcji(u)})},
+    });
 }
 
 void CzytajUstawieniaDomyslne(std::string_view folder, UstawieniaKoperty& u)

@@ -23,7 +23,7 @@ Tsiec_rec CzytajSiec(std::string_view folder)
 {
     platform::RecordFile<Tsiec_rec> plik(PlikSieci(folder));
     if (!platform::fileExists(plik.name()))
-        plik.replaceAll({NowaSiec(folder)});
+        plik.createIfMissing({NowaSiec(folder)});
     return plik.read(0);
 }
 

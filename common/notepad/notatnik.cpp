@@ -37,7 +37,7 @@ std::string PlikNotatnika(std::string_view folder, std::string_view plik)
 std::vector<std::string> CzytajNotatnik(std::string_view sciezka)
 {
     if (!platform::fileExists(sciezka))
-        platform::createWith(sciezka, {});
+        platform::createIfMissing(sciezka, {});
     return platform::loadLines(sciezka);
 }
 

@@ -52,8 +52,7 @@ void UtworzNumeracjeJesliBrak(const std::string& folder, const std::string& plik
     if (platform::entryExists(plik))
         return;
     rejestr::BlokadaDanych blokada(folder);
-    if (!platform::entryExists(plik))
-        platform::replaceFile(plik, bajty(NowyNumer()));
+    platform::createIfMissing(plik, bajty(NowyNumer()));
 }
 
 Tnumer_kpkw_rec CzytajNumer(const std::string& plik)

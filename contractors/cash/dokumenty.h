@@ -71,8 +71,9 @@ std::string PlikTresciNotatnika(std::uint8_t tryb);
 Tnumer_kpkw_rec NowyNumer();
 
 // Creates the numbering file `plik` with a new record when no directory
-// entry of that name exists. Under the lock of the data tree `folder`, so
-// an instance that has just advanced the number is never reset to 1.
+// entry of that name exists, whole or not at all. Under the lock of the
+// data tree `folder`, so an instance that has just advanced the number is
+// never reset to 1.
 void UtworzNumeracjeJesliBrak(const std::string& folder, const std::string& plik);
 
 // The number and suffix the next document of `plik` takes, as the file

@@ -1,15 +1,38 @@
 #include "platform/testing/temp_dir.h"
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
 
 namespace testing_support {
+
+DiskFullAt::DiskFullAt(unsigned long long bytes)
+{
+    struct rlimit lim {};
+    if (::getrlimit(RLIMIT_FSIZE, &lim) != 0)
+        throw std::runtime_error("getrlimit failed");
+    previous_ = lim.rlim_cur;
+    previous_handler_ = std::signal(SIGXFSZ, SIG_IGN);
+    lim.rlim_cur = bytes;
+    if (::setrlimit(RLIMIT_FSIZE, &lim) != 0)
+        throw std::runtime_error("setrlimit failed");
+}
+
+DiskFullAt::~DiskFullAt()
+{
+    struct rlimit lim {};
+    ::getrlimit(RLIMIT_FSIZE, &lim);
+    lim.rlim_cur = previous_;
+    ::setrlimit(RLIMIT_FSIZE, &lim);
+    std::signal(SIGXFSZ, previous_handler_);
+}
 
 TempDir::TempDir()
 {

@@ -35,6 +35,21 @@ void writeBytes(const std::string& linuxPath, std::string_view bytes);
 // ("DANE/12_dan.dat"), so a test can compare a whole tree before and after.
 std::map<std::string, std::string> treeFiles(const std::string& root);
 
+// For the object's lifetime no file of this process grows past `bytes`: a
+// write beyond fails part-way with "Disk full", as on a full disk (a file
+// size limit, with its signal ignored).
+class DiskFullAt {
+public:
+    explicit DiskFullAt(unsigned long long bytes);
+    ~DiskFullAt();
+    DiskFullAt(const DiskFullAt&) = delete;
+    DiskFullAt& operator=(const DiskFullAt&) = delete;
+
+private:
+    unsigned long long previous_ = 0;
+    void (*previous_handler_)(int) = nullptr;
+};
+
 class TempDirTest : public ::testing::Test {
 protected:
     TempDir dir;

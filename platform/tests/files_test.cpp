@@ -113,21 +113,15 @@ TEST_F(Files, TextLinesInCp1250WithCrLf)
 TEST_F(Files, ReplaceIsAtomicWhenTheWriteFails)
 {
     writeBytes("settings.dat", "old contents");
-    // A file size limit makes the write of the new contents fail half way.
-    struct rlimit old {};
-    getrlimit(RLIMIT_FSIZE, &old);
-    struct rlimit lim = old;
-    lim.rlim_cur = 4;
-    signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &lim);
     bool threw = false;
     try {
+        // The write of the new contents fails half way.
+        testing_support::DiskFullAt full(4);
         replaceFile("settings.dat", "much longer new contents");
     } catch (const IoError& e) {
         threw = true;
         EXPECT_STREQ(e.what(), "Disk full");
     }
-    setrlimit(RLIMIT_FSIZE, &old);
     EXPECT_TRUE(threw);
     EXPECT_EQ(fileBytes("settings.dat"), "old contents");
     // No temporary file left behind.
@@ -135,6 +129,103 @@ TEST_F(Files, ReplaceIsAtomicWhenTheWriteFails)
     for ([[maybe_unused]] auto& e : std::filesystem::directory_iterator(dir.path()))
         ++files;
     EXPECT_EQ(files, 1);
+}
+
+namespace {
+
+// The names in the current folder: no temporary file may stay behind.
+std::set<std::string> names()
+{
+    std::set<std::string> n;
+    for (auto& e : std::filesystem::directory_iterator("."))
+        n.insert(e.path().filename().string());
+    return n;
+}
+
+// Runs `write` on a disk that is full from `limit` bytes of any file on;
+// the error it raises.
+std::string failureOnAFullDisk(unsigned long long limit, const std::function<void()>& write)
+{
+    try {
+        testing_support::DiskFullAt full(limit);
+        write();
+    } catch (const IoError& e) {
+        return e.what();
+    }
+    return "no failure";
+}
+
+} // namespace
+
+TEST_F(Files, AnAppendThatFailsPartWayLeavesTheFileAsItWas)
+{
+    struct Case {
+        const char* name;
+        std::string before;
+        std::uint64_t at; // where the new bytes go
+        unsigned long long limit;
+    };
+    const std::string records(40, 'r');
+    const Case cases[] = {
+        {"at the end", records, 40, 45},
+        {"over a partial tail", records + "tail", 40, 47},
+        {"nothing fits", records + "tail", 40, 44},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeBytes("d.dat", c.before);
+        EXPECT_EQ(failureOnAFullDisk(c.limit, [&] { extendFile("d.dat", c.at, std::string(20, 'n').data(), 20); }),
+                  "Disk full");
+        EXPECT_EQ(fileBytes("d.dat"), c.before);
+        EXPECT_EQ(failureOnAFullDisk(c.limit, [&] { appendTo("d.dat", std::string(20, 'n').data(), 20); }),
+                  "Disk full");
+        EXPECT_EQ(fileBytes("d.dat"), c.before);
+    }
+    // With room the bytes go where they were asked.
+    writeBytes("d.dat", records);
+    extendFile("d.dat", 40, "new", 3);
+    EXPECT_EQ(fileBytes("d.dat"), records + "new");
+    truncateFile("d.dat", 40);
+    EXPECT_EQ(fileBytes("d.dat"), records);
+}
+
+TEST_F(Files, AFileCreatedWithDefaultContentsAppearsWholeOrNotAtAll)
+{
+    // The disk fills up while the file is being written: no file of that
+    // name, empty or short, is left for the next start to trip over.
+    EXPECT_EQ(failureOnAFullDisk(2, [] { createIfMissing("id.dat", std::string("\x02\0\0\0", 4)); }), "Disk full");
+    EXPECT_EQ(names(), std::set<std::string>{});
+    EXPECT_TRUE(createIfMissing("id.dat", std::string("\x02\0\0\0", 4)));
+    EXPECT_EQ(fileBytes("id.dat"), std::string("\x02\0\0\0", 4));
+    // An existing entry of the name is kept as it is: a file another
+    // instance made or changed meanwhile, or a folder.
+    writeBytes("id.dat", "7777");
+    EXPECT_FALSE(createIfMissing("id.dat", "2222"));
+    EXPECT_EQ(fileBytes("id.dat"), "7777");
+    std::filesystem::create_directory("folder.dat");
+    EXPECT_FALSE(createIfMissing("folder.dat", "x"));
+    EXPECT_TRUE(std::filesystem::is_directory("folder.dat"));
+    EXPECT_TRUE(createIfMissing("empty.dat", ""));
+    EXPECT_EQ(names(), (std::set<std::string>{"empty.dat", "folder.dat", "id.dat"}));
+    // A missing folder is the run-time's error.
+    EXPECT_THROW(createIfMissing("NOWHERE\\x.dat", "x"), IoError);
+}
+
+TEST_F(Files, FilesReplacedTogetherAreReplacedAllOrNone)
+{
+    writeBytes("a.dat", "old a");
+    writeBytes("b.dat", "old b");
+    writeBytes("c.dat", "old c");
+    // The third new version does not fit.
+    EXPECT_EQ(failureOnAFullDisk(10, [] {
+                  replaceFiles({{"a.dat", "new a"}, {"b.dat", "new b"}, {"c.dat", "a much longer new c"}});
+              }),
+              "Disk full");
+    EXPECT_EQ(fileBytes("a.dat") + fileBytes("b.dat") + fileBytes("c.dat"), "old aold bold c");
+    EXPECT_EQ(names(), (std::set<std::string>{"a.dat", "b.dat", "c.dat"}));
+    replaceFiles({{"a.dat", "new a"}, {"b.dat", "new b"}, {"c.dat", "new c"}});
+    EXPECT_EQ(fileBytes("a.dat") + fileBytes("b.dat") + fileBytes("c.dat"), "new anew bnew c");
+    EXPECT_EQ(names(), (std::set<std::string>{"a.dat", "b.dat", "c.dat"}));
 }
 
 TEST_F(Files, ReplaceInReadOnlyFolderKeepsOldFile)

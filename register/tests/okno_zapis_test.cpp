@@ -44,6 +44,8 @@ public:
 
 const std::string PYTANIE_ZMIANY = "Zapisać zmiany w danych ?";
 const std::string PYTANIE_NOWEGO = "Zapisać nowe dane ?";
+// After the error's own text, on a line of its own.
+const std::string NIE_ZAPISANY = "\rNowy wpis nie został zapisany.";
 
 class OknoZapisTest : public testing_support::TempDirTest {
 protected:
@@ -190,7 +192,7 @@ TEST_F(OknoZapisTest, AddingWithoutACounterFailsInAddMode)
     boxes.clear();
     boxes.answer(true);
     EXPECT_FALSE(ui::guarded([&] { okno.BitBtn2Click(); }));
-    EXPECT_EQ(boxes.texts(MessageKind::Error), std::vector<std::string>{"File not found"});
+    EXPECT_EQ(boxes.texts(MessageKind::Error), std::vector<std::string>{"File not found" + NIE_ZAPISANY});
     EXPECT_EQ(dane().count(), 3u);
     EXPECT_EQ(fileBytes("KOSZ/wpis.dat"), "");
     EXPECT_EQ(okno.stan.tryb_dodawania, 1);
@@ -205,11 +207,59 @@ TEST_F(OknoZapisTest, AFailedSaveKeepsAddMode)
     std::filesystem::create_directory("DANE/d.dat");
     boxes.answer(true);
     EXPECT_FALSE(ui::guarded([&] { okno.BitBtn2Click(); }));
-    EXPECT_EQ(boxes.texts(MessageKind::Error), std::vector<std::string>{"File access denied"});
+    EXPECT_EQ(boxes.texts(MessageKind::Error), std::vector<std::string>{"File access denied" + NIE_ZAPISANY});
     EXPECT_EQ(fileBytes("ADMINI/id.dat"), licznik(4));
     EXPECT_EQ(fileBytes("KOSZ/wpis.dat"), "");
     EXPECT_EQ(okno.stan.tryb_dodawania, 1);
     EXPECT_EQ(okno.wpis->nazwa1->text().toStdString(), "Delta");
+}
+
+TEST_F(OknoZapisTest, ANewEntryOnAFullDiskStaysInTheWindowToBeSavedAgain)
+{
+    const std::string przed = fileBytes("DANE/d.dat");
+    okno.BitBtn3Click();
+    okno.wpis->nazwa1->setText("Delta");
+    okno.wpis->miejscowosc->setText("Opole");
+    boxes.answer(true);
+    {
+        // The space runs out in the middle of the record.
+        testing_support::DiskFullAt pelny(przed.size() + 700);
+        EXPECT_FALSE(ui::guarded([&] { okno.BitBtn2Click(); }));
+    }
+    EXPECT_EQ(boxes.texts(MessageKind::Error), std::vector<std::string>{"Disk full" + NIE_ZAPISANY});
+    EXPECT_EQ(fileBytes("DANE/d.dat"), przed);
+    EXPECT_EQ(fileBytes("ADMINI/id.dat"), licznik(4));
+    EXPECT_EQ(fileBytes("KOSZ/wpis.dat"), "");
+    EXPECT_EQ(okno.stan.tryb_dodawania, 1);
+    EXPECT_EQ(okno.BitBtn3->text().toStdString(), "Zaniechaj");
+    EXPECT_EQ(nazwa(okno), "Delta");
+    EXPECT_EQ(okno.wpis->miejscowosc->text().toStdString(), "Opole");
+    EXPECT_EQ(pokazaneId(okno), "4");
+
+    // Once there is room, the same save stores it.
+    boxes.clear();
+    boxes.answer(true);
+    okno.BitBtn2Click();
+    EXPECT_EQ(dane().count(), 4u);
+    EXPECT_EQ(rekord(3).id.get(), "4");
+    EXPECT_EQ(rekord(3).miejscowosc.get(), "Opole");
+    EXPECT_EQ(fileBytes("ADMINI/id.dat"), licznik(5));
+    EXPECT_EQ(okno.stan.tryb_dodawania, 0);
+}
+
+TEST_F(OknoZapisTest, ANewEntrySavedEndsAddModeThoughTheListCannotBeBuilt)
+{
+    okno.BitBtn3Click();
+    okno.wpis->nazwa1->setText("Delta");
+    // The list file cannot be written again.
+    std::filesystem::remove("DANE/l.dat");
+    std::filesystem::create_directory("DANE/l.dat");
+    boxes.answer(true);
+    EXPECT_FALSE(ui::guarded([&] { okno.BitBtn2Click(); }));
+    EXPECT_EQ(dane().count(), 4u);
+    // A second save would add the entry again.
+    EXPECT_EQ(okno.stan.tryb_dodawania, 0);
+    EXPECT_EQ(okno.BitBtn3->text().toStdString(), "Dodaj wpis");
 }
 
 TEST_F(OknoZapisTest, ChoosingAViewEndsAddMode)

@@ -105,7 +105,7 @@ TEST_F(ZapisTest, NewEntryOverwritesAPartialTail)
     EXPECT_EQ(fileBytes("DANE/d.dat"), plik({"Alfa"}) + bajty(wpis("4", "Beta")));
 }
 
-TEST_F(ZapisTest, NewEntryFailuresStopAtTheirStep)
+TEST_F(ZapisTest, ANewEntryThatFailsChangesNothing)
 {
     const std::string dane = plik({"Alfa", "Beta", "Gamma"});
     struct Case {
@@ -116,9 +116,7 @@ TEST_F(ZapisTest, NewEntryFailuresStopAtTheirStep)
     };
     const Case cases[] = {
         {"counter missing", [] { std::filesystem::remove("ADMINI/id.dat"); }, "File not found", "", "", dane},
-        {"counter cut short", [] { writeBytes("ADMINI/id.dat", "\x04"); }, "Read beyond end of file", "\x04", "",
-         dane},
-        {"copy cannot be written", [] { mkdir("KOSZ/wpis.dat/x"); }, nullptr, licznik(5), "", dane},
+        {"copy cannot be written", [] { mkdir("KOSZ/wpis.dat/x"); }, nullptr, licznik(4), "", dane},
         {"data file cannot be read for the IDs in use", [] { std::filesystem::remove("DANE/d.dat"); mkdir("DANE/d.dat"); },
          "File access denied", licznik(4), "", ""},
         {"no data folder", [] { std::filesystem::remove_all("DANE"); }, "Path not found", licznik(4), "", ""},
@@ -145,6 +143,82 @@ TEST_F(ZapisTest, NewEntryFailuresStopAtTheirStep)
         EXPECT_EQ(fileBytes("ADMINI/id.dat"), c.licznik);
         EXPECT_EQ(fileBytes("KOSZ/wpis.dat"), c.kopia);
         EXPECT_EQ(fileBytes("DANE/d.dat"), c.dane);
+    }
+}
+
+TEST_F(ZapisTest, ACounterHoldingNoWholeValueIsMadeAgainFromTheIdsInUse)
+{
+    struct Case {
+        const char* opis;
+        std::string licznik; // as found
+        bool dane;           // whether the data file is there
+        std::int32_t wartosc; // the counter made again
+    };
+    const Case cases[] = {
+        {"empty", "", true, 4},
+        {"cut short", std::string("\x09\0", 2), true, 4},
+        {"longer than a value", "garbage text", true, 4},
+        {"empty before the first data file", "", false, 2},
+        {"whole", licznik(9), true, 9},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.opis);
+        writeBytes("ADMINI/id.dat", c.licznik);
+        if (!c.dane)
+            std::filesystem::remove("DANE/d.dat");
+        // Start-up leaves an existing counter to the add button.
+        EXPECT_FALSE(r->utworzLicznikJesliBrak());
+        czytajLicznik(*r);
+        EXPECT_EQ(r->licznik_id, c.wartosc);
+        EXPECT_EQ(fileBytes("ADMINI/id.dat"), licznik(c.wartosc));
+        writeBytes("DANE/d.dat", plik({"Alfa", "Beta", "Gamma"}));
+    }
+}
+
+TEST_F(ZapisTest, ANewEntryOnAFullDiskChangesNothing)
+{
+    // A disk full from a given file size on: the write that reaches it fails
+    // part-way, as the space runs out.
+    const std::string dane = plik({"Alfa", "Beta", "Gamma"});
+    struct Case {
+        const char* opis;
+        unsigned long long pelny_od;
+        std::string dane;
+    };
+    const Case cases[] = {
+        {"the counter", 2, dane},
+        {"the copy", 1000, dane},
+        {"the record", dane.size() + 700, dane},
+        {"the record over a partial tail", dane.size() + 700, dane + "tail"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.opis);
+        writeBytes("DANE/d.dat", c.dane);
+        writeBytes("ADMINI/id.dat", licznik(4));
+        writeBytes("KOSZ/wpis.dat", "the copy before");
+        auto x = nowy();
+        dodaj(*x, "Delta");
+        const std::vector<std::byte> wpisany = x->rekord;
+        try {
+            testing_support::DiskFullAt pelny(c.pelny_od);
+            zapiszNowyWpis(*x);
+            ADD_FAILURE() << "saved";
+        } catch (const platform::IoError& e) {
+            EXPECT_STREQ(e.what(), "Disk full");
+        }
+        EXPECT_EQ(fileBytes("DANE/d.dat"), c.dane);
+        EXPECT_EQ(fileBytes("ADMINI/id.dat"), licznik(4));
+        EXPECT_EQ(fileBytes("KOSZ/wpis.dat"), "the copy before");
+        EXPECT_EQ(x->licznik_id, 4);
+        EXPECT_EQ(x->rekord, wpisany);
+        for (const char* folder : {"DANE", "ADMINI", "KOSZ"})
+            for (auto& e : std::filesystem::directory_iterator(folder))
+                EXPECT_EQ(e.path().filename().string().find(".tamsel-tmp-"), std::string::npos) << e.path();
+        // Once there is room the same entry is saved.
+        EXPECT_EQ(zapiszNowyWpis(*x), 3);
+        EXPECT_EQ(fileBytes("DANE/d.dat"), dane + bajty(wpis("4", "Delta")));
+        EXPECT_EQ(fileBytes("ADMINI/id.dat"), licznik(5));
+        EXPECT_EQ(fileBytes("KOSZ/wpis.dat"), bajty(wpis("4", "Delta")));
     }
 }
 
@@ -189,6 +263,11 @@ TEST_F(ZapisTest, ALostResetOrDamagedCounterNeverGivesAnIdInUse)
     };
     const Case cases[] = {
         {"counter recreated at start-up", plik({"Alfa", "Beta", "Gamma"}), "", "4"},
+        // Left by a start killed while creating it, or damaged.
+        {"counter empty", plik({"Alfa", "Beta", "Gamma"}), "!", "4"},
+        {"counter cut short", plik({"Alfa", "Beta", "Gamma"}), "\x04", "4"},
+        {"counter of garbage", z_id({"1", "9", "2"}), "garbage text", "10"},
+        {"counter all ones", plik({"Alfa", "Beta", "Gamma"}), "\xFF\xFF\xFF\xFF", "4"},
         {"counter 0", plik({"Alfa", "Beta", "Gamma"}), licznik(0), "4"},
         {"counter -5", plik({"Alfa", "Beta", "Gamma"}), licznik(-5), "4"},
         {"counter -5, no ID of digits", z_id({"", "x7", "-3"}), licznik(-5), "1"},
@@ -201,6 +280,8 @@ TEST_F(ZapisTest, ALostResetOrDamagedCounterNeverGivesAnIdInUse)
         if (c.licznik.empty()) {
             std::filesystem::remove("ADMINI/id.dat");
             ASSERT_TRUE(r->utworzLicznikJesliBrak());
+        } else if (c.licznik == "!") {
+            writeBytes("ADMINI/id.dat", "");
         } else {
             writeBytes("ADMINI/id.dat", c.licznik);
         }

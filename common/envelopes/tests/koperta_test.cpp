@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
 #include <sys/stat.h>
 
@@ -152,6 +155,43 @@ TEST_F(Koperta, SavedDefaultsLieAtTheirOffsetsCutToCapacity)
 
     ZapiszForme(folder(), RekordFormy(u));
     EXPECT_EQ(fileBytes("ADMINI/dane_kop_for.dat"), Obraz(21).tekst(0, "Szanowny Pan Profeso").bajty);
+}
+
+TEST_F(Koperta, SavedDefaultsAreReplacedAllOrNone)
+{
+    struct Case {
+        const char* opis;
+        std::function<void()> psuj;
+        unsigned long long pelny_od; // 0: room enough
+    };
+    const Case cases[] = {
+        {"the disk is full", [] {}, 300},
+        {"the logo is a link", [] { std::filesystem::create_symlink("/tmp/elsewhere.dat", "ADMINI/dane_kop_log_1.dat"); }, 0},
+        {"the options are a folder", [] { std::filesystem::create_directory("ADMINI/dane_kop_ori_1.dat"); }, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.opis);
+        std::filesystem::remove_all("ADMINI");
+        std::filesystem::create_directory("ADMINI");
+        ZapiszKoperte(folder(), NowaKoperta());
+        c.psuj();
+        if (!std::filesystem::exists(std::filesystem::symlink_status("ADMINI/dane_kop_log_1.dat")))
+            ZapiszLogo(folder(), NowyLogo());
+        if (!std::filesystem::exists("ADMINI/dane_kop_ori_1.dat"))
+            ZapiszOpcje(folder(), NoweOpcje());
+        const auto przed = testing_support::treeFiles(folder() + "/ADMINI");
+        try {
+            std::optional<testing_support::DiskFullAt> pelny;
+            if (c.pelny_od)
+                pelny.emplace(c.pelny_od);
+            ZapiszUstawieniaDomyslne(folder(), przyklad());
+            ADD_FAILURE() << "saved";
+        } catch (const platform::IoError&) {
+        }
+        EXPECT_EQ(testing_support::treeFiles(folder() + "/ADMINI"), przed);
+        for (auto& e : std::filesystem::directory_iterator("ADMINI"))
+            EXPECT_EQ(e.path().filename().string().find(".tamsel-tmp-"), std::string::npos) << e.path();
+    }
 }
 
 TEST_F(Koperta, DefaultsReadBackWithSizeAndBoxes)
