@@ -434,7 +434,9 @@ void Tkp_f::gotowkaKeyPress(char32_t& key)
     if (key == U',')
         key = static_cast<char32_t>(numbers::commaToPoint(','));
     if (key == 13)
-        zLiczbami([this] { gotowka->setText(kwota(numbers::typedNumber(gotowka->text().toStdString(), POLE_GOTOWKA))); });
+        zLiczbami([this] {
+            gotowka->setText(kwota(numbers::typedNumber(gotowka->text().toStdString(), POLE_GOTOWKA)));
+        });
 }
 
 // Leaving the cash edit writes a number as an amount; any other text stays
