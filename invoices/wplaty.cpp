@@ -20,8 +20,7 @@ double readNumber(std::string_view tekst)
 
 void sprawdz(const std::string& tekst, const char* pole, int wiersz = 0)
 {
-    if (!numbers::readTypedNumber(tekst))
-        throw NieLiczba(pole, wiersz, tekst);
+    numbers::typedNumber(tekst, pole, wiersz);
 }
 
 // Every grid text a computation may read: the amounts and differences of
@@ -92,13 +91,6 @@ SumyKolumn sumujKolumny(FormularzFaktury& f)
 }
 
 } // namespace
-
-NieLiczba::NieLiczba(std::string pole_, int wiersz_, std::string tekst_)
-    : std::runtime_error("Pole \"" + pole_ + "\"" + (wiersz_ > 0 ? " w wierszu " + std::to_string(wiersz_) : "") +
-                         " zawiera \"" + tekst_ + "\", a to nie jest liczba."),
-      pole(std::move(pole_)), wiersz(wiersz_), tekst(std::move(tekst_))
-{
-}
 
 void przepiszUzyteWiersze(TabelaWplat& tabela)
 {

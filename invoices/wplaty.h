@@ -23,17 +23,11 @@ inline constexpr const char* POLE_KWOTA_PLN = "Kwota w PLN";
 
 // The computations below read what the user typed: blanks around a number
 // are ignored (numbers::readTypedNumber), an empty text is 0, and any other
-// text they read stops them before anything changes, with this error: the
-// window tells the user which field holds what. (Stored files are read by
-// numbers::readNumber, where such a text counts 0, elsewhere.)
-class NieLiczba : public std::runtime_error {
-public:
-    // `wiersz` 0 for an edit, 1..100 for a cell of the grid.
-    NieLiczba(std::string pole, int wiersz, std::string tekst);
-    std::string pole;
-    int wiersz;
-    std::string tekst;
-};
+// text they read stops them before anything changes, with this error (the
+// row 1..100 for a cell of the grid): the window tells the user which field
+// holds what. (Stored files are read by numbers::readNumber, where such a
+// text counts 0, elsewhere.)
+using numbers::NieLiczba;
 
 // Enter in the grid, the current cell in row `wiersz` (1..100), whatever
 // its column:

@@ -93,6 +93,21 @@ std::optional<double> readTypedNumber(std::string_view text)
     return value;
 }
 
+NieLiczba::NieLiczba(std::string pole_, int wiersz_, std::string tekst_)
+    : std::runtime_error("Pole \"" + pole_ + "\"" + (wiersz_ > 0 ? " w wierszu " + std::to_string(wiersz_) : "") +
+                         " zawiera \"" + tekst_ + "\", a to nie jest liczba."),
+      pole(std::move(pole_)), wiersz(wiersz_), tekst(std::move(tekst_))
+{
+}
+
+double typedNumber(std::string_view text, const std::string& pole, int wiersz)
+{
+    const std::optional<double> v = readTypedNumber(text);
+    if (!v)
+        throw NieLiczba(pole, wiersz, std::string(text));
+    return *v;
+}
+
 std::string formatNumber(double value, int width, int decimals)
 {
     decimals = std::max(decimals, 0);

@@ -4,6 +4,7 @@
 // suite reads and writes them by, the same on every machine whatever the
 // user's locale: "." is the only decimal separator.
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -24,6 +25,22 @@ double readNumber(std::string_view text);
 // ("1 000", "4,15", "abc", "1e999"), so the caller can say so instead of
 // counting it as 0. Stored texts keep readNumber.
 std::optional<double> readTypedNumber(std::string_view text);
+
+// A typed text that is not a number, where a window reads one: its message
+// names the field (as the window labels it), the row of a grid's cell and
+// the text, for an "Informacja" box.
+class NieLiczba : public std::runtime_error {
+public:
+    // `wiersz` 0 for an edit, from 1 for a cell of a grid.
+    NieLiczba(std::string pole, int wiersz, std::string tekst);
+    std::string pole;
+    int wiersz;
+    std::string tekst;
+};
+
+// readTypedNumber of a text typed into the field `pole` (row `wiersz` of
+// a grid, 0 for an edit); NieLiczba when it is not a number.
+double typedNumber(std::string_view text, const std::string& pole, int wiersz = 0);
 
 // `value` in fixed-point notation with exactly `decimals` digits after "."
 // (none and no "." when decimals is 0), right-aligned in `width` characters

@@ -1,5 +1,7 @@
 #include "contractors/cash/dokumenty.h"
 
+#include "common/numbers/number_text.h"
+
 #include "platform/collation.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -129,6 +131,14 @@ std::optional<std::vector<std::string>> CzytajTresci(const std::string& plik)
     std::stable_sort(linie.begin(), linie.end(),
                      [](const std::string& a, const std::string& b) { return platform::collate(a, b) < 0; });
     return linie;
+}
+
+double SumaKwot(const LinieDokumentu& linie)
+{
+    double suma = 0;
+    for (int r = 0; r < WIERSZE_KP; ++r)
+        suma += numbers::typedNumber(linie.kwota[static_cast<std::size_t>(r)], POLE_KWOTA, r + 1);
+    return suma;
 }
 
 Tdokument_kpw_rec RekordDokumentu(const LinieDokumentu& linie)

@@ -46,6 +46,16 @@ struct LinieDokumentu {
     bool operator==(const LinieDokumentu&) const = default;
 };
 
+// The labels of the window's amount column and cash edit, which name them
+// in messages.
+inline constexpr const char* POLE_KWOTA = "Kwota";
+inline constexpr const char* POLE_GOTOWKA = "Gotówka";
+
+// The total of the typed amounts: blanks around each are ignored and an
+// empty one is 0; one that is not a number throws numbers::NieLiczba naming
+// its row (1 to 10), so it never counts as 0 while it prints as typed.
+double SumaKwot(const LinieDokumentu& linie);
+
 // 1 KP (cash receipt), 2 KW (cash payment).
 inline constexpr std::uint8_t KP = 1;
 inline constexpr std::uint8_t KW = 2;

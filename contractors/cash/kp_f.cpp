@@ -32,6 +32,8 @@
 #include <QTextDocument>
 #include <QTimer>
 
+#include <optional>
+
 namespace kasa {
 
 std::uint8_t kp_tryb = 0;
@@ -48,9 +50,25 @@ QString kwota(double wartosc)
     return QString::fromStdString(numbers::formatNumber(wartosc, 8, 2));
 }
 
-double wartosc(const QString& tekst)
+// A typed figure: blanks around it ignored, empty 0; none when it is not a
+// number.
+std::optional<double> wartosc(const QString& tekst)
 {
-    return numbers::readNumber(tekst.toStdString());
+    return numbers::readTypedNumber(tekst.toStdString());
+}
+
+// Runs `krok`, which reads the typed figures; one that is not a number is
+// told in an "Informacja" box and the rest of the action does not happen.
+template <class Krok>
+bool zLiczbami(Krok&& krok)
+{
+    try {
+        krok();
+        return true;
+    } catch (const numbers::NieLiczba& e) {
+        ui::messages().information(QString::fromStdString(e.what()));
+        return false;
+    }
 }
 
 void ustaw(QLineEdit* e, const QString& tekst)
@@ -355,20 +373,32 @@ void Tkp_f::Timer1Timer()
         Wyrownaj();
         ostatni_wiersz_ = wiersz;
     }
-    double suma = 0;
-    for (int r = 0; r < WIERSZE; ++r)
-        suma += wartosc(komorka(1, r));
-    ustaw(razem, kwota(suma));
-    if (!gotowka->text().isEmpty())
-        ustaw(reszta, kwota(wartosc(gotowka->text()) - suma));
+    try {
+        const double suma = SumaKwot(linie());
+        ustaw(razem, kwota(suma));
+        if (!gotowka->text().isEmpty()) {
+            const std::optional<double> g = wartosc(gotowka->text());
+            ustaw(reszta, g ? kwota(*g - suma) : QString());
+        }
+    } catch (const numbers::NieLiczba&) {
+        // Never counted as 0: no total and no change while it stands.
+        ustaw(razem, {});
+        ustaw(reszta, {});
+    }
+}
+
+void Tkp_f::sprawdzLiczby() const
+{
+    SumaKwot(linie());
+    numbers::typedNumber(gotowka->text().toStdString(), POLE_GOTOWKA);
 }
 
 void Tkp_f::Wyrownaj()
 {
     for (int r = 0; r < WIERSZE; ++r) {
-        const double v = wartosc(komorka(1, r));
-        if (v != 0) {
-            const QString t = kwota(v);
+        const std::optional<double> v = wartosc(komorka(1, r));
+        if (v && *v != 0) {
+            const QString t = kwota(*v);
             if (tabela->item(r, 1)->text() != t)
                 tabela->item(r, 1)->setText(t);
         }
@@ -386,20 +416,30 @@ void Tkp_f::tabelaKeyPress(char32_t& key)
     if (key == 13) {
         // The cell being typed in counts as it stands.
         ui::commitOpenEditor(tabela);
-        gotowka->setText(kwota(wartosc(gotowka->text())));
-        Wyrownaj();
+        zLiczbami([this] {
+            sprawdzLiczby();
+            gotowka->setText(kwota(*wartosc(gotowka->text())));
+            Wyrownaj();
+        });
     }
 }
 
 void Tkp_f::gotowkaKeyPress(char32_t& key)
 {
+    if (key == U',')
+        key = static_cast<char32_t>(numbers::commaToPoint(','));
     if (key == 13)
-        gotowka->setText(kwota(wartosc(gotowka->text())));
+        zLiczbami([this] {
+            gotowka->setText(kwota(numbers::typedNumber(gotowka->text().toStdString(), POLE_GOTOWKA)));
+        });
 }
 
+// Leaving the cash edit writes a number as an amount; any other text stays
+// as typed (Enter and the printout say what is wrong with it).
 void Tkp_f::gotowkaExit()
 {
-    gotowka->setText(kwota(wartosc(gotowka->text())));
+    if (const std::optional<double> g = wartosc(gotowka->text()))
+        gotowka->setText(kwota(*g));
 }
 
 void Tkp_f::SpeedButton6Click()
@@ -531,6 +571,10 @@ void potemFolder(F krok, const std::string& folder)
 
 void Tkp_f::SpeedButton3Click()
 {
+    // An amount that is not a number is not saved as one.
+    ui::commitOpenEditor(tabela);
+    if (!zLiczbami([this] { SumaKwot(linie()); }))
+        return;
     potemFolder([this] {
         const auto nazwa = ui::dialogs().saveFile(dialogDokumentow());
         if (!nazwa || nazwa->isEmpty())
@@ -561,10 +605,14 @@ void Tkp_f::SpeedButton1Click()
 
 void Tkp_f::SpeedButton13Click()
 {
+    // What was typed last counts, in the total too. A figure that is not a
+    // number stops the printout before the dialog: nothing is printed and
+    // no number is used.
+    ui::commitOpenEditor(tabela);
+    if (!zLiczbami([this] { sprawdzLiczby(); }))
+        return;
     if (!ui::printDialog(QString::fromStdString(NazwaWydrukuKp(kp_tryb, kp_plik_numeru))))
         return;
-    // What was typed last counts, in the total too.
-    ui::commitOpenEditor(tabela);
     Timer1Timer();
 
     DokumentKp dok;

@@ -121,6 +121,9 @@ protected:
 
 private:
     void pokazPanelStron();
+    // The typed amounts and the cash: numbers::NieLiczba for the first
+    // that is not a number.
+    void sprawdzLiczby() const;
     void wrocDoFolderu();
 
     std::uint8_t cel_panelu_ = 0; // 1 issuer, 2 other party

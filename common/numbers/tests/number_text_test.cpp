@@ -188,3 +188,30 @@ TEST(ReadTypedNumber, BlanksAroundAreIgnoredAndAnythingElseIsNoNumber)
     // The stored rule is unchanged: a trailing blank still reads as 0 there.
     EXPECT_EQ(numbers::readNumber("1000 "), 0.0);
 }
+
+TEST(TypedNumber, ANumberOrAMessageNamingTheFieldTheRowAndTheText)
+{
+    EXPECT_EQ(numbers::typedNumber(" 12.5 ", "Gotówka"), 12.5);
+    EXPECT_EQ(numbers::typedNumber("", "Kwota", 3), 0.0);
+    struct Case {
+        const char* text;
+        const char* pole;
+        int wiersz;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"1 000", "Gotówka", 0, "Pole \"Gotówka\" zawiera \"1 000\", a to nie jest liczba."},
+        {"1.2.3", "Kwota", 3, "Pole \"Kwota\" w wierszu 3 zawiera \"1.2.3\", a to nie jest liczba."},
+    };
+    for (const Case& c : cases) {
+        try {
+            numbers::typedNumber(c.text, c.pole, c.wiersz);
+            ADD_FAILURE() << c.text;
+        } catch (const numbers::NieLiczba& e) {
+            EXPECT_STREQ(e.what(), c.message);
+            EXPECT_EQ(e.pole, c.pole);
+            EXPECT_EQ(e.wiersz, c.wiersz);
+            EXPECT_EQ(e.tekst, c.text);
+        }
+    }
+}

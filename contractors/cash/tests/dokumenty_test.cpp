@@ -1,5 +1,7 @@
 #include "contractors/cash/dokumenty.h"
 
+#include "common/numbers/number_text.h"
+
 #include "platform/cp1250.h"
 #include "platform/io_error.h"
 #include "platform/paths.h"
@@ -127,6 +129,23 @@ TEST_F(Dokumenty, SavedParametersAreTakenNext)
     ZapiszNumer(folder(), PlikNumeru(folder(), KP), 250, "/2006-kasa1x");
     EXPECT_EQ(fileBytes("DOKUMENTY/nrkp.dat"), bajtyNumeru(250, "/2006-kasa"));
     EXPECT_EQ(PobierzNumer(folder(), PlikNumeru(folder(), KP), drukuj).numer, 250);
+}
+
+TEST(SumaKwot, TypedAmountsAddUpAndOneThatIsNoNumberIsNamed)
+{
+    LinieDokumentu l;
+    l.kwota[0] = " 12.5 ";
+    l.kwota[1] = "";
+    l.kwota[4] = "0.25";
+    EXPECT_EQ(SumaKwot(l), 12.75);
+    l.kwota[2] = "1.2.3";
+    l.kwota[6] = "x";
+    try {
+        SumaKwot(l);
+        ADD_FAILURE() << "counted as 0";
+    } catch (const numbers::NieLiczba& e) {
+        EXPECT_STREQ(e.what(), "Pole \"Kwota\" w wierszu 3 zawiera \"1.2.3\", a to nie jest liczba.");
+    }
 }
 
 TEST(CzytajLiczbeCalkowita, WholeNumbersOnly)

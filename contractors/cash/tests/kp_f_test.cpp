@@ -12,7 +12,10 @@
 #include "ui/testing/scripted_dialogs.h"
 #include "ui/testing/scripted_messages.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QDir>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -77,6 +80,23 @@ protected:
                 w += QString::fromUcs4(&k, 1);
         }
         okno->tabela->item(r, c)->setText(w);
+    }
+    // Keys typed into a control as the keyboard types them.
+    static void pisz(QWidget* w, const std::string& tekst)
+    {
+        for (char32_t ch : QString::fromStdString(tekst).toUcs4()) {
+            const QString t = QString::fromUcs4(&ch, 1);
+            const int key = ch == U'\r' ? Qt::Key_Return : ch < 0x80 ? QChar(ch).toUpper().unicode() : 0;
+            QKeyEvent wcisniecie(QEvent::KeyPress, key, Qt::NoModifier, t);
+            QApplication::sendEvent(w, &wcisniecie);
+        }
+    }
+    // Ctrl+V: the clipboard's text pasted.
+    static void wklej(QWidget* w, const QString& schowek)
+    {
+        QGuiApplication::clipboard()->setText(schowek);
+        QKeyEvent wcisniecie(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, "\x16");
+        QApplication::sendEvent(w, &wcisniecie);
     }
     std::string tekst(QLineEdit* e) const { return e->text().toStdString(); }
     std::string komorka(int c, int r) const { return okno->komorka(c, r).toStdString(); }
@@ -178,6 +198,87 @@ TEST_F(KpF, TypedLinesTotalsAndChange)
     okno->Timer1Timer();
     EXPECT_EQ(tekst(okno->razem), "    0.00");
     EXPECT_EQ(tekst(okno->gotowka), "  100.00");
+}
+
+TEST_F(KpF, TheCashTakesACommaAndBlanksAroundAndTellsWhatIsNoNumber)
+{
+    ASSERT_TRUE(otworz(KP));
+    wpisz(1, 0, "10");
+    pisz(okno->gotowka, "12,5");
+    EXPECT_EQ(tekst(okno->gotowka), "12.5");
+    pisz(okno->gotowka, "\r");
+    EXPECT_EQ(tekst(okno->gotowka), "   12.50");
+    okno->Timer1Timer();
+    EXPECT_EQ(tekst(okno->reszta), "    2.50");
+
+    okno->gotowka->clear();
+    wklej(okno->gotowka, "7,25");
+    EXPECT_EQ(tekst(okno->gotowka), "7.25");
+    okno->gotowka->setText(" 20 ");
+    okno->gotowkaExit();
+    EXPECT_EQ(tekst(okno->gotowka), "   20.00");
+    EXPECT_TRUE(boxes.shown().empty());
+
+    // "1 000" is not 0.00: it stays as typed, Enter says so, and there is no change.
+    okno->gotowka->clear();
+    pisz(okno->gotowka, "1 000");
+    okno->gotowkaExit();
+    EXPECT_EQ(tekst(okno->gotowka), "1 000");
+    okno->Timer1Timer();
+    EXPECT_EQ(tekst(okno->razem), "   10.00");
+    EXPECT_EQ(tekst(okno->reszta), "");
+    pisz(okno->gotowka, "\r");
+    EXPECT_EQ(boxes.texts(ui::MessageKind::Information),
+              std::vector<std::string>{"Pole \"Gotówka\" zawiera \"1 000\", a to nie jest liczba."});
+    EXPECT_EQ(tekst(okno->gotowka), "1 000");
+}
+
+TEST_F(KpF, AnAmountThatIsNoNumberIsNeitherCountedNorPrintedNorSaved)
+{
+    ASSERT_TRUE(otworz(KP));
+    wpisz(0, 0, "Czynsz");
+    wpisz(1, 0, "100");
+    wpisz(1, 2, "1.2.3"); // typed dot by dot
+    EXPECT_EQ(komorka(1, 2), "1.2.3");
+    okno->Timer1Timer();
+    EXPECT_EQ(komorka(1, 2), "1.2.3");
+    EXPECT_EQ(tekst(okno->razem), "") << "not a total counting it as 0";
+
+    const std::string wiersz3 = "Pole \"Kwota\" w wierszu 3 zawiera \"1.2.3\", a to nie jest liczba.";
+    okno->SpeedButton13Click();
+    EXPECT_EQ(boxes.texts(ui::MessageKind::Information), std::vector<std::string>{wiersz3});
+    EXPECT_TRUE(dialogs.requests().empty()) << "no print dialog";
+    EXPECT_TRUE(drukarka.entries().empty());
+    EXPECT_EQ(fileBytes("DOKUMENTY/nrkp.dat"), bajtyNumeru(1, "")) << "no number used";
+
+    boxes.clear();
+    okno->SpeedButton3Click();
+    EXPECT_EQ(boxes.texts(ui::MessageKind::Information), std::vector<std::string>{wiersz3});
+    EXPECT_TRUE(dialogs.requests().empty()) << "no save dialog";
+
+    boxes.clear();
+    char32_t enter = 13;
+    okno->tabelaKeyPress(enter);
+    EXPECT_EQ(boxes.texts(ui::MessageKind::Information), std::vector<std::string>{wiersz3});
+
+    // The cash is checked before printing too.
+    boxes.clear();
+    okno->tabela->item(2, 1)->setText(" 2.5 ");
+    okno->gotowka->setText("1.2.3");
+    okno->SpeedButton13Click();
+    EXPECT_EQ(boxes.texts(ui::MessageKind::Information),
+              std::vector<std::string>{"Pole \"Gotówka\" zawiera \"1.2.3\", a to nie jest liczba."});
+    EXPECT_TRUE(drukarka.entries().empty());
+
+    // Mended, it prints with the total of what it shows.
+    boxes.clear();
+    okno->gotowka->setText("200");
+    dialogs.answerPrinter(true);
+    okno->SpeedButton13Click();
+    EXPECT_TRUE(boxes.shown().empty());
+    EXPECT_EQ(fileBytes("DOKUMENTY/nrkp.dat"), bajtyNumeru(2, ""));
+    EXPECT_EQ(tekst(okno->razem), "  102.50");
+    EXPECT_EQ(tekst(okno->reszta), "   97.50");
 }
 
 TEST_F(KpF, SavedDocumentLoadsBackAndTheFolderIsRestored)
