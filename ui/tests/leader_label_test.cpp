@@ -29,8 +29,9 @@ TEST(LeaderLabel, TheWordsStayWholeAndTheDotsFillTheWidthGiven)
         EXPECT_TRUE(widac.startsWith("Liczba rat")) << szerokosc;
         EXPECT_LE(fm.horizontalAdvance(widac), szerokosc);
         // As many dots as fit: one more would not.
-        if (widac != podpis)
+        if (widac != podpis) {
             EXPECT_GT(fm.horizontalAdvance(widac + "."), szerokosc);
+        }
         EXPECT_EQ(ui::layoutFaults(&okno), std::vector<std::string>{}) << szerokosc;
     }
     l->resize(fm.horizontalAdvance(podpis) + 20, l->height());
