@@ -121,7 +121,6 @@ protected:
 
 private:
     void pokazPanelStron();
-    void wrocDoFolderu();
 
     std::uint8_t cel_panelu_ = 0; // 1 issuer, 2 other party
     int ostatnia_kolumna_ = 0;
