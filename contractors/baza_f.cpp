@@ -202,6 +202,7 @@ void Tbaza_f::FormCreate()
 
 void Tbaza_f::poczatekInicjacji()
 {
+    OknoAdresowe::poczatekInicjacji();
     opis_s->clear();
 }
 

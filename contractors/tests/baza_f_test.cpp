@@ -2,6 +2,7 @@
 #include "contractors/baza_f.h"
 #include "contractors/cash/kp_f.h"
 #include "contractors/vorneta.h"
+#include "register/ikony.h"
 #include "register/tests/ikony_testowe.h"
 #include "register/tests/linie_listy.h"
 #include "register/tests/okno_programu_testowe.h"
@@ -144,6 +145,19 @@ TEST_F(BazaTest, FirstStartForCustomer12CreatesExactlyItsFiles)
     for (const char* nazwa : {"oddaty_k", "dodaty_k", "opis_s", "aktualny_id"})
         EXPECT_NO_THROW(ui::control<QLineEdit>(okno.get(), nazwa)) << nazwa;
     EXPECT_EQ(okno->SpeedButton15->text().toStdString(), "Dodaj wpis");
+}
+
+// A tree laid out by hand: the start writes the icons the programs carry
+// into "OBRAZKI" and says nothing.
+TEST_F(BazaTest, AFoldersOnlyTreeStartsWithoutABoxAndGetsItsIcons)
+{
+    fs::remove(dir.path() + "/OBRAZKI/pr1.ico");
+    fs::remove(dir.path() + "/OBRAZKI/pr0.ico");
+    auto okno = otworz();
+    EXPECT_TRUE(boxes.shown().empty());
+    EXPECT_EQ(fileBytes(dir.path() + "/OBRAZKI/pr1.ico"), std::string(rejestr::ikonaPr1()));
+    EXPECT_EQ(fileBytes(dir.path() + "/OBRAZKI/pr0.ico"), std::string(rejestr::ikonaPr0()));
+    EXPECT_FALSE(okno->wpis->Image1->pixmap().isNull());
 }
 
 TEST_F(BazaTest, WithoutArgumentsTheFilesHaveNoPrefix)
