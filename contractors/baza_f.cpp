@@ -179,7 +179,7 @@ void Tbaza_f::FormCreate()
     if (argumenty.id_odrzucony || !rejestr::czyIdKlienta(argumenty.id_klienta))
         throw std::logic_error("customer ID refused");
     dzisiaj = rejestr::tekstDzisiaj(platform::now());
-    stan.katalog = platform::currentDir();
+    stan.katalog = platform::startFolder();
     id_klienta = argumenty.id_klienta;
     setWindowTitle(QString::fromStdString(tytulOkna(argumenty)));
     common::UtworzFirmeJesliBrak(stan.katalog);
@@ -202,6 +202,7 @@ void Tbaza_f::FormCreate()
 
 void Tbaza_f::poczatekInicjacji()
 {
+    OknoAdresowe::poczatekInicjacji();
     opis_s->clear();
 }
 

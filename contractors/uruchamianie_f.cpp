@@ -10,7 +10,6 @@
 #include "common/notepad/logowania_f.h"
 #include "common/notepad/notatnik.h"
 
-#include "platform/paths.h"
 #include "ui/guard.h"
 #include "ui/launch.h"
 #include "ui/messages.h"
@@ -119,10 +118,6 @@ void Tbaza_f::otworzKasowy(std::uint8_t tryb)
 {
     if (!kasa::kp_f)
         throw std::logic_error("the cash-document window has not been created");
-    // The cash-document window keeps its documents under the current
-    // directory: back to the start folder, which a record export may have
-    // left elsewhere. A failure ends here; the window does not open.
-    platform::setCurrentDir(stan.katalog);
     kasa::kp_tryb = tryb;
     kasa::Tkp_f& kp = *kasa::kp_f;
     kp.Label9->setText(wpis->nazwa1->text());

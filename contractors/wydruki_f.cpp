@@ -2,13 +2,11 @@
 // printer or into a text file, and the description window's text.
 #include "contractors/baza_f.h"
 
-#include "platform/paths.h"
 #include "ui/dialogs.h"
 #include "ui/guard.h"
 #include "ui/memo.h"
 #include "ui/printer_canvas.h"
 
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
@@ -80,9 +78,6 @@ void Tbaza_f::Dopliku1Click()
     const std::optional<QString> plik = ui::dialogs().saveFile(prosba);
     if (!plik)
         return;
-    // The dialog leaves the current directory in the folder it ended in; a
-    // sibling started afterwards inherits it.
-    platform::setCurrentDir(QFileInfo(*plik).absolutePath().toStdString());
     ZapiszKarteDoPliku(plik->toStdString(), karta());
 }
 

@@ -43,7 +43,7 @@ Tbaza_f::~Tbaza_f()
 void Tbaza_f::FormCreate()
 {
     pokazPanelStartowy(Panel3);
-    stan.katalog = platform::currentDir();
+    stan.katalog = platform::startFolder();
     // A file nothing in the suite reads: a failure to write it is told once
     // and the start goes on.
     try {

@@ -121,7 +121,7 @@ Tnarzedzia_f::Tnarzedzia_f(QWidget* parent) : ToolWindow(parent)
 
 void Tnarzedzia_f::FormCreate()
 {
-    narzedzia_katalog = platform::currentDir();
+    narzedzia_katalog = platform::startFolder();
 }
 
 void Tnarzedzia_f::op4Click()

@@ -1,6 +1,6 @@
 #pragma once
 // The folder list handed to the archiving program "zoltrin": written into
-// "zoltrin_config.dat" in the current directory at every start of sembrol.
+// "zoltrin_config.dat" in the start folder at every start of sembrol.
 // Nothing in the suite reads it.
 #include "platform/short_string.h"
 

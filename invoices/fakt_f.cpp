@@ -518,7 +518,7 @@ void Tfakt_f::FormCreate()
     if (argumenty.id_odrzucony || !rejestr::czyIdKlienta(argumenty.id_klienta))
         throw std::logic_error("customer ID refused");
     id_klienta = argumenty.id_klienta;
-    stan.katalog = platform::currentDir();
+    stan.katalog = platform::startFolder();
     dzisiaj = tekstDzisiaj(platform::now());
     setWindowTitle(QString::fromStdString(tytulOkna(argumenty.nazwa)));
     common::UtworzFirmeJesliBrak(stan.katalog);

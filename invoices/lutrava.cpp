@@ -23,7 +23,7 @@ std::optional<int> uruchom(const std::vector<std::string>& argumenty)
     fakt_f = new Tfakt_f(wiersz);
     common::kat_f = new common::Tkat_f;
     // This program never opens its e-mail window or notepad: they keep their
-    // files in the current directory and never read the network setting.
+    // files in the start folder and never read the network setting.
     common::poczta_f = new common::Tpoczta_f(common::RegulaFolderu::biezacy);
     common::firma_f = new common::Tfirma_f(common::PrzyciskiFirmy::Koniec);
     common::logowania_f = new common::Tlogowania_f(common::RegulaFolderu::biezacy);

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <dirent.h>
+#include <mutex>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <unicode/unistr.h>
@@ -44,6 +46,9 @@ std::string matchComponent(const std::string& dir, const std::string& component)
     return hits.front();
 }
 
+std::mutex startFolderLock;
+std::optional<std::string> rememberedStartFolder;
+
 } // namespace
 
 std::string currentDir()
@@ -57,13 +62,42 @@ std::string currentDir()
     return buf.data();
 }
 
+std::string startFolder()
+{
+    {
+        std::lock_guard lock(startFolderLock);
+        if (rememberedStartFolder)
+            return *rememberedStartFolder;
+    }
+    return currentDir();
+}
+
+void rememberStartFolder()
+{
+    std::optional<std::string> folder;
+    try {
+        folder = currentDir();
+    } catch (const IoError&) {
+        // A current directory already gone: nothing to remember; the
+        // start's own use of it fails as it would have.
+    }
+    std::lock_guard lock(startFolderLock);
+    rememberedStartFolder = std::move(folder);
+}
+
+void forgetStartFolder()
+{
+    std::lock_guard lock(startFolderLock);
+    rememberedStartFolder.reset();
+}
+
 std::string resolvePath(std::string_view name)
 {
     std::string text(name);
     std::replace(text.begin(), text.end(), '\\', '/');
     std::string path;
     if (text.empty() || text.front() != '/')
-        path = currentDir();
+        path = startFolder();
     else
         path = "/";
     std::size_t i = 0;

@@ -1,13 +1,13 @@
 #pragma once
 // File names as the programs build them ("\DANE\" + name under a folder,
-// "FONT\" + name relative to the current directory) turned into Linux paths.
+// "FONT\" + name relative to the start folder) turned into Linux paths.
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace platform {
 
-// "\" becomes "/"; a relative name is taken under the current directory.
+// "\" becomes "/"; a relative name is taken under the start folder.
 // Each component that exists is matched without regard to case: an exact
 // match first, else the first case-insensitive match in sorted order.
 // Components that do not exist are kept as written.
@@ -30,6 +30,18 @@ std::vector<std::string> namesInFolder(std::string_view folder);
 // The process's current directory as text, and changing it (IoError on failure).
 std::string currentDir();
 void setCurrentDir(std::string_view name);
+
+// The folder the program was started from: its data tree, and the base of
+// every relative name. Remembered once at program start, so whatever moves
+// the process's current directory afterwards (a file dialog, a library)
+// never moves the programs off their tree. Until it is remembered (tests,
+// tools), the current directory of the moment.
+std::string startFolder();
+// Remembers the current directory of this moment as the start folder
+// (none when it cannot be read).
+void rememberStartFolder();
+// Back to the current directory of the moment (a test's fresh folder).
+void forgetStartFolder();
 
 // Deletes a file; IoError on failure.
 void removeFile(std::string_view name);

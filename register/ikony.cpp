@@ -3,6 +3,8 @@
 #include "register/ikony_dane.h"
 
 #include "platform/files.h"
+#include "platform/io_error.h"
+#include "platform/paths.h"
 
 #include <string>
 
@@ -27,10 +29,34 @@ std::string_view wbudowanaIkonaUmowy(std::uint8_t umowa)
     }
 }
 
+namespace {
+
+struct Ikona {
+    const char* nazwa;
+    std::string_view (*bajty)();
+};
+constexpr Ikona IKONY[] = {{"\\OBRAZKI\\pr1.ico", ikonaPr1}, {"\\OBRAZKI\\pr0.ico", ikonaPr0}};
+
+} // namespace
+
 void zapiszIkony(std::string_view katalog)
 {
-    platform::replaceFile(std::string(katalog) + "\\OBRAZKI\\pr1.ico", ikonaPr1());
-    platform::replaceFile(std::string(katalog) + "\\OBRAZKI\\pr0.ico", ikonaPr0());
+    for (const Ikona& i : IKONY)
+        platform::replaceFile(std::string(katalog) + i.nazwa, i.bajty());
+}
+
+void utworzIkonyJesliBrak(std::string_view katalog)
+{
+    for (const Ikona& i : IKONY) {
+        const std::string plik = std::string(katalog) + i.nazwa;
+        if (platform::entryExists(plik))
+            continue;
+        try {
+            platform::replaceFile(plik, i.bajty());
+        } catch (const platform::IoError&) {
+            // The built-in icon stands in; the user has nothing to do.
+        }
+    }
 }
 
 } // namespace rejestr

@@ -1,4 +1,5 @@
 #include "register/okno_adresowe.h"
+#include "register/ikony.h"
 
 #include "platform/cp1250.h"
 #include "ui/guard.h"
@@ -65,6 +66,11 @@ void OknoAdresowe::budujPanelFiltra()
 std::vector<QLineEdit*> OknoAdresowe::kryteria() const
 {
     return {kod_s, nazwa1_s, nazwa2_s, miejscowosc_s, adres_s, wojewodztwo_s, telefon_s, mail_s};
+}
+
+void OknoAdresowe::poczatekInicjacji()
+{
+    utworzIkonyJesliBrak(stan.katalog);
 }
 
 void OknoAdresowe::PodstawDoFormatki()

@@ -72,6 +72,10 @@ public:
     WydrukiRejestru* wydruki() override { return &wydruki_adresowe; }
 
 protected:
+    // The start's first step: the contract icons written into a tree that
+    // lacks them (utworzIkonyJesliBrak). A register that adds its own first
+    // step calls this one first.
+    void poczatekInicjacji() override;
     std::unique_ptr<FiltrRekordow> filtrRekordow() override;
     void podpisyKategoriiWpisu(const std::array<std::string, LICZBA_FLAG>& kategorie,
                                const std::array<std::string, LICZBA_FLAG>& grupy) override;

@@ -249,14 +249,19 @@ void PanelAdresowy::PodstawDoFormatki(const Tkontrahent_rec& rek, const std::str
 
 void PanelAdresowy::pokazIkoneUmowy(const std::string& plik, std::uint8_t umowa)
 {
-    auto blad = wczytajObrazek(Image1, plik);
-    if (!blad)
-        return;
+    // No icon in the tree (one the start could not write it into): the
+    // built-in one, silently. One that is there but cannot be read is named.
+    std::optional<std::string> blad;
+    if (platform::entryExists(plik)) {
+        blad = wczytajObrazek(Image1, plik);
+        if (!blad)
+            return;
+    }
     QPixmap wbudowana;
     std::string_view bajty = wbudowanaIkonaUmowy(umowa);
     wbudowana.loadFromData(reinterpret_cast<const uchar*>(bajty.data()), static_cast<uint>(bajty.size()), "ICO");
     Image1->setPixmap(wbudowana);
-    if (!brak_ikony_zgloszony) {
+    if (blad && !brak_ikony_zgloszony) {
         brak_ikony_zgloszony = true;
         ui::messages().error(QString::fromStdString(*blad));
     }

@@ -54,10 +54,11 @@ public:
     void ustaw(const PolaFormatki& pola);
 
     // The record routines. PodstawDoFormatki loads the contract icon from
-    // `katalog` last, anew every time. A tree without its icons (every tree
-    // laid out by hand) or with an unreadable one still shows the whole
-    // entry: the icon built into the programs stands in, and the error box
-    // names the file once in the panel's life, not at every entry shown.
+    // `katalog` last, anew every time. A tree without its icons (one whose
+    // "OBRAZKI" the start could not write them into) or with an unreadable
+    // one still shows the whole entry: the icon built into the programs
+    // stands in; an icon file that is there but cannot be read is named in
+    // the error box once in the panel's life, not at every entry shown.
     void PodstawDoFormatki(const Tkontrahent_rec& rek, const std::string& katalog);
     void PodstawDoPliku(bool tryb_dodawania, Tkontrahent_rec& rek) const;
     void CzyscPola();

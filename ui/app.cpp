@@ -1,5 +1,6 @@
 #include "ui/app.h"
 
+#include "platform/paths.h"
 #include "platform/print_canvas.h"
 #include "ui/polish_qt_texts.h"
 #include "ui/printer_canvas.h"
@@ -75,6 +76,7 @@ bool installPolishQtTexts(QCoreApplication& app)
 
 std::optional<int> startProgram(const ProgramStart& start, const std::vector<std::string>& arguments)
 {
+    platform::rememberStartFolder();
     platform::setPrinter(&printerCanvas());
     return start(arguments);
 }

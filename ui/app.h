@@ -50,8 +50,10 @@ bool installPolishQtTexts(QCoreApplication& app);
 using ProgramStart = std::function<std::optional<int>(const std::vector<std::string>&)>;
 
 // What every program needs before its first window, then its own start:
-// the printer that every printout draws on (the Qt canvas, which the print
-// dialog sets up), then `start`. The one path all three programs start
+// the start folder remembered (every file of the tree is found from it,
+// wherever the current directory goes later), the printer that every
+// printout draws on (the Qt canvas, which the print dialog sets up), then
+// `start`. The one path all three programs start
 // through, so none can come up without it.
 std::optional<int> startProgram(const ProgramStart& start, const std::vector<std::string>& arguments);
 

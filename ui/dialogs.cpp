@@ -79,7 +79,7 @@ QWidget* dialogParent()
 QString startingFolder(const QString& folder)
 {
     if (folder.isEmpty())
-        return QString::fromStdString(platform::currentDir());
+        return QString::fromStdString(platform::startFolder());
     return QDir(QString::fromStdString(platform::resolvePath(folder.toStdString()))).absolutePath();
 }
 

@@ -25,7 +25,7 @@ struct FileDialogRequest {
     // separated by ';' ("Pliki profilów|*.pro", "Obrazki|*.jpg;*.bmp|Wszystkie|*.*").
     QString filter;
     // Starting folder, a name as the programs build it ("<folder>\Koperty",
-    // "Dokumenty"); empty: the current directory.
+    // "Dokumenty", relative to the start folder); empty: the start folder.
     QString folder;
     // Appended to a name typed without an extension ("*.pro", ".pro" or "pro").
     QString defaultExtension;

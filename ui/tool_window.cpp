@@ -161,19 +161,4 @@ void showMainWindow(QWidget* main)
     main->show();
 }
 
-void runThenAlways(const std::function<void()>& step, const std::function<void()>& after)
-{
-    try {
-        step();
-    } catch (...) {
-        try {
-            after();
-        } catch (...) {
-            // The step's own error is the one to report.
-        }
-        throw;
-    }
-    after();
-}
-
 } // namespace ui

@@ -70,9 +70,4 @@ void centreOnScreen(QWidget* window);
 // window opens centred.
 void showMainWindow(QWidget* main);
 
-// Runs `step`, then `after` also when `step` threw; the step's error is the
-// one that goes on. The tool windows set the current directory back to their
-// data folder this way after a file dialog.
-void runThenAlways(const std::function<void()>& step, const std::function<void()>& after);
-
 } // namespace ui

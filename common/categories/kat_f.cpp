@@ -64,7 +64,7 @@ Tkat_f::Tkat_f(QWidget* parent) : ui::ToolWindow(parent)
 void Tkat_f::FormCreate()
 {
     tabela->setHorizontalHeaderLabels({QStringLiteral("Lp"), QStringLiteral("Kategoria"), QStringLiteral("Grupa")});
-    folder_ = platform::currentDir();
+    folder_ = platform::startFolder();
     UtworzKategorieJesliBrak(folder_);
     CzytajKategorie(folder_);
     for (std::size_t i = 0; i < LICZBA_KATEGORII; ++i) {

@@ -25,7 +25,7 @@ public:
     QPlainTextEdit* Memo1;
     QPushButton* Button1;
 
-    // Re-reads the category file under the current directory into the grid,
+    // Re-reads the category file under the start folder into the grid,
     // creating it when missing.
     void FormCreate();
     // "Powrót": saves the 40 names and leaves.

@@ -89,7 +89,7 @@ void Tfirma_f::FormCreate()
 {
     for (std::size_t i = 0; i < LINIE_FIRMY; ++i)
         edit(i)->clear();
-    folder_ = platform::currentDir();
+    folder_ = platform::startFolder();
     UtworzFirmeJesliBrak(folder_);
     firma_ = CzytajFirme(folder_);
     LinieFirmy linie = LinieZRekordu(firma_);

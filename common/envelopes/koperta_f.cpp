@@ -381,8 +381,6 @@ void Tkoperta_f::RadioButtonClick(int rozmiar)
 
 void Tkoperta_f::OdswiezRozmiar() { Label7->setText(q(TekstRozmiaru(Ustawienia()))); }
 
-void Tkoperta_f::WrocDoFolderu() { platform::setCurrentDir(koperta_folder); }
-
 void Tkoperta_f::WczytajObrazek()
 {
     obrazek = QImage();
@@ -418,14 +416,6 @@ void Tkoperta_f::WczytajObrazek()
 
 namespace {
 
-// Runs what follows a confirmed file dialog, then makes the window's data
-// folder the current directory again, also when `krok` failed.
-template <class F>
-void poDialogu(Tkoperta_f& okno, F krok, void (Tkoperta_f::*wroc)())
-{
-    ui::runThenAlways(krok, [&okno, wroc] { (okno.*wroc)(); });
-}
-
 // The profile files' dialog, in the profiles' folder.
 ui::FileDialogRequest prosbaProfilu()
 {
@@ -448,7 +438,6 @@ void Tkoperta_f::SpeedButton12Click()
 {
     if (!ui::messages().question(QStringLiteral("Wczytać ustawienia domyślne ?")))
         return;
-    WrocDoFolderu();
     UstawieniaKoperty u = Ustawienia();
     try {
         CzytajUstawieniaDomyslne(koperta_folder, u);
@@ -467,7 +456,7 @@ void Tkoperta_f::SpeedButton11Click()
     std::optional<QString> plik = ui::dialogs().saveFile(prosbaProfilu());
     if (!plik)
         return;
-    poDialogu(*this, [&] { ZapiszProfil(s(*plik), RekordProfilu(Ustawienia())); }, &Tkoperta_f::WrocDoFolderu);
+    ZapiszProfil(s(*plik), RekordProfilu(Ustawienia()));
 }
 
 void Tkoperta_f::SpeedButton10Click()
@@ -475,12 +464,10 @@ void Tkoperta_f::SpeedButton10Click()
     std::optional<QString> plik = ui::dialogs().openFile(prosbaProfilu());
     if (!plik)
         return;
-    poDialogu(*this, [&] {
-        UstawieniaKoperty u = Ustawienia();
-        PodstawProfil(CzytajProfil(s(*plik)), u);
-        Pokaz(u);
-        WczytajObrazek();
-    }, &Tkoperta_f::WrocDoFolderu);
+    UstawieniaKoperty u = Ustawienia();
+    PodstawProfil(CzytajProfil(s(*plik)), u);
+    Pokaz(u);
+    WczytajObrazek();
     OdswiezRozmiar();
     setWindowTitle(q(TytulProfilu(s(*plik))));
 }
@@ -489,14 +476,13 @@ void Tkoperta_f::SpeedButton6Click()
 {
     ui::FileDialogRequest prosba;
     prosba.filter = q(FILTR_OBRAZKOW);
+    prosba.folder = q(koperta_folder);
     prosba.defaultExtension = QStringLiteral("*.jpg");
     std::optional<QString> plik = ui::dialogs().openFile(prosba);
     if (!plik)
         return;
-    poDialogu(*this, [&] {
-        nazwa->setText(*plik);
-        WczytajObrazek();
-    }, &Tkoperta_f::WrocDoFolderu);
+    nazwa->setText(*plik);
+    WczytajObrazek();
 }
 
 void Tkoperta_f::SpeedButton7Click()

@@ -85,7 +85,6 @@ private:
     // decoder's error.
     void WczytajObrazek();
     void OdswiezRozmiar();
-    void WrocDoFolderu();
 
     QImage obrazek;
     QSize rozmiarObrazka;     // the picture's own size, which places it on the envelope

@@ -1,7 +1,7 @@
 #pragma once
 // Font settings: the print font shared by every printout ("font_delmora.dat")
 // and each register's list font, one record per file under "FONT\" relative
-// to the current directory. A font file exists only once the user has
+// to the start folder. A font file exists only once the user has
 // chosen a font for it; it is never created with defaults.
 #include "platform/short_string.h"
 

@@ -136,51 +136,47 @@ void Tpoczta_f::FormCreate()
 
 std::vector<std::string> Tpoczta_f::LinieTresci() const { return platform::splitLines(s(tresc->toPlainText())); }
 
-void Tpoczta_f::WrocDoFolderu() { platform::setCurrentDir(folder); }
-
 void Tpoczta_f::SpeedButton3Click()
 {
     WyslijPoczte(window(), PolaWiadomosci(s(adresat->text()), s(tytul->text()), LinieTresci(),
                                           s(zalacznik->text())));
 }
 
-void Tpoczta_f::SpeedButton9Click()
+// The dialogs start in the window's data folder and leave the process where
+// it is: the tree's files are found from the start folder whatever a dialog
+// does.
+ui::FileDialogRequest Tpoczta_f::prosbaPliku(std::string_view filtr) const
 {
     ui::FileDialogRequest prosba;
-    prosba.filter = q(FILTR_ZALACZNIKA);
-    const std::optional<QString> plik = ui::dialogs().openFile(prosba);
-    ui::runThenAlways([&] {
-        if (plik)
-            zalacznik->setText(*plik);
-    }, [this] { WrocDoFolderu(); });
+    prosba.filter = q(filtr);
+    prosba.folder = q(folder);
+    return prosba;
+}
+
+void Tpoczta_f::SpeedButton9Click()
+{
+    if (const std::optional<QString> plik = ui::dialogs().openFile(prosbaPliku(FILTR_ZALACZNIKA)))
+        zalacznik->setText(*plik);
 }
 
 void Tpoczta_f::SpeedButton6Click()
 {
-    ui::FileDialogRequest prosba;
-    prosba.filter = q(FILTR_BIBLIOTEKI);
+    ui::FileDialogRequest prosba = prosbaPliku(FILTR_BIBLIOTEKI);
     prosba.defaultExtension = QStringLiteral("*.txt");
-    const std::optional<QString> plik = ui::dialogs().saveFile(prosba);
-    ui::runThenAlways([&] {
-        if (plik)
-            platform::saveLines(s(*plik), LinieTresci());
-    }, [this] { WrocDoFolderu(); });
+    if (const std::optional<QString> plik = ui::dialogs().saveFile(prosba))
+        platform::saveLines(s(*plik), LinieTresci());
 }
 
 void Tpoczta_f::SpeedButton7Click()
 {
-    ui::FileDialogRequest prosba;
-    prosba.filter = q(FILTR_BIBLIOTEKI);
-    const std::optional<QString> plik = ui::dialogs().openFile(prosba);
-    ui::runThenAlways([&] {
-        if (!plik)
-            return;
-        const std::vector<std::string> linie = platform::loadLines(s(*plik));
-        QStringList l;
-        for (const std::string& linia : linie)
-            l << q(linia);
-        tresc->setPlainText(l.join(QLatin1Char('\n')));
-    }, [this] { WrocDoFolderu(); });
+    const std::optional<QString> plik = ui::dialogs().openFile(prosbaPliku(FILTR_BIBLIOTEKI));
+    if (!plik)
+        return;
+    const std::vector<std::string> linie = platform::loadLines(s(*plik));
+    QStringList l;
+    for (const std::string& linia : linie)
+        l << q(linia);
+    tresc->setPlainText(l.join(QLatin1Char('\n')));
 }
 
 void Tpoczta_f::SpeedButton4Click() { leave(); }

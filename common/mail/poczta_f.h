@@ -5,10 +5,10 @@
 //
 // Its creation handler resolves the window's data folder through the network
 // setting (creating "\Admini\siec.dat" when missing), or, in the invoice
-// register, takes the current directory. After each of its file dialogs the
-// current directory is set back to that folder.
+// register, takes the start folder. Its file dialogs start in that folder.
 #include "common/mail/poczta.h"
 #include "common/network/siec.h"
+#include "ui/dialogs.h"
 #include "ui/tool_window.h"
 
 #include <string>
@@ -57,7 +57,8 @@ private:
 
     // The body's lines as the memo holds them.
     std::vector<std::string> LinieTresci() const;
-    void WrocDoFolderu();
+    // A file dialog's request: the filter, starting in the data folder.
+    ui::FileDialogRequest prosbaPliku(std::string_view filtr) const;
 };
 
 // The program's one e-mail window, created at start.

@@ -52,13 +52,13 @@ std::string FolderDanych(const Tsiec_rec& siec, std::string_view folder)
 
 std::string FolderDanych()
 {
-    std::string folder = platform::currentDir();
+    std::string folder = platform::startFolder();
     return FolderDanych(CzytajSiec(folder), folder);
 }
 
 std::string FolderDanych(RegulaFolderu regula)
 {
-    return regula == RegulaFolderu::biezacy ? platform::currentDir() : FolderDanych();
+    return regula == RegulaFolderu::biezacy ? platform::startFolder() : FolderDanych();
 }
 
 void PrzelaczNaTrybLokalny(std::string_view folder, Tsiec_rec siec)

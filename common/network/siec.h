@@ -43,11 +43,12 @@ Tsiec_rec CzytajSiec(std::string_view folder);
 // (the start folder), otherwise `folder`; any other mode `folder`.
 std::string FolderDanych(const Tsiec_rec& siec, std::string_view folder);
 
-// A tool window's data folder: the current directory, its network setting
+// A tool window's data folder: the start folder (platform::startFolder,
+// wherever the current directory is), its network setting
 // created when missing and read, and the rule above.
 std::string FolderDanych();
 // Which folder a tool window takes: by the network rule above, or the
-// current directory without reading or creating the setting (the invoice
+// start folder without reading or creating the setting (the invoice
 // register's notepad and e-mail window).
 enum class RegulaFolderu { siec, biezacy };
 std::string FolderDanych(RegulaFolderu regula);

@@ -55,9 +55,9 @@ void Tlogowania_f::FormCreate()
 {
     setWindowTitle(QString::fromStdString(notatnik_tytul));
     if (regula_ == RegulaFolderu::biezacy) {
-        folder = platform::currentDir();
+        folder = platform::startFolder();
     } else {
-        const std::string biezacy = platform::currentDir();
+        const std::string biezacy = platform::startFolder();
         siec = CzytajSiec(biezacy);
         folder = FolderDanych(siec, biezacy);
         if (siec.tryb_sieci == TRYB_SIECIOWY && !SondaSerwera())
@@ -77,7 +77,7 @@ bool Tlogowania_f::SondaSerwera()
     if (SerwerDostepny(folder))
         return true;
     if (ui::messages().serverQuestion(QString::fromUtf8(PYTANIE_BRAK_SERWERA))) {
-        PrzelaczNaTrybLokalny(platform::currentDir(), siec);
+        PrzelaczNaTrybLokalny(platform::startFolder(), siec);
         ui::messages().information(QString::fromUtf8(KOMUNIKAT_URUCHOM_PONOWNIE));
     }
     ui::endProcess(0);

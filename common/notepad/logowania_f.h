@@ -30,7 +30,7 @@ extern std::uint8_t notatnik_tryb; // NOTATNIK_EDYCJA saves on "Powrót"; anythi
 class Tlogowania_f : public ui::ToolWindow {
 public:
     // `regula`: the network rule with its server probe, or (in the invoice
-    // register) always the current directory, reading no setting and
+    // register) always the start folder, reading no setting and
     // probing nothing.
     explicit Tlogowania_f(RegulaFolderu regula = RegulaFolderu::siec, QWidget* parent = nullptr);
 

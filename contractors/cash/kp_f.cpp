@@ -542,8 +542,6 @@ void Tkp_f::SpeedButton14Click()
             tabela->item(r, c)->setText({});
 }
 
-void Tkp_f::wrocDoFolderu() { platform::setCurrentDir(kp_folder); }
-
 namespace {
 
 ui::FileDialogRequest dialogDokumentow()
@@ -555,23 +553,6 @@ ui::FileDialogRequest dialogDokumentow()
     return r;
 }
 
-// Runs `krok`, then in every case, a failure included, goes back to the
-// cash documents' data folder.
-template <class F>
-void potemFolder(F krok, const std::string& folder)
-{
-    try {
-        krok();
-    } catch (...) {
-        try {
-            platform::setCurrentDir(folder);
-        } catch (...) {
-        }
-        throw;
-    }
-    platform::setCurrentDir(folder);
-}
-
 } // namespace
 
 void Tkp_f::SpeedButton3Click()
@@ -580,25 +561,21 @@ void Tkp_f::SpeedButton3Click()
     ui::commitOpenEditor(tabela);
     if (!zLiczbami([this] { SumaKwot(linie()); }))
         return;
-    potemFolder([this] {
-        const auto nazwa = ui::dialogs().saveFile(dialogDokumentow());
-        if (!nazwa || nazwa->isEmpty())
-            return;
-        ui::commitOpenEditor(tabela);
-        ZapiszDokument(nazwa->toStdString(), linie());
-    }, kp_folder);
+    const auto nazwa = ui::dialogs().saveFile(dialogDokumentow());
+    if (!nazwa || nazwa->isEmpty())
+        return;
+    ui::commitOpenEditor(tabela);
+    ZapiszDokument(nazwa->toStdString(), linie());
 }
 
 void Tkp_f::SpeedButton4Click()
 {
-    potemFolder([this] {
-        const auto nazwa = ui::dialogs().openFile(dialogDokumentow());
-        if (!nazwa || nazwa->isEmpty() || !platform::entryExists(nazwa->toStdString()))
-            return;
-        const LinieDokumentu l = CzytajDokument(nazwa->toStdString());
-        ui::commitOpenEditor(tabela);
-        ustawLinie(l);
-    }, kp_folder);
+    const auto nazwa = ui::dialogs().openFile(dialogDokumentow());
+    if (!nazwa || nazwa->isEmpty() || !platform::entryExists(nazwa->toStdString()))
+        return;
+    const LinieDokumentu l = CzytajDokument(nazwa->toStdString());
+    ui::commitOpenEditor(tabela);
+    ustawLinie(l);
 }
 
 void Tkp_f::SpeedButton2Click() { ui::launch("calc.exe"); }

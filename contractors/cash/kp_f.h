@@ -124,7 +124,6 @@ private:
     // The typed amounts and the cash: numbers::NieLiczba for the first
     // that is not a number.
     void sprawdzLiczby() const;
-    void wrocDoFolderu();
 
     std::uint8_t cel_panelu_ = 0; // 1 issuer, 2 other party
     int ostatnia_kolumna_ = 0;

@@ -2,6 +2,7 @@
 #include "contractors/baza_f.h"
 #include "contractors/cash/kp_f.h"
 #include "contractors/vorneta.h"
+#include "register/ikony.h"
 #include "register/tests/ikony_testowe.h"
 #include "register/tests/linie_listy.h"
 #include "register/tests/okno_programu_testowe.h"
@@ -147,6 +148,19 @@ TEST_F(BazaTest, FirstStartForCustomer12CreatesExactlyItsFiles)
     EXPECT_EQ(okno->SpeedButton15->text().toStdString(), "Dodaj wpis");
 }
 
+// A tree laid out by hand: the start writes the icons the programs carry
+// into "OBRAZKI" and says nothing.
+TEST_F(BazaTest, AFoldersOnlyTreeStartsWithoutABoxAndGetsItsIcons)
+{
+    fs::remove(dir.path() + "/OBRAZKI/pr1.ico");
+    fs::remove(dir.path() + "/OBRAZKI/pr0.ico");
+    auto okno = otworz();
+    EXPECT_TRUE(boxes.shown().empty());
+    EXPECT_EQ(fileBytes(dir.path() + "/OBRAZKI/pr1.ico"), std::string(rejestr::ikonaPr1()));
+    EXPECT_EQ(fileBytes(dir.path() + "/OBRAZKI/pr0.ico"), std::string(rejestr::ikonaPr0()));
+    EXPECT_FALSE(okno->wpis->Image1->pixmap().isNull());
+}
+
 TEST_F(BazaTest, WithoutArgumentsTheFilesHaveNoPrefix)
 {
     auto okno = otworz({});
@@ -187,6 +201,37 @@ TEST_F(ProgramTest, TheProgramsStartInstallsTheQtPrinter)
     ASSERT_TRUE(ui::startsOnTheQtPrinter(uruchom, {"12", "Hurtownia", "Zorza"}));
     ASSERT_NE(baza_f, nullptr);
     EXPECT_TRUE(baza_f->isVisible());
+}
+
+// Whatever moves the current directory after the start (a file dialog may),
+// every window still finds the tree's files in the start folder.
+TEST_F(ProgramTest, TheWindowsReadTheTreeWhereverTheCurrentDirectoryHasGone)
+{
+    czterechKontrahentow();
+    writeBytes("POMOC/bazaadresowa.dat", "Przewodnik\r\n");
+    writeBytes("ADMINI/firma.dat", std::string(1, '\x0d') + "Biuro Rachunk" + std::string(306 - 14, '\0'));
+    ASSERT_EQ(ui::startProgram(uruchom, {"12", "Hurtownia", "Zorza"}), std::nullopt);
+    dir.mkdirs({"gdzie_indziej"});
+    platform::setCurrentDir(dir.path() + "/gdzie_indziej");
+
+    baza_f->zaznaczLinie(0);
+    baza_f->listaClick();
+    baza_f->Pomoc1Click();
+    EXPECT_TRUE(common::logowania_f->isVisible());
+    EXPECT_EQ(common::logowania_f->Memo1->toPlainText().toStdString(), "Przewodnik\n");
+    baza_f->wpis->SpeedButton2->click();
+    EXPECT_TRUE(common::poczta_f->isVisible());
+    EXPECT_EQ(common::poczta_f->folder, dir.path());
+    baza_f->wpis->SpeedButton3->click();
+    EXPECT_TRUE(common::koperta_f->isVisible());
+    EXPECT_EQ(common::koperta_folder, dir.path());
+    baza_f->SpeedButton24->click();
+    EXPECT_TRUE(kasa::kp_f->isVisible());
+    EXPECT_EQ(kasa::kp_f->kp_folder, dir.path());
+    EXPECT_EQ(kasa::kp_f->Label3->text().toStdString(), "Biuro Rachunk");
+    EXPECT_TRUE(boxes.shown().empty());
+    EXPECT_TRUE(fs::is_empty(dir.path() + "/gdzie_indziej"));
+    EXPECT_EQ(platform::currentDir(), dir.path() + "/gdzie_indziej") << "no window moves it back";
 }
 
 TEST_F(ProgramTest, StartCreatesEveryWindowAndTheRegisterFiles)
@@ -353,8 +398,8 @@ TEST_F(RodzenstwoOknaTest, SiblingsGetTheLoadedContractorsIdAndNames)
          {"/suite/selvira", "12.dos", "Firma Pod Lipą  s.c. ", "Jan  Nowak", "Nowy Sącz Rynek 5"}},
         {"task reader", 2, &Tbaza_f::Czytnikzada1Click, {"/suite/gandrel", "*.dos"}},
     };
-    // A record saved to a text file leaves the current directory where its
-    // dialog was; the siblings still start in the start folder.
+    // Wherever the current directory has gone, the siblings start in the
+    // start folder.
     dir.mkdirs({"eksport"});
     platform::setCurrentDir(dir.path() + "/eksport");
     for (const P& p : przypadki) {
@@ -508,10 +553,20 @@ TEST_F(WydrukiOknaTest, TextFileGoesWhereTheDialogPointsAndTheCashWindowComesBac
         platform::utf8ToCp1250("Alfa\r\nAlfa Serwis\r\n\r\n1.Adres siedziby\r\nGdańsk\r\nul. Długa 1\r\n");
     EXPECT_EQ(bajty.substr(0, poczatek.size()), poczatek);
     EXPECT_EQ(bajty.substr(bajty.size() - 30), std::string("Data rejestracji 2024-01-10\r\nKod K1\r\nID 1\r\n").substr(13));
-    // The current directory stays in the export folder: a sibling inherits it.
-    EXPECT_EQ(platform::currentDir(), dir.path() + "/eksport");
+    // The export leaves the program on its tree: the help, the e-mail and
+    // the envelope window read the tree's files.
+    EXPECT_EQ(platform::currentDir(), dir.path());
+    writeBytes(dir.path() + "/POMOC/bazaadresowa.dat", "Przewodnik\r\n");
+    baza_f->Pomoc1Click();
+    EXPECT_EQ(common::logowania_f->Memo1->toPlainText().toStdString(), "Przewodnik\n");
+    baza_f->wpis->SpeedButton2->click();
+    EXPECT_TRUE(common::poczta_f->isVisible());
+    baza_f->wpis->SpeedButton3->click();
+    EXPECT_TRUE(common::koperta_f->isVisible());
+    EXPECT_TRUE(boxes.shown().empty());
+    EXPECT_FALSE(fs::exists(dir.path() + "/eksport/Admini"));
 
-    // "Kp" goes back to the start folder first and fills the two parties.
+    // "Kp" fills the two parties.
     writeBytes(dir.path() + "/ADMINI/firma.dat", std::string(306, '\0'));
     baza_f->SpeedButton24->click();
     EXPECT_EQ(platform::currentDir(), dir.path());

@@ -29,6 +29,7 @@
 #include "ui/testing/scripted_dialogs.h"
 #include "ui/testing/scripted_messages.h"
 
+#include <QPixmap>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -127,6 +128,30 @@ TEST_F(StartTest, FirstStartCreatesEveryFile)
     EXPECT_FALSE(okno->Panel3->isVisibleTo(okno.get()));
     for (QMenu* m : {okno->m1, okno->m2, okno->m3, okno->m4})
         EXPECT_TRUE(m->menuAction()->isEnabled());
+}
+
+// A tree laid out by hand: the start writes the icons the programs carry
+// into "OBRAZKI" and says nothing; where it cannot write them (here no
+// "OBRAZKI" at all), the entry shows the built-in ones, still silently.
+TEST_F(StartTest, AFoldersOnlyTreeStartsWithoutABoxAndGetsItsIcons)
+{
+    testing_support::makeDataTree(dir.path());
+    uruchom();
+    EXPECT_TRUE(boxes.shown().empty());
+    EXPECT_EQ(fileBytes(dir.path() + "/OBRAZKI/pr1.ico"), std::string(rejestr::ikonaPr1()));
+    EXPECT_EQ(fileBytes(dir.path() + "/OBRAZKI/pr0.ico"), std::string(rejestr::ikonaPr0()));
+    EXPECT_FALSE(okno->wpis->Image1->pixmap().isNull());
+    okno.reset();
+    poczta.reset();
+
+    fs::remove_all(dir.path() + "/OBRAZKI");
+    uruchom();
+    EXPECT_TRUE(boxes.shown().empty());
+    EXPECT_FALSE(fs::exists(dir.path() + "/OBRAZKI"));
+    QPixmap wbudowana;
+    ASSERT_TRUE(wbudowana.loadFromData(reinterpret_cast<const uchar*>(rejestr::ikonaPr1().data()),
+                                       static_cast<uint>(rejestr::ikonaPr1().size()), "ICO"));
+    EXPECT_EQ(okno->wpis->Image1->pixmap().toImage(), wbudowana.toImage());
 }
 
 TEST_F(StartTest, SecondStartChangesOnlyTheListAndTheFolderList)

@@ -160,14 +160,16 @@ TEST_F(OknaNarzedziowe, DaneFirmyWizytowkaNarzedzia)
     EXPECT_TRUE(wizytowka->isVisible());
     EXPECT_TRUE(wizytowka->isEnabled());
 
-    // The admin tools take the current directory of the opening.
+    // The admin tools take the start folder, wherever the current directory
+    // has gone.
     const std::string start = platform::currentDir();
+    platform::rememberStartFolder();
     std::filesystem::create_directories("inny");
     platform::setCurrentDir(start + "/inny");
     okno->Narzdziaadministratora1->trigger();
     platform::setCurrentDir(start);
     EXPECT_TRUE(narzedzia->isVisible());
-    EXPECT_EQ(narzedzia->narzedzia_katalog, start + "/inny");
+    EXPECT_EQ(narzedzia->narzedzia_katalog, start);
     EXPECT_TRUE(boxes.shown().empty());
 }
 

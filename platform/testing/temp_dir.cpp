@@ -1,6 +1,8 @@
 #include "platform/testing/temp_dir.h"
 
 #include <csignal>
+#include "platform/paths.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -42,12 +44,14 @@ TempDir::TempDir()
         throw std::runtime_error("mkdtemp failed");
     path_ = tmpl;
     fs::current_path(path_);
+    platform::forgetStartFolder();
 }
 
 TempDir::~TempDir()
 {
     std::error_code ec;
     fs::current_path(previous_, ec);
+    platform::forgetStartFolder();
     // Tests may leave read-only folders behind; open them up before removal.
     for (auto it = fs::recursive_directory_iterator(path_, ec); !ec && it != fs::recursive_directory_iterator(); it.increment(ec))
         fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, ec);

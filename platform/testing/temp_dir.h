@@ -1,6 +1,8 @@
 #pragma once
-// Each test case runs in a fresh temporary folder as its current directory,
-// because the programs build every file name from the current directory.
+// Each test case runs in a fresh temporary folder as its current directory
+// and start folder, because the programs build every file name from the
+// start folder (the current directory until a program's start remembers it;
+// a test that starts a program leaves none remembered for the next one).
 #include <gtest/gtest.h>
 
 #include <map>

@@ -56,6 +56,22 @@ TEST_F(Paths, CurrentDirectory)
     }
 }
 
+// Once a start has remembered it, the start folder is the base of every
+// relative name, wherever the current directory goes afterwards.
+TEST_F(Paths, RelativeNamesStartInTheStartFolderWhereverTheCurrentDirectoryGoes)
+{
+    dir.mkdirs({"FONT", "Inny"});
+    EXPECT_EQ(startFolder(), dir.path()) << "none remembered: the current directory";
+    rememberStartFolder();
+    setCurrentDir("Inny");
+    EXPECT_EQ(startFolder(), dir.path());
+    EXPECT_EQ(resolvePath("font\\f.dat"), dir.path() + "/FONT/f.dat");
+    EXPECT_TRUE(directoryExists("FONT"));
+    forgetStartFolder();
+    EXPECT_EQ(startFolder(), dir.path() + "/Inny");
+    EXPECT_EQ(resolvePath("font\\f.dat"), dir.path() + "/Inny/font/f.dat");
+}
+
 TEST_F(Paths, SameDirectoryComparesFoldersNotTexts)
 {
     dir.mkdirs({"Drzewo/ADMINI", "Kopia"});

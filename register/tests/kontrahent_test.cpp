@@ -1,9 +1,16 @@
 #include "register/kontrahent.h"
+#include "register/ikony.h"
+
+#include "platform/testing/second_user.h"
+#include "platform/testing/temp_dir.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
+#include <map>
 #include <string>
+#include <sys/stat.h>
 
 using namespace std::string_literals;
 
@@ -143,4 +150,36 @@ TEST(Kontrahent, CustomerIdIsEmptyOrDigits)
     EXPECT_FALSE(czyIdKlienta("1a"));
     EXPECT_FALSE(czyIdKlienta("../1"));
     EXPECT_FALSE(czyIdKlienta(" 1"));
+}
+
+class IkonyUmowy : public testing_support::TempDirTest {};
+
+// A tree laid out by hand gets the icons the programs carry, each whole; an
+// icon already there, even one of the office's own, stays as it is.
+TEST_F(IkonyUmowy, TheStartWritesOnlyTheMissingIconsWhole)
+{
+    dir.mkdirs({"OBRAZKI"});
+    testing_support::writeBytes(dir.path() + "/OBRAZKI/PR0.ICO", "własna");
+    utworzIkonyJesliBrak(dir.path());
+    const std::map<std::string, std::string> oczekiwane{{"OBRAZKI/PR0.ICO", "własna"},
+                                                        {"OBRAZKI/pr1.ico", std::string(ikonaPr1())}};
+    EXPECT_EQ(testing_support::treeFiles(dir.path()), oczekiwane);
+}
+
+// Where the icons cannot be written, nothing is said and nothing is left.
+TEST_F(IkonyUmowy, AFolderThatCannotBeWrittenIsLeftAsItIs)
+{
+    EXPECT_NO_THROW(utworzIkonyJesliBrak(dir.path())); // no "OBRAZKI"
+    EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
+
+    dir.mkdirs({"OBRAZKI"});
+    ASSERT_EQ(::chmod(dir.path().c_str(), 0755), 0);
+    ASSERT_EQ(::chmod((dir.path() + "/OBRAZKI").c_str(), 0755), 0);
+    const auto drugi = testing_support::asSecondUser([&] {
+        return testing_support::outcome([&] { utworzIkonyJesliBrak(dir.path()); });
+    });
+    if (!drugi)
+        GTEST_SKIP() << "a folder read-only to this user needs a second user, so root";
+    EXPECT_EQ(*drugi, "");
+    EXPECT_TRUE(std::filesystem::is_empty(dir.path() + "/OBRAZKI"));
 }

@@ -123,7 +123,8 @@ TEST_F(OknoTest, LineOutsideTheDataFileLoadsNothingAndSaysSo)
 }
 
 // A tree without its icons, or with a damaged one, still shows every entry
-// whole with the built-in icon; the error box names the file once.
+// whole with the built-in icon; a missing icon says nothing, a damaged one
+// is named once.
 TEST_F(OknoTest, MissingOrDamagedIconShowsTheBuiltInOneAndTheWholeEntry)
 {
     Tkontrahent_rec rek = wpis("1", "Alfa", 1);
@@ -137,22 +138,24 @@ TEST_F(OknoTest, MissingOrDamagedIconShowsTheBuiltInOneAndTheWholeEntry)
     okno.BudujListe();
     okno.wpis->k[2]->setChecked(true);
     okno.listaClick();
-    auto bledy = boxes.texts(ui::MessageKind::Error);
-    ASSERT_EQ(bledy.size(), 1u);
-    EXPECT_EQ(bledy[0].rfind("Cannot open file \"", 0), 0u) << bledy[0];
-    EXPECT_NE(bledy[0].find("pr0.ico"), std::string::npos);
+    EXPECT_TRUE(boxes.shown().empty()) << "a missing icon is no error";
     EXPECT_EQ(okno.wpis->nazwa1->text().toStdString(), "Alfa") << "the edits are filled";
     EXPECT_TRUE(okno.wpis->k[4]->isChecked()) << "set boxes are checked";
     EXPECT_FALSE(okno.wpis->k[2]->isChecked()) << "the previous entry's ticks are gone";
     EXPECT_EQ(okno.wpis->Image1->pixmap().toImage(), wbudowana.toImage());
 
-    // The damaged pr1.ico of the next entry, and the missing one again: no
-    // further box.
+    // The damaged pr1.ico of the next entry is named; shown again, and the
+    // missing one again: no further box.
     okno.zaznaczLinie(1);
     okno.listaClick();
     EXPECT_EQ(okno.wpis->nazwa1->text().toStdString(), "Beta");
     EXPECT_FALSE(okno.wpis->Image1->pixmap().isNull());
     EXPECT_NE(okno.wpis->Image1->pixmap().toImage(), wbudowana.toImage()) << "pr1's built-in icon";
+    auto bledy = boxes.texts(ui::MessageKind::Error);
+    ASSERT_EQ(bledy.size(), 1u);
+    EXPECT_EQ(bledy[0].rfind("Cannot open file \"", 0), 0u) << bledy[0];
+    EXPECT_NE(bledy[0].find("pr1.ico"), std::string::npos);
+    okno.listaClick();
     okno.zaznaczLinie(0);
     okno.listaClick();
     EXPECT_EQ(boxes.texts(ui::MessageKind::Error).size(), 1u);

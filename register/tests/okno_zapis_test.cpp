@@ -579,8 +579,8 @@ TEST_F(OknoZapisTest, TheTickEnablesTheEntryButtonsByState)
 
 // A tree laid out by hand has no contract icons. Showing an entry still sets
 // every box from that entry, so saving another entry after one with ticks
-// writes the other's own flags; add mode ends with the save; the error box
-// names a missing icon once.
+// writes the other's own flags; add mode ends with the save; a missing icon
+// is no error.
 TEST_F(OknoZapisTest, ATreeWithoutIconsShowsEntriesWholeAndSavesTheirOwnFlags)
 {
     Tkontrahent_rec a = wpis("1", "Alfa");
@@ -617,9 +617,7 @@ TEST_F(OknoZapisTest, ATreeWithoutIconsShowsEntriesWholeAndSavesTheirOwnFlags)
     EXPECT_EQ(dane().count(), 4u);
     EXPECT_EQ(rekord(3).nazwa1.get(), "Delta");
 
-    auto bledy = boxes.texts(MessageKind::Error);
-    ASSERT_EQ(bledy.size(), 1u) << "one message in the window's life";
-    EXPECT_NE(bledy[0].find("pr1.ico"), std::string::npos) << bledy[0];
+    EXPECT_TRUE(boxes.texts(MessageKind::Error).empty());
 }
 
 TEST_F(OknoZapisTest, ASaveOverAnEntryTheOtherWindowSavedMeanwhileWritesNothingAndKeepsTheEdits)

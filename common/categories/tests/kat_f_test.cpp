@@ -101,15 +101,19 @@ TEST_F(KatF, CellStillBeingEditedIsSavedOnPowrot)
     EXPECT_EQ(okno->nazwa(3, 2), "Ostatnia");
 }
 
-TEST_F(KatF, ReadsAndWritesUnderTheCurrentDirectoryOfTheMoment)
+// A file dialog of another window may have moved the current directory (to
+// a server folder's tree, say): the window still reads and writes the start
+// folder's file.
+TEST_F(KatF, ReadsAndWritesUnderTheStartFolderWhereverTheCurrentDirectoryIs)
 {
     dir.mkdirs({"serwer/ADMINI"});
+    platform::rememberStartFolder();
     platform::setCurrentDir("serwer");
     otworz();
     okno->tabela->item(0, 1)->setText("Nowa");
     okno->Button1Click();
-    EXPECT_EQ(fileBytes(dir.path() + "/serwer/ADMINI/kategorie_ko.dat").substr(0, 16), std::string("\x04Nowanana\0\0\0\0\0\0\0", 16)); // the old tail stays
-    EXPECT_EQ(fileBytes(dir.path() + "/ADMINI/kategorie_ko.dat").substr(0, 16), nazwa16("nieznana"));
+    EXPECT_EQ(fileBytes(dir.path() + "/ADMINI/kategorie_ko.dat").substr(0, 16), std::string("\x04Nowanana\0\0\0\0\0\0\0", 16)); // the old tail stays
+    EXPECT_EQ(fileBytes(dir.path() + "/serwer/ADMINI/kategorie_ko.dat"), "");
 }
 
 TEST_F(KatF, CloseIsIgnoredAndAFailedSaveKeepsTheWindowOpen)

@@ -32,7 +32,13 @@ namespace {
 
 class KopertaOkno : public testing_support::TempDirTest {
 protected:
-    void SetUp() override { dir.mkdirs({"ADMINI", "Koperty", "Inny"}); }
+    // The tree is the start folder's; the tests move the current directory
+    // to "Inny" as a file dialog might.
+    void SetUp() override
+    {
+        dir.mkdirs({"ADMINI", "Koperty", "Inny"});
+        platform::rememberStartFolder();
+    }
 
     std::unique_ptr<Tkoperta_f> otworz() { return std::make_unique<Tkoperta_f>(); }
 
@@ -152,7 +158,7 @@ TEST_F(KopertaOkno, DataFolderByTheNetworkRule)
     }
 }
 
-TEST_F(KopertaOkno, ProfileSavedAndReadBackWithTheFolderRestored)
+TEST_F(KopertaOkno, ProfileSavedAndReadBackWithTheCurrentDirectoryLeftAlone)
 {
     auto okno = otworz();
     okno->n1->setText("Biuro Łąka");
@@ -175,8 +181,8 @@ TEST_F(KopertaOkno, ProfileSavedAndReadBackWithTheFolderRestored)
         EXPECT_EQ(dialogi.requests()[0].file.filter, "Pliki profilów|*.pro");
         EXPECT_EQ(dialogi.requests()[0].file.folder, QString::fromStdString(dir.path() + "\\Koperty"));
     }
-    EXPECT_EQ(platform::currentDir(), dir.path());
-    const std::string bajty = fileBytes("Koperty/biuro.pro");
+    EXPECT_EQ(platform::currentDir(), sciezka("Inny")); // left alone
+    const std::string bajty = fileBytes(sciezka("Koperty/biuro.pro"));
     ASSERT_EQ(bajty.size(), 726u);
     EXPECT_EQ(bajty.substr(723), std::string("\x03\x00\x01", 3));
 
@@ -196,7 +202,7 @@ TEST_F(KopertaOkno, ProfileSavedAndReadBackWithTheFolderRestored)
         EXPECT_EQ(dialogi.requests()[0].kind, ui::DialogKind::Open);
         EXPECT_EQ(dialogi.requests()[0].file.filter, "Pliki profilów|*.pro");
     }
-    EXPECT_EQ(platform::currentDir(), dir.path());
+    EXPECT_EQ(platform::currentDir(), sciezka("Inny")); // left alone
     EXPECT_EQ(okno->n1->text(), "Biuro Łąka");
     EXPECT_EQ(okno->n4->text(), QString(80, 'x'));
     EXPECT_EQ(okno->o1->text(), "Pan"); // a profile holds no salutation
@@ -206,17 +212,23 @@ TEST_F(KopertaOkno, ProfileSavedAndReadBackWithTheFolderRestored)
     EXPECT_EQ(okno->Label7->text(), "Rozmiar 31X32");
     EXPECT_EQ(okno->windowTitle(), "Adresowanie kopert " + plik);
 
-    // Cancel: nothing happens, the folder stays where it is.
-    platform::setCurrentDir(sciezka("Inny"));
+    // Cancel: nothing happens.
     ui::ScriptedDialogs dialogi;
     dialogi.answerOpen(std::nullopt);
     dialogi.answerSave(std::nullopt);
     okno->SpeedButton10Click();
     okno->SpeedButton11Click();
     EXPECT_EQ(platform::currentDir(), sciezka("Inny"));
+
+    // The next opening reads the settings of the start folder's tree.
+    ui::ScriptedMessages boxes;
+    ui::guarded([&] { okno->FormCreate(); });
+    EXPECT_TRUE(boxes.shown().empty());
+    EXPECT_EQ(koperta_folder, dir.path());
+    EXPECT_TRUE(std::filesystem::is_empty(sciezka("Inny")));
 }
 
-TEST_F(KopertaOkno, FolderRestoredAlsoWhenTheProfileCannotBeRead)
+TEST_F(KopertaOkno, AProfileThatCannotBeReadLeavesTheCaption)
 {
     auto okno = otworz();
     writeBytes("Koperty/krotki.pro", std::string(100, '\0'));
@@ -226,7 +238,7 @@ TEST_F(KopertaOkno, FolderRestoredAlsoWhenTheProfileCannotBeRead)
     dialogi.answerOpen(QString::fromStdString(sciezka("Koperty/krotki.pro")));
     okno->SpeedButton10->click();
     EXPECT_EQ(boxes.texts(MessageKind::Error), std::vector<std::string>{"Read beyond end of file"});
-    EXPECT_EQ(platform::currentDir(), dir.path());
+    EXPECT_EQ(platform::currentDir(), sciezka("Inny")); // left alone
     EXPECT_EQ(okno->windowTitle(), "Adresowanie kopert - profil domyślny");
 }
 
@@ -254,7 +266,7 @@ TEST_F(KopertaOkno, DefaultsSavedAndReadBack)
     okno->SpeedButton12Click();
     EXPECT_EQ(boxes.texts(MessageKind::Question),
               (std::vector<std::string>{"Wczytać ustawienia domyślne ?", "Wczytać ustawienia domyślne ?"}));
-    EXPECT_EQ(platform::currentDir(), dir.path());
+    EXPECT_EQ(platform::currentDir(), sciezka("Inny")); // left alone
     EXPECT_TRUE(okno->RadioButton3->isChecked());
     EXPECT_EQ(okno->n2->text(), "ul. Długa 1");
     EXPECT_EQ(okno->Label7->text(), "Rozmiar 70X150");
@@ -270,8 +282,9 @@ TEST_F(KopertaOkno, LogoAttachedDetachedAndClearedWhenItsFileIsGone)
         dialogi.answerOpen(QString::fromStdString(sciezka("logo.png")));
         okno->SpeedButton6Click();
         EXPECT_EQ(dialogi.requests()[0].file.filter, "Pliki graficzne|*.jpg");
+        EXPECT_EQ(dialogi.requests()[0].file.folder, QString::fromStdString(dir.path()));
     }
-    EXPECT_EQ(platform::currentDir(), dir.path());
+    EXPECT_EQ(platform::currentDir(), sciezka("Inny")); // left alone
     EXPECT_EQ(okno->nazwa->text().toStdString(), sciezka("logo.png"));
     EXPECT_TRUE(okno->logo->isEnabled());
     EXPECT_FALSE(okno->logo->isChecked()); // attaching does not tick it

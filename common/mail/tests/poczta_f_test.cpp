@@ -14,6 +14,7 @@
 #include <QThread>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <future>
 #include <memory>
 
@@ -191,29 +192,41 @@ TEST_F(PocztaOkno, AMailClientThatCannotTakeTheMessageShowsTheErrorBox)
     EXPECT_TRUE(boxes.shown().empty());
 }
 
-TEST_F(PocztaOkno, EveryFileDialogEndsInTheDataFolder)
+// The dialogs start in the data folder and leave the current directory
+// alone; wherever a dialog leaves it, the window's next opening reads the
+// tree of the start folder.
+TEST_F(PocztaOkno, FileDialogsStartInTheDataFolderAndTheTreeIsFoundWhereverTheyEnd)
 {
+    platform::rememberStartFolder();
     auto okno = otworz();
     ui::ScriptedDialogs dialogs;
+    const QString folder = QString::fromStdString(dir.path());
 
     gdzieIndziej();
     dialogs.answerOpen(std::nullopt);
     okno->SpeedButton9Click();
-    EXPECT_EQ(platform::currentDir(), dir.path());
     EXPECT_EQ(dialogs.requests().back().file.filter, "Pliki załącznika|*.*");
+    EXPECT_EQ(dialogs.requests().back().file.folder, folder);
     EXPECT_EQ(okno->zalacznik->text(), "");
 
-    gdzieIndziej();
     dialogs.answerSave(std::nullopt);
     okno->SpeedButton6Click();
-    EXPECT_EQ(platform::currentDir(), dir.path());
     EXPECT_EQ(dialogs.requests().back().file.filter, "Pliki biblioteki|*.txt");
+    EXPECT_EQ(dialogs.requests().back().file.folder, folder);
 
-    gdzieIndziej();
     dialogs.answerOpen(std::nullopt);
     okno->SpeedButton7Click();
-    EXPECT_EQ(platform::currentDir(), dir.path());
     EXPECT_EQ(dialogs.requests().back().file.filter, "Pliki biblioteki|*.txt");
+    EXPECT_EQ(dialogs.requests().back().file.folder, folder);
+    EXPECT_EQ(platform::currentDir(), sciezka("Inny"));
+
+    ui::ScriptedMessages boxes;
+    mail_adresat = "biuro@alfa.pl";
+    ASSERT_TRUE(ui::openToolWindow(*okno, [] {}, [&] { okno->FormCreate(); }));
+    EXPECT_EQ(okno->folder, dir.path());
+    EXPECT_EQ(okno->adresat->text(), "biuro@alfa.pl");
+    EXPECT_TRUE(boxes.shown().empty());
+    EXPECT_TRUE(std::filesystem::is_empty(sciezka("Inny")));
 }
 
 TEST_F(PocztaOkno, MessageTextsAreSavedToAndInsertedFromTheLibraryInWindows1250)
@@ -232,7 +245,6 @@ TEST_F(PocztaOkno, MessageTextsAreSavedToAndInsertedFromTheLibraryInWindows1250)
     dialogs.answerOpen(QString::fromStdString(plik));
     okno->SpeedButton7Click();
     EXPECT_EQ(okno->tresc->toPlainText().toStdString(), "Szanowni Państwo\nzałącznik\nkoniec");
-    EXPECT_EQ(platform::currentDir(), dir.path());
 }
 
 TEST_F(PocztaOkno, ALibraryFileThatCannotBeReadOrWrittenLeavesTheBodyAsItWas)
@@ -253,7 +265,7 @@ TEST_F(PocztaOkno, ALibraryFileThatCannotBeReadOrWrittenLeavesTheBodyAsItWas)
     EXPECT_EQ(boxes.texts(MessageKind::Error),
               (std::vector<std::string>{"Cannot open file \"" + brak + "\"", "Cannot create file \"" + zapis + "\""}));
     EXPECT_EQ(okno->tresc->toPlainText(), "treść");
-    EXPECT_EQ(platform::currentDir(), dir.path());
+    EXPECT_EQ(platform::currentDir(), sciezka("Inny"));
 }
 
 TEST_F(PocztaOkno, ClosingHidesTheWindowAndSavesNothing)

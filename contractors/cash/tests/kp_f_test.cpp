@@ -281,8 +281,12 @@ TEST_F(KpF, AnAmountThatIsNoNumberIsNeitherCountedNorPrintedNorSaved)
     EXPECT_EQ(tekst(okno->reszta), "   97.50");
 }
 
-TEST_F(KpF, SavedDocumentLoadsBackAndTheFolderIsRestored)
+// The dialogs leave the current directory wherever it is (here moved into
+// "DOKUMENTY" as a dialog might); the window's next opening still reads the
+// start folder's tree.
+TEST_F(KpF, SavedDocumentLoadsBackWhereverTheCurrentDirectoryIs)
 {
+    platform::rememberStartFolder();
     ASSERT_TRUE(otworz(KP));
     wpisz(0, 0, "Czynsz");
     wpisz(1, 0, "100");
@@ -295,7 +299,7 @@ TEST_F(KpF, SavedDocumentLoadsBackAndTheFolderIsRestored)
     EXPECT_EQ(dialogs.requests()[0].file.filter, "Dokumenty Kp i Kw|*.kpw");
     EXPECT_EQ(dialogs.requests()[0].file.folder, "Dokumenty");
     EXPECT_EQ(dialogs.requests()[0].file.defaultExtension, "*.kpw");
-    EXPECT_EQ(platform::currentDir(), dir.path());
+    EXPECT_EQ(platform::currentDir(), dir.path() + "/DOKUMENTY");
     const std::string b = fileBytes(plik);
     ASSERT_EQ(b.size(), 4020u);
     EXPECT_EQ(b.substr(0, 7), "\x06" "Czynsz");
@@ -314,23 +318,22 @@ TEST_F(KpF, SavedDocumentLoadsBackAndTheFolderIsRestored)
     okno->Timer1Timer();
     EXPECT_EQ(tekst(okno->razem), "  100.00");
 
-    // Cancelled, or a name that does not exist: nothing changes, the folder is restored.
-    platform::setCurrentDir(dir.path() + "/DOKUMENTY");
+    EXPECT_EQ(okno->kp_folder, dir.path());
+
+    // Cancelled, or a name that does not exist: nothing changes.
     dialogs.answerOpen(std::nullopt);
     okno->SpeedButton4Click();
-    EXPECT_EQ(platform::currentDir(), dir.path());
     dialogs.answerOpen(QString::fromStdString(dir.path() + "/brak.kpw"));
     okno->SpeedButton4Click();
     EXPECT_EQ(komorka(0, 0), "Czynsz");
     EXPECT_TRUE(boxes.shown().empty());
 
-    // A short file is a read error; the folder is still restored.
+    // A short file is a read error.
     writeBytes(dir.path() + "/DOKUMENTY/krotki.kpw", std::string(100, '\0'));
-    platform::setCurrentDir(dir.path() + "/DOKUMENTY");
     dialogs.answerOpen(QString::fromStdString(dir.path() + "/DOKUMENTY/krotki.kpw"));
     okno->SpeedButton4->click();
     EXPECT_EQ(boxes.shown().size(), 1u);
-    EXPECT_EQ(platform::currentDir(), dir.path());
+    EXPECT_EQ(platform::currentDir(), dir.path() + "/DOKUMENTY");
     EXPECT_EQ(komorka(0, 0), "Czynsz");
 }
 
