@@ -8,6 +8,7 @@
 #include "platform/cp1250.h"
 #include "platform/desktop.h"
 #include "platform/paths.h"
+#include "ui/grid.h"
 #include "ui/guard.h"
 #include "ui/panel_focus.h"
 
@@ -248,6 +249,9 @@ void Tfakt_f::budujPanelFaktury()
 
     BitBtn6 = przycisk(klient, "BitBtn6", "&Koniec");
     BitBtn13 = przycisk(klient, "BitBtn13", "Kontrahenci");
+    // It only starts the contractor register: usable over the panels that
+    // leave it enabled.
+    ui::staysUsable(BitBtn13);
     Panel3 = rejestr::nazwany(new QLabel(klient), "Panel3");
     Panel3->setFrameShape(QFrame::Panel);
     Panel3->setFrameShadow(QFrame::Sunken);
@@ -292,7 +296,7 @@ void Tfakt_f::budujPanelWplat()
     u->addWidget(new QLabel("Rejestr wpłat z wyliczeniem różnicy kursowej", Panel5));
     tabela = rejestr::nazwany(new QTableWidget(wierszyTabeli, kolumnTabeli, Panel5), "tabela");
     tabela->setAccessibleName("Rejestr wpłat");
-    tabela->setTabKeyNavigation(false); // Tab leaves the grid for the buttons
+    ui::tabsBetweenCells(tabela);
     tabela->verticalHeader()->setVisible(false); // no fixed column
     tabela->verticalHeader()->setDefaultSectionSize(22);
     u->addWidget(tabela, 1);

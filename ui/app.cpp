@@ -1,6 +1,7 @@
 #include "ui/app.h"
 
 #include "platform/print_canvas.h"
+#include "ui/panel_focus.h"
 #include "ui/printer_canvas.h"
 
 #include <QPainter>
@@ -57,6 +58,7 @@ Application::Application(int& argc, char** argv, const QString& name)
     setApplicationName(name);
     setDesktopFileName(name);
     installPolishQtTexts(*this);
+    installKeyboardRules();
 }
 
 bool installPolishQtTexts(QCoreApplication& app)

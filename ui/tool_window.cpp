@@ -1,6 +1,7 @@
 #include "ui/tool_window.h"
 
 #include "ui/guard.h"
+#include "ui/panel_focus.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -50,6 +51,7 @@ bool openToolWindow(QWidget& window, const std::function<void()>& presets,
 
 void nameControl(QWidget* control, const char* designerName)
 {
+    installKeyboardRules();
     control->setObjectName(QString::fromLatin1(designerName));
     control->setAccessibleDescription(QString::fromLatin1(designerName));
 }

@@ -171,7 +171,7 @@ Tkp_f::Tkp_f(QWidget* parent) : ToolWindow(parent)
     tabela->verticalHeader()->setDefaultSectionSize(24);
     tabela->setColumnWidth(0, 460);
     tabela->setColumnWidth(1, 134);
-    tabela->setTabKeyNavigation(false); // Tab leaves the grid for the buttons
+    ui::tabsBetweenCells(tabela);
     tabela->setSelectionMode(QAbstractItemView::SingleSelection);
     tabela->setEditTriggers(QAbstractItemView::AllEditTriggers);
     // The amounts in a fixed-pitch face, so their points line up.
