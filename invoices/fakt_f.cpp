@@ -42,7 +42,7 @@ rejestr::NazwyKontrolek nazwyKontrolek()
 QLineEdit* edycja(QWidget* rodzic, const char* nazwa, const QString& etykieta = {})
 {
     auto* e = rejestr::nazwany(new QLineEdit(rodzic), nazwa);
-    e->setAccessibleName(etykieta.isEmpty() ? QString(nazwa) : etykieta);
+    e->setAccessibleName(etykieta);
     return e;
 }
 
@@ -139,8 +139,8 @@ void Tfakt_f::budujPanelFaktury()
     g->addWidget(data, 0, 3);
     g->addWidget(Button1, 0, 4);
     nazwa1 = edycja(p, "nazwa1", "Odbiorca");
-    nazwa2 = edycja(p, "nazwa2");
-    nazwa3 = edycja(p, "nazwa3");
+    nazwa2 = edycja(p, "nazwa2", "Odbiorca, linia 2");
+    nazwa3 = edycja(p, "nazwa3", "Odbiorca, linia 3");
     BitBtn7 = przycisk(p, "BitBtn7", "Wstaw");
     BitBtn7->setToolTip("Odbiorca z bazy kontrahentów");
     g->addWidget(etykieta(p, "Odbiorca", nazwa1), 1, 0);
@@ -263,8 +263,8 @@ void Tfakt_f::budujPanelFiltraFaktur()
     QWidget* p = Panel12;
     kod_s = edycja(p, "kod_s", "Nr");
     nazwa1_s = edycja(p, "nazwa1_s", "Nazwa");
-    nazwa2_s = edycja(p, "nazwa2_s");
-    nazwa3_s = edycja(p, "nazwa3_s");
+    nazwa2_s = edycja(p, "nazwa2_s", "Nazwa, linia 2");
+    nazwa3_s = edycja(p, "nazwa3_s", "Nazwa, linia 3");
     ukladKryteriow->addWidget(etykieta(p, "Nr", kod_s), 0, 0);
     ukladKryteriow->addWidget(kod_s, 0, 1);
     ukladKryteriow->addWidget(etykieta(p, "Nazwa", nazwa1_s), 1, 0);

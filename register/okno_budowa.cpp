@@ -184,7 +184,7 @@ void OknoRejestru::budujPanelListy(const NazwyKontrolek& nazwy)
 
     id = nazwany(new QLineEdit(Panel1), "id");
     id->setReadOnly(true);
-    id->setAccessibleName("id");
+    id->setAccessibleName("Numer ID");
     uklad->addWidget(id);
 
     auto* szukaj = new QLabel("Szukaj", Panel1);
