@@ -118,6 +118,8 @@ TEST_F(DostepnoscTest, TextsGridsAndListsAreNamedByTheirLabelsNeverByFieldNames)
     EXPECT_EQ(mowa(klienci::baza_f->wpis->nazwa2).toStdString(), "Nazwa, linia 2");
     EXPECT_EQ(mowa(klienci::baza_f->nazwa2_s).toStdString(), "Nazwa, linia 2");
     EXPECT_EQ(mowa(klienci::baza_f->id).toStdString(), "Numer ID");
+    klienci::baza_f->pole[0]->setEditText("nazwa2");
+    EXPECT_EQ(mowa(klienci::baza_f->pole[0]).toStdString(), "Obszar 3, linijka 1");
     ui::deleteGlobalWindows(klienci::narzedzia_f, common::font_f, common::koperta_f, common::form3, common::firma_f,
                             common::poczta_f, common::kat_f, klienci::baza_f);
 
