@@ -140,8 +140,9 @@ void sprawdzPanel(QWidget* okno, const std::function<void()>& otworz, QWidget* p
     ASSERT_TRUE(wPanelu(panel, fokus())) << nazwa(fokus());
     Straz straz(okno, panel, wolne);
     for (const auto& [a, wlaczona] : pozycjeMenu(okno))
-        if (a->isEnabled() && !a->isSeparator())
+        if (a->isEnabled() && !a->isSeparator()) {
             EXPECT_TRUE(a->property("ui_staysUsable").toBool()) << a->text().toStdString() << " usable under a panel";
+        }
 
     auto sprawdz = [&](const std::string& co) {
         EXPECT_TRUE(panel->isVisible()) << co;
