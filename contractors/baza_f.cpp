@@ -6,6 +6,7 @@
 #include "platform/cp1250.h"
 #include "platform/paths.h"
 #include "ui/guard.h"
+#include "ui/panel_focus.h"
 
 #include <QLayout>
 #include <QMenuBar>
@@ -170,6 +171,7 @@ void Tbaza_f::budujMenuKontrahentow()
     Dopliku1 = pozycja(Wydrukaktualnegorekordu1, "Dopliku1", "Do pliku");
 
     Pomoc1 = pozycja(m5, "Pomoc1", "Pomoc");
+    ui::staysUsable(Pomoc1);
 }
 
 void Tbaza_f::FormCreate()

@@ -173,6 +173,7 @@ void Tbaza_f::budujPanelStartowy()
     Image2->setPixmap(obrazekStartowy(Image2->size()));
 
     Memo3 = rejestr::nazwany(new QPlainTextEdit(Panel3), "Memo3");
+    Memo3->setAccessibleName(PRZEWODNIK[0]); // its heading line
     Memo3->setReadOnly(true);
     Memo3->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo3->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -7,6 +7,7 @@
 #include "platform/clock.h"
 #include "platform/cp1250.h"
 #include "platform/paths.h"
+#include "ui/grid.h"
 #include "ui/guard.h"
 #include "ui/launch.h"
 #include "ui/leader_label.h"
@@ -43,7 +44,7 @@ rejestr::NazwyKontrolek nazwyKontrolek()
 QLineEdit* edycja(QWidget* rodzic, const char* nazwa, const QString& etykieta = {})
 {
     auto* e = rejestr::nazwany(new QLineEdit(rodzic), nazwa);
-    e->setAccessibleName(etykieta.isEmpty() ? QString(nazwa) : etykieta);
+    e->setAccessibleName(etykieta);
     return e;
 }
 
@@ -140,8 +141,8 @@ void Tfakt_f::budujPanelFaktury()
     g->addWidget(data, 0, 3);
     g->addWidget(Button1, 0, 4);
     nazwa1 = edycja(p, "nazwa1", "Odbiorca");
-    nazwa2 = edycja(p, "nazwa2");
-    nazwa3 = edycja(p, "nazwa3");
+    nazwa2 = edycja(p, "nazwa2", "Odbiorca, linia 2");
+    nazwa3 = edycja(p, "nazwa3", "Odbiorca, linia 3");
     BitBtn7 = przycisk(p, "BitBtn7", "Wstaw");
     BitBtn7->setToolTip("Odbiorca z bazy kontrahentów");
     g->addWidget(etykieta(p, "Odbiorca", nazwa1), 1, 0);
@@ -259,6 +260,9 @@ void Tfakt_f::budujPanelFaktury()
 
     BitBtn6 = przycisk(klient, "BitBtn6", "&Koniec");
     BitBtn13 = przycisk(klient, "BitBtn13", "Kontrahenci");
+    // It only starts the contractor register: usable over the panels that
+    // leave it enabled.
+    ui::staysUsable(BitBtn13);
     Panel3 = rejestr::nazwany(new QLabel(klient), "Panel3");
     Panel3->setFrameShape(QFrame::Panel);
     Panel3->setFrameShadow(QFrame::Sunken);
@@ -270,8 +274,8 @@ void Tfakt_f::budujPanelFiltraFaktur()
     QWidget* p = Panel12;
     kod_s = edycja(p, "kod_s", "Nr");
     nazwa1_s = edycja(p, "nazwa1_s", "Nazwa");
-    nazwa2_s = edycja(p, "nazwa2_s");
-    nazwa3_s = edycja(p, "nazwa3_s");
+    nazwa2_s = edycja(p, "nazwa2_s", "Nazwa, linia 2");
+    nazwa3_s = edycja(p, "nazwa3_s", "Nazwa, linia 3");
     ukladKryteriow->addWidget(etykieta(p, "Nr", kod_s), 0, 0);
     ukladKryteriow->addWidget(kod_s, 0, 1);
     ukladKryteriow->addWidget(etykieta(p, "Nazwa", nazwa1_s), 1, 0);
@@ -303,7 +307,7 @@ void Tfakt_f::budujPanelWplat()
     u->addWidget(new QLabel("Rejestr wpłat z wyliczeniem różnicy kursowej", Panel5));
     tabela = rejestr::nazwany(new QTableWidget(wierszyTabeli, kolumnTabeli, Panel5), "tabela");
     tabela->setAccessibleName("Rejestr wpłat");
-    tabela->setTabKeyNavigation(false); // Tab leaves the grid for the buttons
+    ui::tabsBetweenCells(tabela);
     tabela->verticalHeader()->setVisible(false); // no fixed column
     tabela->verticalHeader()->setDefaultSectionSize(22);
     u->addWidget(tabela, 1);

@@ -38,7 +38,9 @@ void OknoAdresowe::budujPanelFiltra()
         *pole = nazwany(new QLineEdit(Panel12), nazwy[r]);
         auto* l = new QLabel(etykieta, Panel12);
         l->setBuddy(*pole);
-        (*pole)->setAccessibleName(*etykieta ? etykieta : nazwy[r]);
+        // The name's second line is named after the line above.
+        (*pole)->setAccessibleName(*etykieta ? QString::fromUtf8(etykieta)
+                                             : QString::fromUtf8(pola[r - 1].second) + ", linia 2");
         ukladKryteriow->addWidget(l, r, 0);
         ukladKryteriow->addWidget(*pole, r, 1);
         ++r;

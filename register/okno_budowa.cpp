@@ -132,6 +132,7 @@ void OknoRejestru::budujMenu()
     sort2 = pozycja(so, "sort2", "Sortowanie malejące");
     m1->addSeparator();
     Wyjciezprogramu1 = pozycja(m1, "Wyjciezprogramu1", "&Wyjście z programu");
+    ui::staysUsable(Wyjciezprogramu1);
 
     m2 = menu(pasek, "m2", "&Edycja");
     e1 = pozycja(m2, "e1", "Zapamiętaj wpis");
@@ -145,6 +146,9 @@ void OknoRejestru::budujMenu()
     Definiowanienazwkategorii1 =
         pozycja(m5, "Definiowanienazwkategorii1", "&Definiowanie nazw kategorii oraz grup");
     Notatnik1 = pozycja(m5, "Notatnik1", "&Notatnik");
+    // Windows and programs of their own, over any panel.
+    ui::staysUsable(Definiowanienazwkategorii1);
+    ui::staysUsable(Notatnik1);
 }
 
 void OknoRejestru::budujPanelListy(const NazwyKontrolek& nazwy)
@@ -158,6 +162,9 @@ void OknoRejestru::budujPanelListy(const NazwyKontrolek& nazwy)
     m3->addSeparator();
     d1 = pozycja(m3, "d1", "Pokaż &datę", true);
     d2 = pozycja(m3, "d2", "Pokaż &czas", true);
+    // The clock shows over any panel.
+    ui::staysUsable(d1);
+    ui::staysUsable(d2);
     m3->addSeparator();
     Dopasujczionklisty1 = pozycja(m3, "Dopasujczionklisty1", "Dopasuj c&zcionkę listy");
 
@@ -177,7 +184,7 @@ void OknoRejestru::budujPanelListy(const NazwyKontrolek& nazwy)
 
     id = nazwany(new QLineEdit(Panel1), "id");
     id->setReadOnly(true);
-    id->setAccessibleName("id");
+    id->setAccessibleName("Numer ID");
     uklad->addWidget(id);
 
     auto* szukaj = new QLabel("Szukaj", Panel1);

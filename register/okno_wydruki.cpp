@@ -77,6 +77,7 @@ void OknoRejestru::budujPanelWydruku()
             c->setEditable(true);
             c->setInsertPolicy(QComboBox::NoInsert);
             c->setAccessibleName(QString("Obszar %1, linijka %2").arg(a + 3).arg(i + 1));
+            ui::announcedByName(c); // its text is a field name
             o->layout()->addWidget(c);
             pole[3 * a + i] = c;
         }

@@ -116,7 +116,10 @@ PanelAdresowy::PanelAdresowy(QFrame* panel, QLineEdit* id_listy)
         // Only as tall as its text and frame: the 25 fields and the two
         // boxes of 20 names share the panel's fixed height.
         e->setFixedHeight(e->fontMetrics().height() + 2 * e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 3);
-        e->setAccessibleName(*pola_tekstowe[i].etykieta ? pola_tekstowe[i].etykieta : pole);
+        // A second line without a label of its own is named after the line above.
+        e->setAccessibleName(*pola_tekstowe[i].etykieta
+                                 ? QString::fromUtf8(pola_tekstowe[i].etykieta)
+                                 : QString::fromUtf8(pola_tekstowe[i - 1].etykieta) + ", linia 2");
         g->addWidget(etykieta, r, 0);
         g->addWidget(e, r, 1);
         if (przycisk)

@@ -3,6 +3,7 @@
 #include "platform/paths.h"
 #include "platform/print_canvas.h"
 #include "ui/polish_qt_texts.h"
+#include "ui/panel_focus.h"
 #include "ui/printer_canvas.h"
 
 #include <QPainter>
@@ -59,6 +60,7 @@ Application::Application(int& argc, char** argv, const QString& name)
     setApplicationName(name);
     setDesktopFileName(name);
     installPolishQtTexts(*this);
+    installKeyboardRules();
 }
 
 bool installPolishQtTexts(QCoreApplication& app)

@@ -1,9 +1,93 @@
 #include "ui/grid.h"
 
+#include "ui/panel_focus.h"
+
 #include <QAbstractItemDelegate>
 #include <QAbstractItemView>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTableView>
 
 namespace ui {
+
+namespace {
+
+const char* const TABS = "ui_tabsBetweenCells";
+
+// The grid taking Tab between cells that `w` is, or whose cell editor it is in.
+QAbstractItemView* tabbingGrid(QWidget* w)
+{
+    for (QWidget* p = w; p; p = p->isWindow() ? nullptr : p->parentWidget())
+        if (auto* view = qobject_cast<QAbstractItemView*>(p); view && view->property(TABS).toBool())
+            return view;
+    return nullptr;
+}
+
+bool rowShown(const QAbstractItemView* view, int r)
+{
+    auto* table = qobject_cast<const QTableView*>(view);
+    return !table || !table->isRowHidden(r);
+}
+
+bool columnShown(const QAbstractItemView* view, int c)
+{
+    auto* table = qobject_cast<const QTableView*>(view);
+    return !table || !table->isColumnHidden(c);
+}
+
+// Whether `index` is the grid's last shown cell (`forward`), or its first.
+bool atEnd(const QAbstractItemView* view, const QModelIndex& index, bool forward)
+{
+    const QAbstractItemModel* m = view->model();
+    const QModelIndex root = view->rootIndex();
+    int row = forward ? m->rowCount(root) - 1 : 0;
+    int column = forward ? m->columnCount(root) - 1 : 0;
+    const int step = forward ? -1 : 1;
+    while (row >= 0 && row < m->rowCount(root) && !rowShown(view, row))
+        row += step;
+    while (column >= 0 && column < m->columnCount(root) && !columnShown(view, column))
+        column += step;
+    return index.row() == row && index.column() == column;
+}
+
+class CellTabbing : public QObject {
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        auto* e = static_cast<QKeyEvent*>(event);
+        if (e->key() != Qt::Key_Tab && e->key() != Qt::Key_Backtab)
+            return false;
+        if (e->modifiers() & (Qt::AltModifier | Qt::MetaModifier))
+            return false;
+        QWidget* focus = QApplication::focusWidget();
+        if (!focus || watched != focus)
+            return false;
+        QAbstractItemView* view = tabbingGrid(focus);
+        if (!view)
+            return false;
+        const bool forward = e->key() == Qt::Key_Tab && !(e->modifiers() & Qt::ShiftModifier);
+        const QModelIndex current = view->currentIndex();
+        const bool leave = (e->modifiers() & Qt::ControlModifier) || !current.isValid() || atEnd(view, current, forward);
+        QWidget* editor = current.isValid() ? view->indexWidget(current) : nullptr;
+        if (leave) {
+            commitOpenEditor(view);
+            moveFocusOn(view, forward);
+            return true;
+        }
+        if (!editor)
+            return false; // the grid moves to the next cell itself
+        // Committed, closed, and the next cell opened for typing.
+        QAbstractItemDelegate* delegate = view->itemDelegateForIndex(current);
+        emit delegate->commitData(editor);
+        emit delegate->closeEditor(editor, forward ? QAbstractItemDelegate::EditNextItem
+                                                   : QAbstractItemDelegate::EditPreviousItem);
+        return true;
+    }
+};
+
+} // namespace
 
 void commitOpenEditor(QAbstractItemView* view)
 {
@@ -19,6 +103,20 @@ void commitOpenEditor(QAbstractItemView* view)
     // closeEditor keeps a persistent one open.)
     emit delegate->commitData(editor);
     emit delegate->closeEditor(editor, QAbstractItemDelegate::NoHint);
+}
+
+void tabsBetweenCells(QAbstractItemView* grid)
+{
+    static CellTabbing* tabbing = [] {
+        auto* t = new CellTabbing;
+        t->setParent(QCoreApplication::instance());
+        QCoreApplication::instance()->installEventFilter(t);
+        return t;
+    }();
+    (void)tabbing;
+    installKeyboardRules();
+    grid->setTabKeyNavigation(true);
+    grid->setProperty(TABS, true);
 }
 
 } // namespace ui

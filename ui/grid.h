@@ -8,4 +8,12 @@ namespace ui {
 // closes it, so a handler that reads the grid sees the text last typed.
 void commitOpenEditor(QAbstractItemView* view);
 
+// Tab and Shift+Tab move between the cells of `grid`, from a closed cell
+// or from an open one (its text is committed first, and the next cell opens
+// for typing where it may be edited). Nothing traps the keyboard: Tab from
+// the last cell and Shift+Tab from the first leave the grid, and Ctrl+Tab /
+// Ctrl+Shift+Tab leave it from any cell (the text typed is kept), for the
+// next control of its panel or window.
+void tabsBetweenCells(QAbstractItemView* grid);
+
 } // namespace ui

@@ -2,7 +2,6 @@
 
 #include "ui/guard.h"
 
-#include <QAbstractItemView>
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -219,23 +218,6 @@ bool CellEditDelegate::eventFilter(QObject* object, QEvent* event)
             char32_t key = U'\r';
             guarded([&] { handler_(key); });
             return true;
-        }
-        if ((e.key() == Qt::Key_Tab || e.key() == Qt::Key_Backtab)
-            && !(e.modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
-            // Tab leaves the grid, as it does from a closed cell: the cell
-            // typed so far is kept.
-            auto* editor = qobject_cast<QWidget*>(object);
-            QAbstractItemView* view = nullptr;
-            for (QWidget* p = editor ? editor->parentWidget() : nullptr; p && !view; p = p->parentWidget())
-                view = qobject_cast<QAbstractItemView*>(p);
-            if (editor && view) {
-                emit commitData(editor);
-                emit closeEditor(editor, QAbstractItemDelegate::NoHint);
-                view->setFocus(Qt::OtherFocusReason);
-                QKeyEvent tab(QEvent::KeyPress, e.key(), e.modifiers());
-                QCoreApplication::sendEvent(view, &tab);
-                return true;
-            }
         }
         if (filterKey(object, e, handler_))
             return true;

@@ -53,8 +53,7 @@ public:
     void alignRight(std::initializer_list<int> columns) { rightColumns_ = columns; }
 
 protected:
-    // Enter goes to the handler; Tab and Shift+Tab commit the cell and
-    // leave the grid (give the grid tabKeyNavigation false).
+    // Enter goes to the handler. (Tab between cells: ui::tabsBetweenCells.)
     bool eventFilter(QObject* object, QEvent* event) override;
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
 

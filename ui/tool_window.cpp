@@ -1,9 +1,12 @@
 #include "ui/tool_window.h"
 
 #include "ui/guard.h"
+#include "ui/panel_focus.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -48,8 +51,57 @@ bool openToolWindow(QWidget& window, const std::function<void()>& presets,
     return true;
 }
 
+namespace {
+
+const char* const BY_NAME = "ui_announcedByName";
+
+class ComboByName : public QAccessibleWidget {
+public:
+    explicit ComboByName(QComboBox* box) : QAccessibleWidget(box, QAccessible::ComboBox) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        const auto* box = static_cast<const QComboBox*>(widget());
+        if (t == QAccessible::Name)
+            return box->accessibleName();
+        if (t == QAccessible::Value)
+            return box->currentText();
+        return QAccessibleWidget::text(t);
+    }
+    QStringList actionNames() const override { return QAccessibleWidget::actionNames() << showMenuAction(); }
+    void doAction(const QString& action) override
+    {
+        if (action == showMenuAction())
+            static_cast<QComboBox*>(widget())->showPopup();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+};
+
+QAccessibleInterface* comboByName(const QString&, QObject* object)
+{
+    auto* box = qobject_cast<QComboBox*>(object);
+    return box && box->property(BY_NAME).toBool() ? new ComboByName(box) : nullptr;
+}
+
+} // namespace
+
+void announcedByName(QComboBox* box)
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(comboByName);
+        return true;
+    }();
+    (void)installed;
+    box->setProperty(BY_NAME, true);
+    // Naming the box may have made (and cached) its plain interface already.
+    if (QAccessibleInterface* plain = QAccessible::queryAccessibleInterface(box); plain && !dynamic_cast<ComboByName*>(plain))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(plain));
+}
+
 void nameControl(QWidget* control, const char* designerName)
 {
+    installKeyboardRules();
     control->setObjectName(QString::fromLatin1(designerName));
     control->setAccessibleDescription(QString::fromLatin1(designerName));
 }

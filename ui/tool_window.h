@@ -17,6 +17,7 @@
 
 #include <functional>
 
+class QComboBox;
 class QLabel;
 class QPlainTextEdit;
 class QTextEdit;
@@ -43,6 +44,11 @@ void nameControl(QWidget* control, const char* designerName);
 
 // A push button under its designer name, with its caption (UTF-8).
 QPushButton* namedButton(QWidget* parent, const char* designerName, const char* captionUtf8);
+// A combo box announced by its accessible name (a place on a sketch, say)
+// with its text as the value: screen readers on some desktops name a combo
+// box by the text it holds, which may be an internal field name.
+void announcedByName(QComboBox* box);
+
 // A label (UTF-8) standing as `buddy`'s label, so the control's accessible
 // name is the label's text.
 QLabel* buddyLabel(QWidget* parent, const char* textUtf8, QWidget* buddy);

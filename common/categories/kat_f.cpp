@@ -29,7 +29,7 @@ Tkat_f::Tkat_f(QWidget* parent) : ui::ToolWindow(parent)
     tabela = new QTableWidget(static_cast<int>(LICZBA_KATEGORII), KOLUMNY, this);
     ui::nameControl(tabela, "tabela");
     tabela->verticalHeader()->hide();
-    tabela->setTabKeyNavigation(true);
+    ui::tabsBetweenCells(tabela);
     tabela->setSelectionMode(QAbstractItemView::SingleSelection);
     tabela->setEditTriggers(QAbstractItemView::AllEditTriggers);
     tabela->setColumnWidth(0, 40);

@@ -253,6 +253,7 @@ Tkoperta_f::Tkoperta_f(QWidget* parent)
     Panel3->setGeometry(93, 62, 636, 390);
     auto* pomoc = new QVBoxLayout(Panel3);
     Memo1 = nazwij(new QPlainTextEdit(Panel3), "Memo1");
+    Memo1->setAccessibleName("Pomoc");
     Memo1->setReadOnly(true);
     Memo1->setPlainText(linie(std::begin(POMOC), std::end(POMOC)));
     ui::scaleFont(Memo1, 0.85); // its lines keep to the panel's fixed width

@@ -189,7 +189,8 @@ Tkp_f::Tkp_f(QWidget* parent) : ToolWindow(parent)
     tabela->verticalHeader()->setDefaultSectionSize(24);
     tabela->setColumnWidth(0, 460);
     tabela->setColumnWidth(1, 134);
-    tabela->setTabKeyNavigation(false); // Tab leaves the grid for the buttons
+    ui::tabsBetweenCells(tabela);
+    tabela->setAccessibleName("Tytułem i kwota"); // its two column labels
     tabela->setSelectionMode(QAbstractItemView::SingleSelection);
     tabela->setEditTriggers(QAbstractItemView::AllEditTriggers);
     // The amounts in a fixed-pitch face, so their points line up.
@@ -209,6 +210,7 @@ Tkp_f::Tkp_f(QWidget* parent) : ToolWindow(parent)
 
     lista = new QListWidget(this);
     ui::nameControl(lista, "lista");
+    lista->setAccessibleName("Wstaw treść"); // the button that shows it
     lista->setGeometry(8, 170, 460, 200);
     lista->hide();
     lista->installEventFilter(this);
@@ -288,6 +290,7 @@ Tkp_f::Tkp_f(QWidget* parent) : ToolWindow(parent)
     Panel3->setAutoFillBackground(true);
     Memo1 = new QPlainTextEdit(Panel3);
     ui::nameControl(Memo1, "Memo1");
+    Memo1->setAccessibleName("Pomoc");
     Memo1->setReadOnly(true);
     Memo1->setPlainText(linieTekstu(POMOC, std::size(POMOC)));
     // Its lines are long and the panel's width is fixed: a smaller,

@@ -289,6 +289,7 @@ TEST_F(StartTest, TheProgramsStartInstallsTheQtPrinterAndTheListPrintsIntoAPdf)
     ui::ScriptedDialogs dialogs;
     const QString pdf = QString::fromStdString(dir.path() + "/lista.pdf");
     dialogs.answerPrinterPdf(pdf);
+    baza_f->SpeedButton10->click(); // "Dalej": the start panel covers the register
     baza_f->Wydrukaktualnejlisty1->trigger();
     EXPECT_TRUE(boxes.shown().empty());
     const QString t = ui::pdfText(pdf);

@@ -95,3 +95,49 @@ TEST_F(DostepnoscTest, EveryEditIsNamedAndFiguresReadOut)
 }
 
 } // namespace
+
+namespace {
+
+// The controls of every window the program made that a screen reader would
+// announce by their internal names.
+std::vector<std::string> nazwaneWewnetrznie()
+{
+    std::vector<std::string> zle;
+    for (QWidget* okno : QApplication::topLevelWidgets())
+        for (QWidget* w : okno->findChildren<QWidget*>())
+            if (!w->objectName().isEmpty() && mowa(w) == w->objectName())
+                zle.push_back(okno->objectName().toStdString() + "/" + w->objectName().toStdString());
+    return zle;
+}
+
+TEST_F(DostepnoscTest, TextsGridsAndListsAreNamedByTheirLabelsNeverByFieldNames)
+{
+    klienci::uruchom({});
+    EXPECT_EQ(nazwaneWewnetrznie(), std::vector<std::string>{});
+    EXPECT_EQ(mowa(klienci::baza_f->Memo3).toStdString(), "Krótki przewodnik");
+    EXPECT_EQ(mowa(klienci::baza_f->wpis->nazwa2).toStdString(), "Nazwa, linia 2");
+    EXPECT_EQ(mowa(klienci::baza_f->nazwa2_s).toStdString(), "Nazwa, linia 2");
+    EXPECT_EQ(mowa(klienci::baza_f->id).toStdString(), "Numer ID");
+    klienci::baza_f->pole[0]->setEditText("nazwa2");
+    EXPECT_EQ(mowa(klienci::baza_f->pole[0]).toStdString(), "Obszar 3, linijka 1");
+    ui::deleteGlobalWindows(klienci::narzedzia_f, common::font_f, common::koperta_f, common::form3, common::firma_f,
+                            common::poczta_f, common::kat_f, klienci::baza_f);
+
+    ASSERT_EQ(invoices::uruchom({"12", "Hurtownia", "Zorza"}), std::nullopt);
+    EXPECT_EQ(nazwaneWewnetrznie(), std::vector<std::string>{});
+    EXPECT_EQ(mowa(invoices::fakt_f->nazwa2).toStdString(), "Odbiorca, linia 2");
+    EXPECT_EQ(mowa(invoices::fakt_f->nazwa2_s).toStdString(), "Nazwa, linia 2");
+    ui::deleteGlobalWindows(common::font_f, common::logowania_f, common::firma_f, common::poczta_f, common::kat_f,
+                            invoices::fakt_f);
+
+    ASSERT_EQ(kontrahenci::uruchom({"12", "Hurtownia", "Zorza"}), std::nullopt);
+    EXPECT_EQ(nazwaneWewnetrznie(), std::vector<std::string>{});
+    EXPECT_EQ(mowa(kasa::kp_f->tabela).toStdString(), "Tytułem i kwota");
+    EXPECT_EQ(mowa(kasa::kp_f->lista).toStdString(), "Wstaw treść");
+    EXPECT_EQ(mowa(kasa::kp_f->Memo1).toStdString(), "Pomoc");
+    EXPECT_EQ(mowa(common::koperta_f->Memo1).toStdString(), "Pomoc");
+    ui::deleteGlobalWindows(common::form3, common::koperta_f, common::font_f, kasa::kp_f, common::logowania_f,
+                            common::firma_f, common::poczta_f, common::kat_f, kontrahenci::baza_f);
+}
+
+} // namespace

@@ -1,5 +1,6 @@
-// Walking the windows with the keyboard alone, offscreen: Tab leaves the
-// grids, an opened panel keeps Tab to itself and gives the focus back.
+// Walking the windows with the keyboard alone, offscreen: Tab between a
+// grid's cells and out of it, Enter on buttons, an opened panel keeps Tab to
+// itself and gives the focus back.
 #include "contractors/baza_f.h"
 #include "contractors/cash/kp_f.h"
 #include "contractors/vorneta.h"
@@ -11,6 +12,7 @@
 #include "register/kontrahent.h"
 #include "register/tests/ikony_testowe.h"
 #include "register/tests/okno_programu_testowe.h"
+#include "okna/tests/klawisze.h"
 
 #include "common/about/form3.h"
 #include "common/categories/kat_f.h"
@@ -35,24 +37,10 @@
 
 namespace {
 
-QWidget* fokus() { return QApplication::focusWidget(); }
-
-std::string nazwa(const QWidget* w) { return w ? w->objectName().toStdString() : "(none)"; }
-
-// Shows the window, makes it the active one and lets events settle.
-void aktywuj(QWidget* okno)
-{
-    okno->show();
-    okno->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(okno));
-    QApplication::processEvents();
-}
-
-void klawisz(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier)
-{
-    QTest::keyClick(fokus(), k, m);
-    QApplication::processEvents();
-}
+using okna::testy::aktywuj;
+using okna::testy::fokus;
+using okna::testy::klawisz;
+using okna::testy::nazwa;
 
 // The names of the controls Tab visits from the focus, in order, until the
 // walk comes round or `kroki` steps are made.
@@ -88,59 +76,120 @@ protected:
     ui::ScriptedMessages boxes;
 };
 
-TEST_F(KlawiaturaTest, TabLeavesThePaymentGridAndTheCellTypedIsKept)
+// Tab and Shift+Tab between a grid's cells; nothing traps the keyboard:
+// Tab from the last cell, Shift+Tab from the first and Ctrl+Tab /
+// Ctrl+Shift+Tab from any cell leave it (a cell being typed is kept), for
+// a control of `zakres` (its panel or window).
+void sprawdzSiatke(QTableWidget* t, QWidget* zakres)
+{
+    SCOPED_TRACE(nazwa(t));
+    const int ostatniWiersz = t->rowCount() - 1, ostatniaKolumna = t->columnCount() - 1;
+    auto poza = [&] { return fokus() && fokus() != t && !t->isAncestorOf(fokus()) && zakres->isAncestorOf(fokus()); };
+    // A grid whose cells open as they are reached holds the focus in the
+    // cell's editor.
+    auto w = [&] { return fokus() == t || t->isAncestorOf(fokus()); };
+    t->setFocus();
+    t->setCurrentCell(0, 0);
+    klawisz(Qt::Key_Tab);
+    EXPECT_TRUE(w()) << nazwa(fokus());
+    EXPECT_EQ(t->currentColumn(), 1);
+    klawisz(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_TRUE(w()) << nazwa(fokus());
+    EXPECT_EQ(t->currentColumn(), 0);
+
+    t->setCurrentCell(ostatniWiersz, ostatniaKolumna);
+    klawisz(Qt::Key_Tab);
+    EXPECT_TRUE(poza()) << "past the last cell: " << nazwa(fokus());
+    t->setFocus();
+    t->setCurrentCell(0, 0);
+    klawisz(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_TRUE(poza()) << "before the first cell: " << nazwa(fokus());
+    for (Qt::KeyboardModifiers m : {Qt::KeyboardModifiers(Qt::ControlModifier), Qt::ControlModifier | Qt::ShiftModifier}) {
+        t->setFocus();
+        t->setCurrentCell(1, 1);
+        klawisz(Qt::Key_Tab, m);
+        EXPECT_TRUE(poza()) << "Ctrl+Tab: " << nazwa(fokus());
+    }
+    // From a cell being typed: kept.
+    t->setFocus();
+    t->setCurrentCell(1, 1);
+    if (fokus() == t)
+        pisz(t, "77");
+    else
+        QTest::keyClicks(fokus(), "77");
+    ASSERT_NE(fokus(), t) << "typing opens the cell's editor";
+    klawisz(Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_TRUE(poza()) << nazwa(fokus());
+    EXPECT_EQ(t->item(1, 1)->text().trimmed().toStdString(), "77");
+}
+
+// The payment as the user types it: the date, Tab, the amount, Tab, the
+// day's rate, Enter works the row out.
+TEST_F(KlawiaturaTest, APaymentIsTypedDateTabAmountTabRateEnter)
 {
     ASSERT_EQ(invoices::uruchom({"12", "Hurtownia", "Zorza"}), std::nullopt);
     invoices::Tfakt_f* okno = invoices::fakt_f;
     aktywuj(okno);
+    okno->kurs->setText("4.1000");
     okno->BitBtn8Click();
     QApplication::processEvents();
     QTableWidget* tabela = okno->tabela;
-    // The panel took the focus; Shift+Tab and Tab never leave it.
-    ASSERT_TRUE(okno->Panel5->isAncestorOf(fokus())) << nazwa(fokus());
     tabela->setFocus();
-    tabela->setCurrentCell(0, 1);
-    pisz(tabela, "12");
-    QApplication::processEvents();
-    ASSERT_NE(fokus(), tabela) << "typing opens the cell's editor";
+    tabela->setCurrentCell(0, 0);
+    pisz(tabela, "2026-03-10");
     klawisz(Qt::Key_Tab);
-    EXPECT_NE(fokus(), tabela);
+    QTest::keyClicks(fokus(), "1000");
+    klawisz(Qt::Key_Tab);
+    QTest::keyClicks(fokus(), "4.2");
+    klawisz(Qt::Key_Return);
+    std::vector<std::string> wiersz;
+    for (int c = 0; c < tabela->columnCount(); ++c)
+        wiersz.push_back(tabela->item(0, c) ? tabela->item(0, c)->text().toStdString() : "");
+    EXPECT_EQ(wiersz, (std::vector<std::string>{"2026-03-10", "     1000.00", "      4.2000", "     4200.00",
+                                                 "        0.00", "      100.00", ""}));
     EXPECT_TRUE(okno->Panel5->isAncestorOf(fokus())) << nazwa(fokus());
-    EXPECT_EQ(tabela->item(0, 1) ? tabela->item(0, 1)->text().toStdString() : "", "12");
 
-    auto naprzod = obchod(12);
-    EXPECT_TRUE(zawiera(naprzod, "BitBtn12")) << "Powrót is reached";
-    auto wstecz = obchod(12, Qt::ShiftModifier);
-    for (const auto& v : {naprzod, wstecz})
-        for (const std::string& n : v)
-            EXPECT_TRUE(okno->Panel5->isAncestorOf(okno->findChild<QWidget*>(QString::fromStdString(n)))) << n;
-
+    sprawdzSiatke(tabela, okno->Panel5);
+    EXPECT_TRUE(boxes.shown().empty());
     ui::deleteGlobalWindows(common::font_f, common::logowania_f, common::firma_f, common::poczta_f, common::kat_f,
                             invoices::fakt_f);
 }
 
-TEST_F(KlawiaturaTest, TabLeavesTheCashGridForItsButtonsAndEdits)
+TEST_F(KlawiaturaTest, TheCashAndCategoryGridsTakeTabBetweenCellsAndLetItGo)
 {
     ASSERT_EQ(kontrahenci::uruchom({"12", "Hurtownia", "Zorza"}), std::nullopt);
     kasa::Tkp_f* kasa = kasa::kp_f;
     aktywuj(kasa);
-    kasa->tabela->setFocus();
-    kasa->tabela->setCurrentCell(0, 0);
-    pisz(kasa->tabela, "Zaliczka");
-    QApplication::processEvents();
-    klawisz(Qt::Key_Tab);
-    EXPECT_NE(fokus(), kasa->tabela);
-    EXPECT_EQ(kasa->tabela->item(0, 0)->text().toStdString(), "Zaliczka");
+    sprawdzSiatke(kasa->tabela, kasa);
 
-    auto naprzod = obchod(40);
-    for (const char* n : {"SpeedButton1", "gotowka", "SpeedButton13"})
-        EXPECT_TRUE(zawiera(naprzod, n)) << n;
-    kasa->tabela->setFocus();
-    klawisz(Qt::Key_Tab, Qt::ShiftModifier);
-    EXPECT_NE(fokus(), kasa->tabela);
+    common::Tkat_f* kategorie = common::kat_f;
+    aktywuj(kategorie);
+    sprawdzSiatke(kategorie->tabela, kategorie);
+    // "Powrót" is reached from the grid by the keyboard.
+    kategorie->tabela->setFocus();
+    kategorie->tabela->setCurrentCell(kategorie->tabela->rowCount() - 1, kategorie->tabela->columnCount() - 1);
+    auto dalej = obchod(3);
+    EXPECT_TRUE(zawiera(dalej, "Button1")) << "Powrót";
 
     ui::deleteGlobalWindows(common::form3, common::koperta_f, common::font_f, kasa::kp_f, common::logowania_f,
                             common::firma_f, common::poczta_f, common::kat_f, kontrahenci::baza_f);
+}
+
+// Enter presses the focused button, as Space does.
+TEST_F(KlawiaturaTest, EnterPressesTheFocusedButton)
+{
+    klienci::uruchom({});
+    klienci::Tbaza_f* okno = klienci::baza_f;
+    aktywuj(okno);
+    ASSERT_EQ(fokus(), okno->SpeedButton10);
+    klawisz(Qt::Key_Return);
+    EXPECT_FALSE(okno->Panel3->isVisible()) << "\"Dalej\" opened the register";
+
+    okno->BitBtn5->setFocus();
+    klawisz(Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_TRUE(okno->Panel12->isVisible()) << "\"Szukaj\" opened the filter";
+    ui::deleteGlobalWindows(klienci::narzedzia_f, common::font_f, common::koperta_f, common::form3, common::firma_f,
+                            common::poczta_f, common::kat_f, klienci::baza_f);
 }
 
 TEST_F(KlawiaturaTest, TheStartPanelHoldsTheKeysAndDalejComesFirst)
