@@ -218,7 +218,7 @@ TEST_F(ProgramTest, TheWindowsReadTheTreeWhereverTheCurrentDirectoryHasGone)
     baza_f->listaClick();
     baza_f->Pomoc1Click();
     EXPECT_TRUE(common::logowania_f->isVisible());
-    EXPECT_EQ(common::logowania_f->Memo1->toPlainText().toStdString(), "Przewodnik\n");
+    EXPECT_EQ(common::logowania_f->Memo1->toPlainText().toStdString(), "Przewodnik");
     baza_f->wpis->SpeedButton2->click();
     EXPECT_TRUE(common::poczta_f->isVisible());
     EXPECT_EQ(common::poczta_f->folder, dir.path());
@@ -558,7 +558,7 @@ TEST_F(WydrukiOknaTest, TextFileGoesWhereTheDialogPointsAndTheCashWindowComesBac
     EXPECT_EQ(platform::currentDir(), dir.path());
     writeBytes(dir.path() + "/POMOC/bazaadresowa.dat", "Przewodnik\r\n");
     baza_f->Pomoc1Click();
-    EXPECT_EQ(common::logowania_f->Memo1->toPlainText().toStdString(), "Przewodnik\n");
+    EXPECT_EQ(common::logowania_f->Memo1->toPlainText().toStdString(), "Przewodnik");
     baza_f->wpis->SpeedButton2->click();
     EXPECT_TRUE(common::poczta_f->isVisible());
     baza_f->wpis->SpeedButton3->click();
