@@ -48,23 +48,10 @@ std::array<LiniaKarty, LINIE_KARTY> linieKarty(const KartaKontrahenta& k)
     }};
 }
 
-namespace {
-
-// The print font read before every printout: the canvas takes its style
-// bits and colour.
-void czcionkaDruku(common::print::Drukarka& d)
-{
-    common::CzytajFontDruku();
-    d.canvas().setFontStyle(common::font_druku.styl);
-    d.canvas().setFontColour(common::font_druku.kolor);
-}
-
-} // namespace
-
 void DrukujKarte(common::print::Drukarka& d, const KartaKontrahenta& k)
 {
     common::print::Wydruk wydruk(d);
-    czcionkaDruku(d);
+    common::UstawFontDruku(d.canvas());
     d.DrukujPionowo();
     d.canvas().beginJob("Wydruk aktualnego rekordu");
     d.UstawDrukarke();
@@ -93,7 +80,7 @@ void DrukujOpis(common::print::Drukarka& d, const std::string& tytul, const std:
                 std::int32_t& koperta_wiersz)
 {
     common::print::Wydruk wydruk(d);
-    czcionkaDruku(d);
+    common::UstawFontDruku(d.canvas());
     d.canvas().beginJob("Opis firmy");
     koperta_wiersz = 5;
     int licznik = 0;

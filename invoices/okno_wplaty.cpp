@@ -36,11 +36,7 @@ QString tekst(const std::string& s)
 template <class Obliczenie>
 void liczWpisane(Obliczenie&& obliczenie)
 {
-    try {
-        obliczenie();
-    } catch (const NieLiczba& e) {
-        ui::messages().information(QString::fromStdString(e.what()));
-    }
+    ui::informingOf<NieLiczba>(obliczenie);
 }
 
 // The amount, rate and PLN amount edits through one of the core's

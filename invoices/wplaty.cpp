@@ -18,11 +18,6 @@ double readNumber(std::string_view tekst)
     return numbers::readTypedNumber(tekst).value_or(0.0);
 }
 
-void sprawdz(const std::string& tekst, const char* pole, int wiersz = 0)
-{
-    numbers::typedNumber(tekst, pole, wiersz);
-}
-
 // Every grid text a computation may read: the amounts and differences of
 // every row (the sums take them all), the day rate of the dated rows.
 void sprawdzTabele(const TabelaWplat& t)
@@ -30,7 +25,7 @@ void sprawdzTabele(const TabelaWplat& t)
     for (int r = 1; r <= wierszyTabeli; ++r)
         for (int c = kolWplataWal; c <= kolRoznicaPlus; ++c)
             if (c != kolKursDnia || t.wierszUzyty(r))
-                sprawdz(t(c, r), naglowkiTabeli[c], r);
+                numbers::typedNumber(t(c, r), naglowkiTabeli[c], r);
 }
 
 bool jestDatowanyWiersz(const TabelaWplat& t)
@@ -109,7 +104,7 @@ void tabelaEnter(FormularzFaktury& f, int wiersz)
     // Worked out on a copy: a failure leaves the window's texts untouched.
     const bool datowany = wiersz >= 1 && wiersz <= wierszyTabeli && f.tabela.wierszUzyty(wiersz);
     if (datowany)
-        sprawdz(f.kurs, POLE_KURS);
+        numbers::typedNumber(f.kurs, POLE_KURS);
     sprawdzTabele(f.tabela);
     FormularzFaktury nowy = f;
     if (datowany)
@@ -122,9 +117,9 @@ void tabelaEnter(FormularzFaktury& f, int wiersz)
 void zamknijRejestrWplat(FormularzFaktury& f)
 {
     if (jestDatowanyWiersz(f.tabela))
-        sprawdz(f.kurs, POLE_KURS);
+        numbers::typedNumber(f.kurs, POLE_KURS);
     sprawdzTabele(f.tabela);
-    sprawdz(f.kwota_wal, POLE_KWOTA_WAL);
+    numbers::typedNumber(f.kwota_wal, POLE_KWOTA_WAL);
     FormularzFaktury nowy = f;
     for (int r = 1; r <= wierszyTabeli; ++r)
         if (nowy.tabela.wierszUzyty(r))
@@ -138,8 +133,8 @@ void zamknijRejestrWplat(FormularzFaktury& f)
 
 void wyliczKwotePln(FormularzFaktury& f)
 {
-    sprawdz(f.kwota_wal, POLE_KWOTA_WAL);
-    sprawdz(f.kurs, POLE_KURS);
+    numbers::typedNumber(f.kwota_wal, POLE_KWOTA_WAL);
+    numbers::typedNumber(f.kurs, POLE_KURS);
     const double W = readNumber(f.kwota_wal);
     const double K = readNumber(f.kurs);
     const double P = skonczona(W * K);
@@ -152,8 +147,8 @@ void wyliczKwotePln(FormularzFaktury& f)
 
 void wyliczKurs(FormularzFaktury& f)
 {
-    sprawdz(f.kwota_wal, POLE_KWOTA_WAL);
-    sprawdz(f.kwota_pln, POLE_KWOTA_PLN);
+    numbers::typedNumber(f.kwota_wal, POLE_KWOTA_WAL);
+    numbers::typedNumber(f.kwota_pln, POLE_KWOTA_PLN);
     const double W = readNumber(f.kwota_wal);
     const double P = readNumber(f.kwota_pln);
     // Checked before dividing: the processor would not trap, and an

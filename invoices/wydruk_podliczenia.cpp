@@ -47,9 +47,7 @@ void DrukujWyliczenie(common::print::Drukarka& d, const rejestr::WpisyListy& wpi
     common::print::Wydruk wydruk(d);
     platform::PrintCanvas& canvas = d.canvas();
 
-    common::CzytajFontDruku();
-    canvas.setFontStyle(common::font_druku.styl);
-    canvas.setFontColour(common::font_druku.kolor);
+    common::UstawFontDruku(canvas);
 
     d.DrukujPoziomo();
     canvas.beginJob("Podliczenie różnic kursowych");

@@ -109,7 +109,7 @@ void DrukujRejestrSzczegolowy(Drukarka& d, const rejestr::WpisyListy& wpisy, con
     common::print::Wydruk wydruk(d);
     platform::PrintCanvas& canvas = d.canvas();
 
-    rejestr::poczatekWydruku(d);
+    common::UstawFontDruku(d.canvas());
     d.DrukujPoziomo();
     canvas.beginJob("Rejestr faktur");
     d.UstawDrukarke();

@@ -49,10 +49,12 @@ std::optional<std::string> firstInstalled(std::span<const std::string_view> name
     return std::nullopt;
 }
 
+// The start folder: the programs' tree, wherever a file dialog has left
+// the process's current directory.
 std::optional<std::string> currentFolder()
 {
     try {
-        return currentDir();
+        return startFolder();
     } catch (const IoError&) {
         return std::nullopt;
     }

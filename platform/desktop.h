@@ -34,7 +34,7 @@ struct StartResult {
 // - "name.exe" is the program "name": beside the running executable first,
 //   then on PATH; never in the current directory.
 // - The program starts in `workingDirectory`, or when that is empty in the
-//   current directory of the moment.
+//   start folder (startFolder).
 // - "notepad.exe" starts the first installed desktop text editor (see
 //   kTextEditors in desktop.cpp), a file argument given as an absolute path;
 //   "calc.exe" the first installed calculator, without arguments; none
@@ -49,7 +49,7 @@ StartResult startProgram(std::string_view commandText, std::string_view workingD
 
 // Opens a document, a web address or a "mailto:" address with the desktop's
 // viewer through xdg-open, without waiting. The viewer starts in
-// `workingDirectory`, or when that is empty in the current directory, and a
+// `workingDirectory`, or when that is empty in the start folder, and a
 // relative document name is resolved there. An empty target is NotStarted,
 // one beginning with "-" ArgumentRefused.
 StartResult openDocument(std::string_view target, std::string_view workingDirectory = {});

@@ -48,11 +48,8 @@ void zapiszIkony(std::string_view katalog)
 void utworzIkonyJesliBrak(std::string_view katalog)
 {
     for (const Ikona& i : IKONY) {
-        const std::string plik = std::string(katalog) + i.nazwa;
-        if (platform::entryExists(plik))
-            continue;
         try {
-            platform::replaceFile(plik, i.bajty());
+            platform::createIfMissing(std::string(katalog) + i.nazwa, i.bajty());
         } catch (const platform::IoError&) {
             // The built-in icon stands in; the user has nothing to do.
         }

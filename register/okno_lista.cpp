@@ -26,19 +26,17 @@ void OknoRejestru::zaznaczLinie(int wiersz)
 
 void OknoRejestru::BudujListe()
 {
-    std::unique_ptr<FiltrRekordow> filtr;
-    if (stan.filtr_aktywny == 1)
-        filtr = filtrRekordow();
+    // The filter the list is built with, kept for what the list is said to
+    // hold (a printout's period) even when the build stops part-way.
+    filtr_listy_ = stan.filtr_aktywny == 1 ? filtrRekordow() : nullptr;
     model->poczatekZmiany();
     try {
-        stan.budujListe(linie, filtr.get());
+        stan.budujListe(linie, filtr_listy_.get());
     } catch (...) {
         // The lines added before the failure stay on the list.
-        filtr_listy_ = std::move(filtr);
         model->koniecZmiany();
         throw;
     }
-    filtr_listy_ = std::move(filtr);
     model->koniecZmiany();
     // The first line is selected; no entry is loaded.
     zaznaczLinie(linie.empty() ? -1 : 0);

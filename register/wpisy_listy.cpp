@@ -89,15 +89,6 @@ public:
     // no record does.
     const std::byte* znajdz(const std::string& id)
     {
-        const std::optional<std::uint64_t> p = pozycja(id);
-        if (!p)
-            return nullptr;
-        plik_.readAt(*p * rozmiar_, rek_.data(), rozmiar_);
-        return rek_.data();
-    }
-    // Where the first record carrying `id` stands now.
-    std::optional<std::uint64_t> pozycja(const std::string& id)
-    {
         if (!zebrane_) {
             zebrane_ = true;
             platform::readRecordBlocks(plik_, rozmiar_, 0, liczba_, platform::recordsPerBlock(rozmiar_),
@@ -109,8 +100,9 @@ public:
         }
         auto it = gdzie_.find(id);
         if (it == gdzie_.end())
-            return std::nullopt;
-        return it->second;
+            return nullptr;
+        plik_.readAt(it->second * rozmiar_, rek_.data(), rozmiar_);
+        return rek_.data();
     }
 
 private:
@@ -127,7 +119,20 @@ private:
 std::optional<std::uint64_t> pozycjaPoId(const platform::InputFile& plik, std::size_t rozmiar,
                                          const std::byte* rekord)
 {
-    return Szukacz(plik, rozmiar, plik.size() / rozmiar).pozycja(kluczId(rekord));
+    // One pass that stops at the first record carrying the ID: a single
+    // look-up needs no index of the whole file.
+    const std::string id = kluczId(rekord);
+    std::optional<std::uint64_t> znaleziona;
+    platform::readRecordBlocks(plik, rozmiar, 0, plik.size() / rozmiar, platform::recordsPerBlock(rozmiar),
+                               [&](std::uint64_t poczatek, const std::byte* rekordy, std::size_t ile) {
+                                   for (std::size_t i = 0; i < ile; ++i)
+                                       if (kluczId(rekordy + i * rozmiar) == id) {
+                                           znaleziona = poczatek + i;
+                                           return false;
+                                       }
+                                   return true;
+                               });
+    return znaleziona;
 }
 
 void WpisyListy::dlaKazdego(const std::function<void(const std::byte*)>& fn) const

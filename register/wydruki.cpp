@@ -45,13 +45,6 @@ std::string pierwszeZnaki(std::string_view cp1250, std::size_t n)
     return platform::cp1250ToUtf8(cp1250.substr(0, n));
 }
 
-void poczatekWydruku(Drukarka& d)
-{
-    common::CzytajFontDruku();
-    d.canvas().setFontStyle(common::font_druku.styl);
-    d.canvas().setFontColour(common::font_druku.kolor);
-}
-
 std::optional<std::size_t> pozycjaKolumny(const WydrukiRejestru& wydruki, std::string_view tekst)
 {
     if (tekst.empty())
@@ -70,7 +63,7 @@ void drukujDefiniowalny(Drukarka& d, const WpisyListy& wpisy, const WydrukiRejes
     platform::PrintCanvas& canvas = d.canvas();
     const UkladDefiniowalny uklad = wydruki.ukladDefiniowalny();
 
-    poczatekWydruku(d);
+    common::UstawFontDruku(d.canvas());
     canvas.beginJob(uklad.tytul);
     d.UstawDrukarke();
 
@@ -184,7 +177,7 @@ void WydrukiAdresowe::drukujSzczegolowy(Drukarka& d, const WpisyListy& wpisy) co
     common::print::Wydruk wydruk(d);
     platform::PrintCanvas& canvas = d.canvas();
 
-    poczatekWydruku(d);
+    common::UstawFontDruku(d.canvas());
     d.DrukujPoziomo();
     canvas.beginJob("Lista firm");
     d.UstawDrukarke();

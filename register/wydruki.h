@@ -78,11 +78,6 @@ std::optional<std::size_t> pozycjaKolumny(const WydrukiRejestru& wydruki, std::s
 void drukujDefiniowalny(common::print::Drukarka& drukarka, const WpisyListy& wpisy,
                         const WydrukiRejestru& wydruki, const UstawieniaDefiniowalnego& ustawienia);
 
-// The start every printout shares: the print font read from
-// "font_delmora.dat" (a missing file keeps the font last read or chosen)
-// and the canvas given its style bits and colour.
-void poczatekWydruku(common::print::Drukarka& drukarka);
-
 // The first `n` characters of a stored text, in UTF-8.
 template <std::size_t N>
 std::string pierwszeZnaki(const platform::ShortString<N>& pole, std::size_t n);

@@ -56,4 +56,18 @@ Messages& messages();
 // Installs `replacement` for its lifetime, restoring the previous one after.
 using InstallMessages = Install<Messages>;
 
+// Runs `step`; a `Refusal` it throws (a typed text the action cannot take)
+// is told in an "Informacja" box with its text. True when the step ran through.
+template <class Refusal, class Step>
+bool informingOf(Step&& step)
+{
+    try {
+        step();
+        return true;
+    } catch (const Refusal& e) {
+        messages().information(QString::fromStdString(e.what()));
+        return false;
+    }
+}
+
 } // namespace ui

@@ -286,8 +286,7 @@ private:
             if (auto* view = qobject_cast<QAbstractItemView*>(focusOwner(focus)); view && view->tabKeyNavigation())
                 return false;
             const bool back = e->key() == Qt::Key_Backtab || (e->modifiers() & Qt::ShiftModifier);
-            if (QWidget* next = nextInside(panel, focusOwner(focus), !back))
-                next->setFocus(back ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+            moveFocusOn(focus, !back);
             return true;
         }
         case Qt::Key_Left:
@@ -301,8 +300,7 @@ private:
             if (!panel || !b || b->autoExclusive() || b->group())
                 return false;
             const bool forward = e->key() == Qt::Key_Right || e->key() == Qt::Key_Down;
-            if (QWidget* next = nextInside(panel, focus, forward))
-                next->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            moveFocusOn(focus, forward);
             return true;
         }
         case Qt::Key_Return:

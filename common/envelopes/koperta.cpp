@@ -19,8 +19,7 @@ std::string wAdmini(std::string_view folder, std::string_view nazwa)
 template <class T>
 void utworzJesliBrak(const std::string& plik, const T& nowy)
 {
-    if (!platform::fileExists(plik))
-        platform::RecordFile<T>(plik).createIfMissing({nowy});
+    platform::RecordFile<T>(plik).createIfMissing({nowy});
 }
 
 template <class T>

@@ -14,9 +14,7 @@ void DrukujKoperte(print::Drukarka& d, const UstawieniaKoperty& u, const std::op
     const UkladKoperty k = Uklad(u);
     const int sp = LiczbaCalkowita(u.od);
 
-    CzytajFontDruku();
-    c.setFontStyle(font_druku.styl);
-    c.setFontColour(font_druku.kolor);
+    UstawFontDruku(c);
 
     if (k.poziomo)
         d.DrukujPoziomo();

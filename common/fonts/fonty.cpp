@@ -59,6 +59,13 @@ const Tfont_rec& CzytajFontDruku()
     return font_druku;
 }
 
+void UstawFontDruku(platform::PrintCanvas& canvas)
+{
+    CzytajFontDruku();
+    canvas.setFontStyle(font_druku.styl);
+    canvas.setFontColour(font_druku.kolor);
+}
+
 void CzytajFonty(std::string_view nazwa_pliku)
 {
     if (WczytajFontDane(nazwa_pliku))

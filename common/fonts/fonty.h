@@ -3,6 +3,7 @@
 // and each register's list font, one record per file under "FONT\" relative
 // to the start folder. A font file exists only once the user has
 // chosen a font for it; it is never created with defaults.
+#include "platform/print_canvas.h"
 #include "platform/short_string.h"
 
 #include <cstddef>
@@ -56,6 +57,9 @@ extern Tfont_rec font_druku;
 // (a folder of that name counts as none); font_dane and the list font stay
 // as they are.
 const Tfont_rec& CzytajFontDruku();
+// The start of every printout: the print font read afresh, its style bits
+// and colour given to the canvas.
+void UstawFontDruku(platform::PrintCanvas& canvas);
 
 // The print font's face and size: those stored in "font_delmora.dat", or,
 // where none has been stored (every new data tree until the user chooses

@@ -22,8 +22,7 @@ Tsiec_rec NowaSiec(std::string_view folder)
 Tsiec_rec CzytajSiec(std::string_view folder)
 {
     platform::RecordFile<Tsiec_rec> plik(PlikSieci(folder));
-    if (!platform::fileExists(plik.name()))
-        plik.createIfMissing({NowaSiec(folder)});
+    plik.createIfMissing({NowaSiec(folder)});
     return plik.read(0);
 }
 

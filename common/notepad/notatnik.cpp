@@ -36,8 +36,7 @@ std::string PlikNotatnika(std::string_view folder, std::string_view plik)
 
 std::vector<std::string> CzytajNotatnik(std::string_view sciezka)
 {
-    if (!platform::fileExists(sciezka))
-        platform::createIfMissing(sciezka, {});
+    platform::createIfMissing(sciezka, {});
     return platform::loadLines(sciezka);
 }
 
@@ -74,9 +73,7 @@ void DrukujNotatnik(print::Drukarka& d, const std::string& tytul, const std::vec
     print::Wydruk wydruk(d);
     platform::PrintCanvas& canvas = d.canvas();
 
-    CzytajFontDruku();
-    canvas.setFontStyle(font_druku.styl);
-    canvas.setFontColour(font_druku.kolor);
+    UstawFontDruku(canvas);
 
     canvas.beginJob(tytul);
     d.UstawDrukarke();

@@ -62,13 +62,7 @@ std::optional<double> wartosc(const QString& tekst)
 template <class Krok>
 bool zLiczbami(Krok&& krok)
 {
-    try {
-        krok();
-        return true;
-    } catch (const numbers::NieLiczba& e) {
-        ui::messages().information(QString::fromStdString(e.what()));
-        return false;
-    }
+    return ui::informingOf<numbers::NieLiczba>(krok);
 }
 
 void ustaw(QLineEdit* e, const QString& tekst)
@@ -567,7 +561,6 @@ void Tkp_f::SpeedButton3Click()
     const auto nazwa = ui::dialogs().saveFile(dialogDokumentow());
     if (!nazwa || nazwa->isEmpty())
         return;
-    ui::commitOpenEditor(tabela);
     ZapiszDokument(nazwa->toStdString(), linie());
 }
 
