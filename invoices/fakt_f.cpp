@@ -397,6 +397,7 @@ FormularzFaktury Tfakt_f::formularz() const
         f.k[i] = k[i]->isChecked();
         f.z[i] = z[i]->isChecked();
     }
+    f.podstawy = podstawyWplat_;
     return f;
 }
 
@@ -433,6 +434,7 @@ void Tfakt_f::ustaw(const FormularzFaktury& f)
         k[i]->setChecked(f.k[i]);
         z[i]->setChecked(f.z[i]);
     }
+    podstawyWplat_ = f.podstawy;
 }
 
 void Tfakt_f::PodstawDoFormatki()

@@ -189,6 +189,10 @@ protected:
     std::vector<QWidget*> kontrolkiGlowne() const override;
 
 private:
+    // What each payment row was last worked out from: no control shows it,
+    // so the window keeps it beside the grid for the form.
+    PodstawyWierszy podstawyWplat_;
+
     void rozmiescKontrolki();
     void budujPanelFaktury();
     void budujPanelFiltraFaktur();

@@ -38,6 +38,7 @@ void CzyscPola(FormularzFaktury& f)
     static const Tfaktura_rec pusty{};
     dlaPolTekstowych(f, pusty, [](std::string& tekst, const auto&) { tekst.clear(); });
     f.tabela = TabelaWplat{};
+    f.podstawy = PodstawyWierszy{};
     f.k.fill(false);
     f.z.fill(false);
 }
@@ -48,6 +49,8 @@ void PodstawDoFormatki(const Tfaktura_rec& rekord, FormularzFaktury& f)
     for (int c = 0; c < kolumnTabeli; ++c)
         for (int r = 1; r <= wierszyTabeli; ++r)
             f.tabela(c, r) = rekord.komorka(c, r).get();
+    for (int r = 1; r <= wierszyTabeli; ++r)
+        f.podstawy[static_cast<std::size_t>(r - 1)] = podstawaWiersza(f, r);
     podsumowanieOstatniejWplaty(f);
     wpiszSumyKolumn(f);
     for (int i = 0; i < liczbaFlag; ++i) {
@@ -78,6 +81,11 @@ void PodstawDoPliku(const FormularzFaktury& f, Tfaktura_rec& rekord, bool trybDo
         rekord.k[i] = f.k[static_cast<std::size_t>(i)] ? 1 : 0;
         rekord.z[i] = f.z[static_cast<std::size_t>(i)] ? 1 : 0;
     }
+}
+
+PodstawaWiersza podstawaWiersza(const FormularzFaktury& f, int r)
+{
+    return {f.tabela(kolData, r), f.tabela(kolWplataWal, r), f.tabela(kolKursDnia, r), f.kurs};
 }
 
 double sumaKolumny(const TabelaWplat& tabela, int c, CzytanieLiczby czytaj)

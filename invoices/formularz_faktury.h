@@ -7,6 +7,7 @@
 #include "invoices/faktura_rec.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -37,6 +38,19 @@ private:
     std::array<std::string, kolumnTabeli * wierszyTabeli> komorki_;
 };
 
+// What a payment row was last worked out from, by Enter or as the invoice
+// was loaded: its date, amount and day rate as they then stood, and the
+// invoice's rate (the `kurs` text) it was worked out against. "Powrót"
+// works out again only a row that no longer agrees with it, so a row Enter
+// computed keeps the figures Enter showed.
+struct PodstawaWiersza {
+    std::string data, wplata, kursDnia;
+    std::string kursFaktury;
+    bool operator==(const PodstawaWiersza&) const = default;
+};
+// By row 1..100 at [r - 1]; none for a row never worked out.
+using PodstawyWierszy = std::array<std::optional<PodstawaWiersza>, wierszyTabeli>;
+
 struct FormularzFaktury {
     // edits of the invoice
     std::string id, numer, data, nazwa1, nazwa2, nazwa3, datamodyfikacji;
@@ -50,16 +64,20 @@ struct FormularzFaktury {
     // category boxes k1..k20 and group boxes z1..z20
     std::array<bool, liczbaFlag> k{};
     std::array<bool, liczbaFlag> z{};
+    // what each payment row was last worked out from
+    PodstawyWierszy podstawy;
 
     bool operator==(const FormularzFaktury&) const = default;
 };
 
-// Empties the invoice edits, every grid cell and every box. The labels and
-// the sums keep what they showed.
+// Empties the invoice edits, every grid cell and every box, and forgets
+// what the rows were worked out from. The labels and the sums keep what
+// they showed.
 void CzyscPola(FormularzFaktury& f);
 
 // The record into the form: edits, grid, last-payment summary, column sums;
-// boxes whose flag is 1 are ticked, the others are left as they are.
+// boxes whose flag is 1 are ticked, the others are left as they are. Each
+// row counts as worked out from its loaded texts against the loaded rate.
 void PodstawDoFormatki(const Tfaktura_rec& rekord, FormularzFaktury& f);
 
 // All 40 boxes exactly as the record's flags say (1 ticks, anything else
@@ -91,6 +109,9 @@ SumyKolumn wpiszSumyKolumn(FormularzFaktury& f, CzytanieLiczby czytaj = numbers:
 // Label14, Label16, Label17 from the grid: the payments run from row 1 to
 // the row before the first empty date.
 void podsumowanieOstatniejWplaty(FormularzFaktury& f);
+
+// Row r's date, amount and day rate as they stand now, with the `kurs` text.
+PodstawaWiersza podstawaWiersza(const FormularzFaktury& f, int r);
 
 // Width and decimals of the sums and of the grid's amount cells.
 inline constexpr int szerokoscKomorki = 12;

@@ -74,6 +74,41 @@ void przeliczWiersz(FormularzFaktury& f, int r)
         t(kolRoznicaMinus, r) = kwotaKomorki(d);
         t(kolRoznicaPlus, r).clear();
     }
+    f.podstawy[static_cast<std::size_t>(r - 1)] = podstawaWiersza(f, r);
+}
+
+// Whether row r's date, amount and day rate still stand as they did when
+// it was last worked out (false for a row never worked out).
+bool jakPrzyLiczeniu(const FormularzFaktury& f, int r)
+{
+    const std::optional<PodstawaWiersza>& byla = f.podstawy[static_cast<std::size_t>(r - 1)];
+    const PodstawaWiersza jest = podstawaWiersza(f, r);
+    return byla && byla->data == jest.data && byla->wplata == jest.wplata && byla->kursDnia == jest.kursDnia;
+}
+
+// A row to work out again: changed since it was last worked out, or worked
+// out against another invoice rate (the same value, however written, is the
+// same rate), or never worked out.
+bool wierszDoPrzeliczenia(const FormularzFaktury& f, int r)
+{
+    return !jakPrzyLiczeniu(f, r) || numbers::readTypedNumber(f.podstawy[static_cast<std::size_t>(r - 1)]->kursFaktury) !=
+                                         numbers::readTypedNumber(f.kurs);
+}
+
+// Step 3 of Enter on the form: a row that agreed with what it was worked
+// out from still agrees once its texts are rewritten.
+void przepiszWiersze(FormularzFaktury& f)
+{
+    std::array<bool, wierszyTabeli> zgodny{};
+    for (int r = 1; r <= wierszyTabeli; ++r)
+        zgodny[static_cast<std::size_t>(r - 1)] = jakPrzyLiczeniu(f, r);
+    przepiszUzyteWiersze(f.tabela);
+    for (int r = 1; r <= wierszyTabeli; ++r)
+        if (zgodny[static_cast<std::size_t>(r - 1)]) {
+            PodstawaWiersza& byla = *f.podstawy[static_cast<std::size_t>(r - 1)];
+            byla.wplata = f.tabela(kolWplataWal, r);
+            byla.kursDnia = f.tabela(kolKursDnia, r);
+        }
 }
 
 // The column sums into the form; all four must be numbers.
@@ -110,7 +145,7 @@ void tabelaEnter(FormularzFaktury& f, int wiersz)
     if (datowany)
         przeliczWiersz(nowy, wiersz);
     sumujKolumny(nowy);
-    przepiszUzyteWiersze(nowy.tabela);
+    przepiszWiersze(nowy);
     f = std::move(nowy);
 }
 
@@ -122,10 +157,10 @@ void zamknijRejestrWplat(FormularzFaktury& f)
     numbers::typedNumber(f.kwota_wal, POLE_KWOTA_WAL);
     FormularzFaktury nowy = f;
     for (int r = 1; r <= wierszyTabeli; ++r)
-        if (nowy.tabela.wierszUzyty(r))
+        if (nowy.tabela.wierszUzyty(r) && wierszDoPrzeliczenia(nowy, r))
             przeliczWiersz(nowy, r);
     const SumyKolumn s = sumujKolumny(nowy);
-    przepiszUzyteWiersze(nowy.tabela);
+    przepiszWiersze(nowy);
     podsumowanieOstatniejWplaty(nowy);
     nowy.pozostalo = kwotaPola(skonczona(readNumber(nowy.kwota_wal) - s.wal));
     f = std::move(nowy);

@@ -38,17 +38,20 @@ using numbers::NieLiczba;
 //  2. the column sums over all 100 rows, dated or not;
 //  3. every dated row's columns 1 to 5 rewritten from their own values,
 //     12 wide with 2 decimals, the day rate with 4.
+// The row worked out is remembered with what it was worked out from
+// (FormularzFaktury::podstawy); a rewrite alone changes nothing of that.
 void tabelaEnter(FormularzFaktury& f, int wiersz);
 
 // Step 3 of Enter alone.
 void przepiszUzyteWiersze(TabelaWplat& tabela);
 
-// "Powrót" on the payment panel: every dated row worked out as step 1 of
-// Enter in that row would (from its own texts and the `kurs` edit as it is
-// now), then the column sums, the rewrite of the dated rows, the
-// last-payment summary, and the amount still to be paid = amount of the
-// invoice - sum of column 1. So what is saved agrees with what is shown,
-// also for a row changed without Enter or after the invoice's rate changed.
+// "Powrót" on the payment panel: a dated row whose date, amount or day rate
+// changed since it was last worked out (typed without Enter), or that was
+// worked out against another value of `kurs` than the edit holds now, is
+// worked out as step 1 of Enter in that row would; a row Enter worked out
+// and nothing changed since keeps the figures Enter showed. Then the column
+// sums, the rewrite of the dated rows, the last-payment summary, and the
+// amount still to be paid = amount of the invoice - sum of column 1.
 void zamknijRejestrWplat(FormularzFaktury& f);
 
 // The PLN amount from the amount and the rate (Enter in `kwota_wal` or

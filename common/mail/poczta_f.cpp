@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -48,10 +49,22 @@ QLabel* etykieta(QWidget* rodzic, const char* tekst, QWidget* edycja)
 
 } // namespace
 
-void WyslijPoczte(QWidget* /*wlasciciel*/, const PolaPoczty& pola)
+namespace {
+
+int wysylki = 0; // sends not yet ended; touched on the window thread only
+
+} // namespace
+
+bool WysylkaTrwa() { return wysylki > 0; }
+
+void WyslijPoczte(QWidget* /*wlasciciel*/, const PolaPoczty& pola, std::function<void()> poWysylce)
 {
+    ++wysylki;
     ui::runInBackground([pola] { return WyslijPoczte(pola); },
-                        [](bool wyslano) {
+                        [poWysylce = std::move(poWysylce)](bool wyslano) {
+                            --wysylki;
+                            if (poWysylce)
+                                poWysylce();
                             if (!wyslano)
                                 ui::messages().mailFailure(q(BLAD_POCZTY));
                         });
@@ -136,10 +149,32 @@ void Tpoczta_f::FormCreate()
 
 std::vector<std::string> Tpoczta_f::LinieTresci() const { return platform::splitLines(s(tresc->toPlainText())); }
 
+// While the mail client has the message, the button stays disabled: a
+// second press would hand it on again. The focus waits meanwhile on the
+// recipient, where a second Enter does nothing, and comes back to the
+// button once the send has ended.
 void Tpoczta_f::SpeedButton3Click()
 {
-    WyslijPoczte(window(), PolaWiadomosci(s(adresat->text()), s(tytul->text()), LinieTresci(),
-                                          s(zalacznik->text())));
+    if (WysylkaTrwa())
+        return;
+    WyslijPoczte(window(),
+                 PolaWiadomosci(s(adresat->text()), s(tytul->text()), LinieTresci(), s(zalacznik->text())),
+                 [okno = QPointer<Tpoczta_f>(this)] {
+                     if (okno)
+                         okno->poWysylce();
+                 });
+    fokusNaAdresacie_ = focusWidget() == SpeedButton3;
+    if (fokusNaAdresacie_)
+        adresat->setFocus();
+    Timer1Timer();
+}
+
+void Tpoczta_f::poWysylce()
+{
+    Timer1Timer();
+    if (fokusNaAdresacie_ && focusWidget() == adresat && SpeedButton3->isEnabled())
+        SpeedButton3->setFocus();
+    fokusNaAdresacie_ = false;
 }
 
 // The dialogs start in the window's data folder and leave the process where
@@ -181,7 +216,7 @@ void Tpoczta_f::SpeedButton7Click()
 
 void Tpoczta_f::SpeedButton4Click() { leave(); }
 
-void Tpoczta_f::Timer1Timer() { SpeedButton3->setEnabled(MoznaWyslac(s(adresat->text()))); }
+void Tpoczta_f::Timer1Timer() { SpeedButton3->setEnabled(!WysylkaTrwa() && MoznaWyslac(s(adresat->text()))); }
 
 bool otworzPoczte(std::string_view adresat)
 {

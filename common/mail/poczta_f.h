@@ -11,6 +11,7 @@
 #include "ui/dialogs.h"
 #include "ui/tool_window.h"
 
+#include <functional>
 #include <string>
 
 class QLabel;
@@ -24,8 +25,13 @@ namespace common {
 // Hands the message to the mail client on a thread of its own and returns at
 // once: the windows stay usable while xdg-email waits for a mail client it
 // started. When no mail client took the message, "Error while trying to
-// send email" is shown in the "Error" box once the hand-off has ended.
-void WyslijPoczte(QWidget* wlasciciel, const PolaPoczty& pola);
+// send email" is shown in the "Error" box once the hand-off has ended;
+// `poWysylce` runs then in any case, on the window thread.
+void WyslijPoczte(QWidget* wlasciciel, const PolaPoczty& pola, std::function<void()> poWysylce = {});
+
+// Whether a message handed on by WyslijPoczte is still with the mail client
+// (one send at a time: the send button stays disabled meanwhile).
+bool WysylkaTrwa();
 
 class Tpoczta_f : public ui::ToolWindow {
 public:
@@ -42,7 +48,7 @@ public:
     void SpeedButton6Click();   // "Treść wiadomości do biblioteki"
     void SpeedButton7Click();   // "Wstaw treści z biblioteki"
     void SpeedButton4Click();   // "Zamknij program pocztowy"
-    void Timer1Timer();
+    void Timer1Timer(); // also when a send ends
 
     // Controls, by their designer names.
     QLineEdit* adresat;
@@ -54,6 +60,10 @@ public:
 
 private:
     RegulaFolderu regula_;
+    // The send button had the focus when its send began.
+    bool fokusNaAdresacie_ = false;
+
+    void poWysylce();
 
     // The body's lines as the memo holds them.
     std::vector<std::string> LinieTresci() const;

@@ -467,6 +467,51 @@ TEST_F(WplatyTest, AComputedAmountIsShownWholeWhileTypingKeepsTheCapacity)
     EXPECT_EQ(okno->pozostalo->text().toStdString(), "100000000000000000.00");
 }
 
+// What Enter showed is what "Powrót" leaves and "Zapisz" stores; "Powrót"
+// works out a row typed without Enter, and a row worked out against an
+// invoice rate that has changed since.
+TEST_F(WplatyTest, PowrotKeepsTheFiguresEnterShowed)
+{
+    pisz(okno->kwota_wal, "300000.5");
+    pisz(okno->kurs, "0,02715");
+    enter(okno->kurs);
+    ASSERT_EQ(okno->kurs->text().toStdString(), "         0.0272");
+    wpiszWiersz(1, "300000.5", "0,02745");
+    const std::vector<std::string> poEnter = wiersz(1);
+    EXPECT_EQ(std::vector<std::string>(poEnter.begin() + 1, poEnter.end()),
+              (std::vector<std::string>{"   300000.50", "      0.0274", "     8235.01", "        0.00", "       75.00", ""}));
+    ustawKomorke(2, kolData, "2026-03-20");
+    wpiszKomorke(2, kolWplataWal, "100");
+    wpiszKomorke(2, kolKursDnia, "0.03", false);
+
+    okno->BitBtn12->click();
+    EXPECT_FALSE(okno->Panel5->isVisibleTo(okno.get()));
+    EXPECT_EQ(wiersz(1), poEnter);
+    EXPECT_EQ(komorka(2, kolWplataPln), "        3.00");
+    EXPECT_EQ(komorka(2, kolRoznicaPlus), "        0.28");
+    EXPECT_EQ(okno->suma_pln->text().toStdString(), "     8238.01");
+
+    boxes.answer(true);
+    okno->BitBtn2Click();
+    const std::string rekord = fileBytes(dir.path() + "/DANE/12_dan.dat");
+    ASSERT_EQ(rekord.size(), sizeof(Tfaktura_rec));
+    auto komorkaZPliku = [&](int c, int r) {
+        const std::string k = rekord.substr(offsetKomorki(c, r), 31);
+        return k.substr(1, static_cast<unsigned char>(k[0]));
+    };
+    for (int c = kolData; c <= kolRoznicaPlus; ++c)
+        EXPECT_EQ(komorkaZPliku(c, 1), poEnter[static_cast<std::size_t>(c)]) << c;
+    EXPECT_EQ(komorkaZPliku(kolRoznicaPlus, 2), "        0.28");
+
+    // The invoice's rate changed: "Powrót" works its rows out again.
+    okno->kurs->selectAll();
+    pisz(okno->kurs, "0,0271");
+    okno->BitBtn8Click();
+    okno->BitBtn12->click();
+    EXPECT_EQ(komorka(1, kolWplataPln), "     8220.01");
+    EXPECT_EQ(komorka(1, kolRoznicaPlus), "       90.00");
+}
+
 TEST_F(WplatyTest, SavedPaymentsReachTheDataFile)
 {
     okno->kwota_wal->setText("1000");

@@ -219,6 +219,90 @@ TEST(Wplaty, ReturnWorksOutStaleRowsAsEnterWould)
     EXPECT_EQ(f->pozostalo, "         100.00");
 }
 
+// "Powrót" works out again only what changed since a row's Enter: the row
+// Enter worked out keeps the figures Enter showed, though its day rate was
+// rewritten shorter than it was typed (0.02745 as 0.0274).
+TEST(Wplaty, ReturnKeepsTheFiguresEnterShowedUnlessTheRowOrTheRateChanged)
+{
+    struct Zmiana {
+        const char* co;
+        void (*zmien)(FormularzFaktury&);
+        const char* pln;
+        const char* roznica;
+    };
+    const Zmiana zmiany[] = {
+        {"nothing", [](FormularzFaktury&) {}, "     8235.01", "       75.00"},
+        {"another row entered", [](FormularzFaktury& f) { wiersz(f, 2, "2026-03-06", "10", "4"); tabelaEnter(f, 2); },
+         "     8235.01", "       75.00"},
+        {"the rate written otherwise", [](FormularzFaktury& f) { f.kurs = "         0.0272"; }, "     8235.01",
+         "       75.00"},
+        {"the rate", [](FormularzFaktury& f) { f.kurs = "0.0271"; }, "     8220.01", "       90.00"},
+        {"the day rate typed again", [](FormularzFaktury& f) { f.tabela(kolKursDnia, 1) = "0.0274"; },
+         "     8220.01", "       60.00"},
+        {"the amount", [](FormularzFaktury& f) { f.tabela(kolWplataWal, 1) = "300000.5"; }, "     8220.01",
+         "       60.00"},
+        {"the date", [](FormularzFaktury& f) { f.tabela(kolData, 1) = "2026-03-07"; }, "     8220.01",
+         "       60.00"},
+        {"entered again", [](FormularzFaktury& f) { tabelaEnter(f, 1); }, "     8220.01", "       60.00"},
+    };
+    for (const Zmiana& z : zmiany) {
+        auto f = formularz();
+        f->kwota_wal = "300000.5";
+        f->kurs = "0.0272";
+        wiersz(*f, 1, "2026-03-05", "300000.5", "0.02745");
+        tabelaEnter(*f, 1);
+        ASSERT_EQ(f->tabela(kolWplataPln, 1), "     8235.01");
+        ASSERT_EQ(f->tabela(kolRoznicaPlus, 1), "       75.00");
+        ASSERT_EQ(f->tabela(kolKursDnia, 1), "      0.0274");
+        z.zmien(*f);
+        zamknijRejestrWplat(*f);
+        EXPECT_EQ(f->tabela(kolWplataPln, 1), z.pln) << z.co;
+        EXPECT_EQ(f->tabela(kolRoznicaPlus, 1), z.roznica) << z.co;
+        EXPECT_EQ(f->tabela(kolKursDnia, 1), "      0.0274") << z.co;
+        // A second "Powrót" changes nothing more.
+        auto raz = std::make_unique<FormularzFaktury>(*f);
+        zamknijRejestrWplat(*f);
+        EXPECT_EQ(*f, *raz) << z.co;
+    }
+}
+
+// A loaded invoice's rows count as worked out against its loaded rate:
+// "Powrót" keeps their stored figures until a row or the rate changes.
+TEST(Wplaty, ReturnKeepsTheStoredFiguresOfALoadedInvoice)
+{
+    auto rekord = std::make_unique<Tfaktura_rec>();
+    rekord->kwota_wal.set("1000");
+    rekord->kurs.set("      4.1000");
+    const char* zapisany[] = {"2009-01-10", "      400.00", "      4.2000", "     1700.00", "", "       20.00"};
+    for (int c = kolData; c <= kolRoznicaPlus; ++c)
+        rekord->komorka(c, 1).set(zapisany[c]);
+    struct Przyp {
+        void (*zmien)(FormularzFaktury&);
+        const char* pln;
+        const char* roznica;
+    };
+    for (const Przyp& p : {Przyp{[](FormularzFaktury&) {}, "     1700.00", "       20.00"},
+                           Przyp{[](FormularzFaktury& f) { f.kurs = "4.0"; }, "     1680.00", "       80.00"},
+                           Przyp{[](FormularzFaktury& f) { f.tabela(kolWplataWal, 1) = "400"; }, "     1680.00",
+                                 "       40.00"}}) {
+        auto f = formularz();
+        PodstawDoFormatki(*rekord, *f);
+        p.zmien(*f);
+        zamknijRejestrWplat(*f);
+        EXPECT_EQ(f->tabela(kolWplataPln, 1), p.pln);
+        EXPECT_EQ(f->tabela(kolRoznicaPlus, 1), p.roznica);
+    }
+    // A new invoice forgets them: its rows are worked out.
+    auto f = formularz();
+    PodstawDoFormatki(*rekord, *f);
+    CzyscPola(*f);
+    for (int c = kolData; c <= kolRoznicaPlus; ++c)
+        f->tabela(c, 1) = zapisany[c];
+    f->kurs = "4.1";
+    zamknijRejestrWplat(*f);
+    EXPECT_EQ(f->tabela(kolWplataPln, 1), "     1680.00");
+}
+
 // A typed text that is not a number (blanks around it aside) stops every
 // computation that reads it, names the field and the text, and changes
 // nothing; an empty one is 0.

@@ -14,6 +14,7 @@
 #include <QThread>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
 #include <future>
 #include <memory>
@@ -35,9 +36,11 @@ public:
 
     QThread* watekOkien = QThread::currentThread();
     bool naWatkuOkien = false;
+    std::atomic<int> uruchomien{0}; // mail clients started, ended or not
 
     std::optional<int> run(const platform::ProcessRequest& request) override
     {
+        ++uruchomien;
         // On the windows' thread the wait would never end: say so instead.
         if (QThread::currentThread() == watekOkien)
             naWatkuOkien = true;
@@ -137,13 +140,15 @@ TEST_F(PocztaOkno, SendingHandsTheWindowsMessageToTheMailClientWhileTheWindowsSt
     EXPECT_EQ(okno->zalacznik->text().toStdString(), sciezka("Biblioteka/umowa.pdf"));
 
     okno->SpeedButton3Click();
-    // Back at once, while the mail client still has the message open.
+    // Back at once, while the mail client still has the message open; only
+    // the send button waits for it.
     EXPECT_EQ(ui::backgroundJobsRunning(), 1);
     EXPECT_TRUE(okno->isEnabled());
     okno->Timer1Timer();
-    EXPECT_TRUE(okno->SpeedButton3->isEnabled());
+    EXPECT_FALSE(okno->SpeedButton3->isEnabled());
     fake.zamknij.set_value();
     ui::waitForBackgroundJobs();
+    EXPECT_TRUE(okno->SpeedButton3->isEnabled());
     EXPECT_FALSE(fake.naWatkuOkien);
     ASSERT_EQ(fake.ran.size(), 1u);
     // Every body line ends with a line feed, which the mail client shows as a line break.
@@ -164,6 +169,67 @@ TEST_F(PocztaOkno, SendingHandsTheWindowsMessageToTheMailClientWhileTheWindowsSt
     ASSERT_EQ(fake.ran.size(), 2u);
     EXPECT_EQ(fake.ran[1].arguments,
               (Args{"/usr/bin/xdg-email", "--utf8", "--subject", "Oferta", "--to", "biuro@alfa.pl"}));
+}
+
+// One send at a time: while the mail client runs, the send button is
+// disabled, in the window opened again too; the other controls stay usable.
+// Once the client has ended, the button follows the recipient again.
+TEST_F(PocztaOkno, WhileASendRunsTheSendButtonIsDisabled)
+{
+    struct Przypadek {
+        const char* adresatPo;
+        bool wlaczonyPo;
+    };
+    for (const Przypadek& p : {Przypadek{"biuro@alfa.pl", true}, Przypadek{"biuro", false}}) {
+        CzekajacyBackend fake;
+        auto okno = otworz();
+        poczta_f = okno.get();
+        okno->activateWindow();
+        okno->adresat->setText("biuro@alfa.pl");
+        okno->Timer1Timer();
+        okno->SpeedButton3->setFocus();
+        okno->SpeedButton3->click();
+        EXPECT_FALSE(okno->SpeedButton3->isEnabled());
+        EXPECT_EQ(okno->focusWidget(), okno->adresat);
+        okno->SpeedButton3->click();
+        okno->SpeedButton3Click();
+        okno->Timer1Timer();
+        EXPECT_FALSE(okno->SpeedButton3->isEnabled());
+        for (QPushButton* b : {okno->SpeedButton9, okno->SpeedButton6, okno->SpeedButton7, okno->SpeedButton4})
+            EXPECT_TRUE(b->isEnabled()) << b->text().toStdString();
+        EXPECT_TRUE(okno->adresat->isEnabled() && okno->tresc->isEnabled());
+
+        // Closed and opened again for another address meanwhile.
+        okno->SpeedButton4Click();
+        ASSERT_TRUE(otworzPoczte("kasa@beta.pl"));
+        EXPECT_FALSE(okno->SpeedButton3->isEnabled());
+        okno->adresat->setText(p.adresatPo);
+
+        fake.zamknij.set_value();
+        ui::waitForBackgroundJobs();
+        EXPECT_EQ(fake.uruchomien, 1) << p.adresatPo;
+        EXPECT_EQ(okno->SpeedButton3->isEnabled(), p.wlaczonyPo) << p.adresatPo;
+        okno->Timer1Timer();
+        EXPECT_EQ(okno->SpeedButton3->isEnabled(), p.wlaczonyPo) << p.adresatPo;
+        poczta_f = nullptr;
+    }
+}
+
+// The focus waits on the recipient, where a second Enter sends nothing, and
+// returns to the button when the send has ended.
+TEST_F(PocztaOkno, TheFocusWaitsOnTheRecipientWhileASendRuns)
+{
+    CzekajacyBackend fake;
+    auto okno = otworz();
+    okno->activateWindow();
+    okno->adresat->setText("biuro@alfa.pl");
+    okno->Timer1Timer();
+    okno->SpeedButton3->setFocus();
+    okno->SpeedButton3Click();
+    EXPECT_EQ(okno->focusWidget(), okno->adresat);
+    fake.zamknij.set_value();
+    ui::waitForBackgroundJobs();
+    EXPECT_EQ(okno->focusWidget(), okno->SpeedButton3);
 }
 
 TEST_F(PocztaOkno, AMailClientThatCannotTakeTheMessageShowsTheErrorBox)
