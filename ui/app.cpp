@@ -90,9 +90,9 @@ void settlePolishLocale()
             ::unsetenv(v.name);
     }
     startedLocale().clear();
-    // The C library's locale as the started environment asks (the programs
-    // started from here inherit that environment too): the dates of the
-    // clock and the numbers of the files never follow the Polish one.
+    // The C library's locale as the started environment asks, as it was
+    // before: the clock's format and the programs started from here follow
+    // the user's environment, not the Polish one Qt was built in.
     std::setlocale(LC_ALL, "");
     // Where Qt asks the default locale (the file types' descriptions, the
     // numbers of its spin boxes), it is Polish too.
