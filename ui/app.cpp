@@ -10,9 +10,14 @@
 #include <QProxyStyle>
 #include <QStyleOptionComplex>
 
+#include <QDate>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+
+#include <clocale>
+#include <cstdlib>
+#include <optional>
 
 namespace ui {
 
@@ -44,18 +49,70 @@ std::vector<std::string>& takenArguments()
     return arguments;
 }
 
+// The locale variables of the environment as the program was started with
+// them (nullopt: not set).
+struct LocaleVariable {
+    const char* name;
+    std::optional<std::string> value;
+};
+
+std::vector<LocaleVariable>& startedLocale()
+{
+    static std::vector<LocaleVariable> variables;
+    return variables;
+}
+
+// Qt takes its system locale, which the file dialogs write file sizes and
+// dates in, from the environment once, while the application is built. It
+// is built with a Polish one; settlePolishLocale gives the environment back.
+void enterPolishEnvironment()
+{
+    startedLocale().clear();
+    for (const char* name : {"LC_ALL", "LANGUAGE"}) {
+        const char* value = std::getenv(name);
+        startedLocale().push_back({name, value ? std::optional<std::string>(value) : std::nullopt});
+    }
+    ::setenv("LC_ALL", "pl_PL.UTF-8", 1);
+    ::unsetenv("LANGUAGE");
+}
+
+// Once the QApplication base stands: Qt has read its system locale from the
+// Polish environment; the environment and the C library's locale go back to
+// what the program was started with, and Qt's default locale is Polish too.
+void settlePolishLocale()
+{
+    // Asked once, the system locale is read and kept for good.
+    (void)QLocale::system().toString(QDate(2000, 1, 1), QLocale::ShortFormat);
+    for (const LocaleVariable& v : startedLocale()) {
+        if (v.value)
+            ::setenv(v.name, v.value->c_str(), 1);
+        else
+            ::unsetenv(v.name);
+    }
+    startedLocale().clear();
+    // The C library's locale as the started environment asks, as it was
+    // before: the clock's format and the programs started from here follow
+    // the user's environment, not the Polish one Qt was built in.
+    std::setlocale(LC_ALL, "");
+    // Where Qt asks the default locale (the file types' descriptions, the
+    // numbers of its spin boxes), it is Polish too.
+    QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+}
+
 // Runs before the QApplication base is built.
-int& withoutArguments(int& argc, char** argv)
+int& beforeQt(int& argc, char** argv)
 {
     takenArguments() = takeCommandArguments(argc, argv);
+    enterPolishEnvironment();
     return argc;
 }
 
 } // namespace
 
 Application::Application(int& argc, char** argv, const QString& name)
-    : QApplication(withoutArguments(argc, argv), argv)
+    : QApplication(beforeQt(argc, argv), argv)
 {
+    settlePolishLocale();
     setStyle(new FocusMarkStyle);
     setApplicationName(name);
     setDesktopFileName(name);
@@ -71,7 +128,8 @@ bool installPolishQtTexts(QCoreApplication& app)
         delete texts;
         return false;
     }
-    // Asked before Qt's own, it answers only where Qt's own has no Polish.
+    // Asked before Qt's own, it answers only where Qt's own has no Polish or
+    // keeps English words in it.
     return QCoreApplication::installTranslator(texts)
            && QCoreApplication::installTranslator(new MissingPolishQtTexts(&app));
 }

@@ -33,7 +33,11 @@ namespace ui {
 // given argv[0] alone.
 //
 // Qt's own texts (the standard buttons, the file, print and font dialogs, the
-// edit menus) are Polish, as are the programs', whatever the desktop's locale.
+// edit menus) are Polish, as are the programs', whatever the desktop's locale;
+// so are the sizes, dates and types of files that the file dialogs show: Qt's
+// system locale and its default locale are Polish, even where no Polish
+// locale is installed. The environment the programs start others with, and
+// the C library's locale, stay as the program was started.
 class Application : public QApplication {
 public:
     Application(int& argc, char** argv, const QString& name);

@@ -15,7 +15,7 @@ struct Text {
 
 // What Qt 6.4's print dialog (its options, its properties and the checks it
 // makes on accept) and the file dialogs' item types ask for that qtbase_pl
-// does not hold.
+// does not hold, or holds half in English.
 const Text texts[] = {
     {"QPrintSettingsOutput", "Pages", nullptr, "Strony"},
     {"QPrintSettingsOutput",
@@ -47,6 +47,12 @@ const Text texts[] = {
     {"QPrintDialog", "Duplex Settings Conflicts", nullptr, "Sprzeczne ustawienia druku dwustronnego"},
     {"QPrintDialog", "There are conflicts in duplex settings. Do you want to fix them?", nullptr,
      "Ustawienia druku dwustronnego wykluczają się wzajemnie. Czy chcesz je poprawić?"},
+    // The scheduled printing of the job options: Qt's own Polish keeps the
+    // English "to" between the hours.
+    {"QCupsJobWidget", "Day (06:00 to 17:59)", nullptr, "Dzień (od 06:00 do 17:59)"},
+    {"QCupsJobWidget", "Night (18:00 to 05:59)", nullptr, "Noc (od 18:00 do 05:59)"},
+    {"QCupsJobWidget", "Second Shift (16:00 to 23:59)", nullptr, "Druga zmiana (od 16:00 do 23:59)"},
+    {"QCupsJobWidget", "Third Shift (00:00 to 07:59)", nullptr, "Trzecia zmiana (od 00:00 do 07:59)"},
     {"QAbstractFileIconProvider", "Drive", nullptr, "Napęd"},
     {"QAbstractFileIconProvider", "Folder", "All other platforms", "Katalog"},
 };

@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QImageReader>
 #include <QPageLayout>
+#include <QPaintEngine>
 #include <QPen>
 
 #include <cerrno>
@@ -66,6 +67,14 @@ void QtPrinterCanvas::deviceBeginJob(const std::string& title)
             throw platform::PrinterError("Cannot create file " + printer_.outputFileName().toStdString());
         throw platform::PrinterError(platform::NoPrinterText);
     }
+    // The painter begins each job with its default pen, brush and font but
+    // does not hand them to the printer's engine, which still holds the last
+    // job's (or, in a fresh program, a hairline pen of its own): a black pen,
+    // equal to the default, would draw the job's first frame in the last
+    // job's colour. The first drawing gives the engine the whole state.
+    if (QPaintEngine* engine = painter_.paintEngine(); engine && !engine->isExtended())
+        engine->setDirty(QPaintEngine::DirtyPen | QPaintEngine::DirtyBrush | QPaintEngine::DirtyFont
+                         | QPaintEngine::DirtyBackground | QPaintEngine::DirtyBackgroundMode);
 }
 
 void QtPrinterCanvas::deviceNewPage()

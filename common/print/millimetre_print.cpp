@@ -149,6 +149,11 @@ void Drukarka::KolorPiora(platform::Colour kolor) { canvas().setPenColour(kolor)
 Wydruk::Wydruk(Drukarka& drukarka) : d_(drukarka)
 {
     d_.poziomo_ = false;
+    // The pen is the printer's, shared by every printout of the program: the
+    // red of a cash document printed in colour would frame the next list.
+    // Every printout starts with a black one; a printout in colour sets its
+    // own after.
+    d_.KolorPiora(platform::ColourBlack);
 }
 
 Wydruk::~Wydruk()

@@ -77,10 +77,11 @@ private:
     bool poziomo_ = false; // DrukujPoziomo called since the printout began
 };
 
-// One printout's scope. However the printout ends, normally or through an
-// error, a job it left running is dropped and a printer it turned to
-// landscape is turned back to portrait, so the next printout of the program
-// does not come out sideways.
+// One printout's scope. It starts the printout with a black pen, whatever
+// colour the program's last printout left. However the printout ends,
+// normally or through an error, a job it left running is dropped and a
+// printer it turned to landscape is turned back to portrait, so the next
+// printout of the program does not come out sideways.
 class Wydruk {
 public:
     explicit Wydruk(Drukarka& drukarka);

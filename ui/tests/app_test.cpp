@@ -3,8 +3,15 @@
 #include "ui/testing/scripted_messages.h"
 
 #include "platform/io_error.h"
+#include "platform/testing/temp_dir.h"
 
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTimer>
 #include <QGroupBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -14,6 +21,9 @@
 #include <QtTest/qtestspontaneevent.h>
 #include <gtest/gtest.h>
 
+#include <locale.h>
+
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -160,4 +170,85 @@ TEST(PolishQtTexts, ThePrintDialogsTextsQtLeavesEnglish)
     EXPECT_EQ(text("duplexLong"), "Zszycie wzdłuż dłuższej krawędzi");
     EXPECT_EQ(text("duplexShort"), "Zszycie wzdłuż krótszej krawędzi");
     EXPECT_EQ(text("pagesRadioButton"), "Strony");
+}
+
+// The job options' scheduled printing: the hours read "od ... do ...", with
+// no English "to" from Qt's own Polish left between them.
+TEST(PolishQtTexts, TheScheduledPrintingItemsAreWhollyPolish)
+{
+    ASSERT_TRUE(ui::installPolishQtTexts(*QCoreApplication::instance()));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    QPrintDialog dialog(&printer);
+    QStringList items;
+    QTimer::singleShot(0, &dialog, [&] {
+        // The properties open as a dialog of their own over the print dialog.
+        QTimer::singleShot(0, &dialog, [&] {
+            if (auto* hold = dialog.findChild<QComboBox*>("jobHoldComboBox"))
+                for (int i = 0; i < hold->count(); ++i)
+                    items << hold->itemText(i);
+            if (QWidget* properties = QApplication::activeModalWidget(); properties && properties != &dialog)
+                properties->close();
+            dialog.reject();
+        });
+        dialog.findChild<QPushButton*>("properties")->click();
+    });
+    dialog.exec();
+    EXPECT_EQ(items, QStringList({"Wydrukuj natychmiast", "Wstrzymaj", "Dzień (od 06:00 do 17:59)",
+                                  "Noc (od 18:00 do 05:59)", "Druga zmiana (od 16:00 do 23:59)",
+                                  "Trzecia zmiana (od 00:00 do 07:59)", "Weekend (od soboty do niedzieli)",
+                                  "Konkretny czas"}));
+}
+
+// Under a locale that is not Polish, even where no Polish locale is
+// installed, a program's file dialog writes file sizes, dates and types in
+// Polish; the program leaves the locale of its environment and of the C
+// library as it was started with.
+class PolishLocale : public testing_support::TempDirTest {};
+
+TEST_F(PolishLocale, FileDialogsWriteSizesDatesAndTypesInPolishUnderAnyLocale)
+{
+    ASSERT_TRUE(QDir().mkdir("pliki"));
+    const QDateTime czas(QDate(2026, 12, 15), QTime(4, 7, 27), Qt::UTC);
+    const auto plik = [&](const QString& nazwa, const QByteArray& bajty) {
+        QFile f("pliki/" + nazwa);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_EQ(f.write(bajty), bajty.size());
+        ASSERT_TRUE(f.flush());
+        ASSERT_TRUE(f.setFileTime(czas, QFileDevice::FileModificationTime));
+    };
+    plik("a.txt", "Raport kasy 12\n"); // 15 bytes
+    QByteArray szum(4025, 0); // no known kind of file
+    std::uint32_t x = 1;
+    for (char& c : szum) {
+        x = x * 1103515245u + 12345u;
+        c = char(x >> 16);
+    }
+    plik("b.bin", szum);
+
+    for (const char* lang : {"C.UTF-8", "en_US.UTF-8"}) {
+        SCOPED_TRACE(lang);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove("LC_ALL");
+        env.remove("LANGUAGE");
+        env.insert("LANG", lang);
+        env.insert("TZ", "UTC");
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.start(TAMSEL_FILE_DIALOG_TEXTS, {"pliki"});
+        ASSERT_TRUE(p.waitForFinished(60000));
+        ASSERT_EQ(p.exitCode(), 0);
+        const QStringList lines = QString::fromUtf8(p.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+        ASSERT_EQ(lines.size(), 4) << QString::fromUtf8(p.readAllStandardError()).toStdString();
+        EXPECT_EQ(lines[0].toStdString(), "a.txt|15 bajty|Zwykły dokument tekstowy|15.12.2026 04:07");
+        EXPECT_EQ(lines[1].toStdString(), "b.bin|3,93 KiB|Nieznany typ|15.12.2026 04:07");
+        EXPECT_EQ(lines[2].toStdString(), "Nazwa|Rozmiar|Rodzaj|Data modyfikacji");
+        // The C library's locale is the started one where it is installed.
+        locale_t zainstalowany = ::newlocale(LC_ALL_MASK, lang, static_cast<locale_t>(nullptr));
+        if (zainstalowany)
+            ::freelocale(zainstalowany);
+        EXPECT_EQ(lines[3].toStdString(), std::string("LC_ALL=<unset> LANGUAGE=<unset> LANG=") + lang
+                                              + " C=" + (zainstalowany ? lang : "C"));
+    }
 }

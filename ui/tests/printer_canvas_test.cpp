@@ -297,3 +297,37 @@ TEST_F(QtPrinterCanvasTest, AFileThatCannotBeWrittenIsNamed)
     }
     EXPECT_FALSE(canvas.printing());
 }
+
+// The canvas's colours reach the paper from a job's first drawing on: after
+// a job in red, a black frame drawn first in the next job is black, not the
+// last job's red, and so is the text after it.
+TEST_F(QtPrinterCanvasTest, ANewJobDrawsInItsOwnColoursFromTheFirstDrawing)
+{
+    canvas.device().setResolution(72);
+    for (platform::Colour kolor : {platform::Colour{0x0000FF}, platform::ColourBlack}) {
+        canvas.setFontColour(kolor);
+        canvas.setPenColour(kolor);
+        canvas.setFontHeight(-40);
+        canvas.beginJob("t");
+        canvas.rectangle({10, 60, 200, 100});
+        canvas.text(10, 10, "MMMM");
+        canvas.endJob();
+    }
+    QProcess p;
+    p.start("pdftoppm", {"-r", "72", "-singlefile", pdf, "page"});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    const QImage image("page.ppm");
+    ASSERT_FALSE(image.isNull());
+    const QPoint o = origin().toPoint();
+    int tekst = 0, ramka = 0, czerwone = 0;
+    for (int y = 0; y < 110; ++y)
+        for (int x = 0; x < 210; ++x) {
+            const QRgb c = image.pixel(o + QPoint(x, y));
+            czerwone += qRed(c) - qGreen(c) > 40;
+            if (qGray(c) < 100)
+                ++(y < 60 ? tekst : ramka);
+        }
+    EXPECT_EQ(czerwone, 0);
+    EXPECT_GT(tekst, 100);
+    EXPECT_GT(ramka, 100);
+}

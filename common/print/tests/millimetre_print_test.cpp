@@ -275,3 +275,33 @@ TEST(MillimetrePrint, LandscapePrintoutAlwaysRestoresPortrait)
     }
     EXPECT_EQ(canvas.orientation(), platform::Orientation::Landscape);
 }
+
+// The pen is the program's printer's: a printout in colour (a cash document's
+// red frames) leaves it red, and the next printout, which sets only its
+// font's colour, still frames in black.
+TEST(MillimetrePrint, EveryPrintoutFramesInBlackWhateverTheLastOneLeft)
+{
+    RecordingCanvas canvas;
+    Drukarka kasa(canvas), lista(canvas);
+    {
+        Wydruk wydruk(kasa);
+        kasa.PoczatekWydruku(0, 0);
+        kasa.KolorPiora(0x0000FF);
+        kasa.KolorCzcionki(0x808000);
+        kasa.Ramka(10, 3, 170, 1);
+        kasa.KoniecWydruku();
+    }
+    canvas.clear();
+    {
+        Wydruk wydruk(lista);
+        canvas.beginJob("Lista");
+        lista.UstawDrukarke();
+        lista.KolorCzcionki(platform::ColourBlack);
+        lista.Ramka(10, 10, 50, 5);
+        lista.Pisz(11, 11, "Nazwa");
+        lista.KoniecWydruku();
+    }
+    ASSERT_EQ(canvas.entries(Op::Rectangle).size(), 1u);
+    EXPECT_EQ(canvas.entries(Op::Rectangle)[0].state.penColour, platform::ColourBlack);
+    EXPECT_EQ(canvas.entries(Op::Text).at(0).state.fontColour, platform::ColourBlack);
+}

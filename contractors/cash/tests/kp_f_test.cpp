@@ -15,6 +15,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QImage>
+#include <QPageLayout>
+#include <QProcess>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -28,6 +31,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <memory>
 
@@ -552,4 +556,75 @@ TEST_F(KpF, SavingParametersNeedsTheBossLevel)
     okno->SpeedButton13Click();
     EXPECT_EQ(drukarka.entries(Op::Text)[0].text, "Dowód wypłaty KW nr 40/2026");
     EXPECT_EQ(fileBytes("DOKUMENTY/nrkw.dat"), bajtyNumeru(41, "2026"));
+}
+
+namespace {
+
+// How the top bar of each copy looks on the page rendered at 100 dpi: the
+// number of its dark pixels and the reddest of them (red less green).
+struct Pasek {
+    int ciemne = 0;
+    int czerwien = 0;
+};
+
+std::array<Pasek, 2> paski(const QString& pdf)
+{
+    QProcess p;
+    p.start("pdftoppm", {"-r", "100", "-singlefile", pdf, "strona"});
+    EXPECT_TRUE(p.waitForFinished(60000)) << "pdftoppm (poppler-utils) is needed";
+    const QImage strona("strona.ppm");
+    EXPECT_FALSE(strona.isNull());
+    const QPointF poczatek = ui::printerCanvas().device().pageLayout().paintRect(QPageLayout::Point).topLeft();
+    const double jednostka = 100.0 / 25; // pixels per print unit
+    std::array<Pasek, 2> wynik;
+    for (int kopia = 0; kopia < 2; ++kopia) {
+        // The bar: frame (10, d + 3), 170 wide, 1 high; a pixel around it.
+        const int x0 = int(poczatek.x() * 100 / 72 + 10 * jednostka);
+        const int y0 = int(poczatek.y() * 100 / 72 + (140 * kopia + 3) * jednostka) - 1;
+        for (int y = y0; y <= y0 + int(jednostka) + 2; ++y)
+            for (int x = x0 + 8; x < x0 + int(170 * jednostka) - 8; ++x) {
+                const QRgb c = strona.pixel(x, y);
+                if (qGray(c) < 128) {
+                    ++wynik[kopia].ciemne;
+                    wynik[kopia].czerwien = std::max(wynik[kopia].czerwien, qRed(c) - qGreen(c));
+                }
+            }
+    }
+    return wynik;
+}
+
+} // namespace
+
+// On paper through the Qt printer: a KW in colour, then a KP in black. The
+// black document's bars are black, with no red left from the colour one,
+// and in both documents the two copies' bars look alike.
+TEST_F(KpF, AfterAColourDocumentABlackOneIsBlackAndBothCopiesBarsAlike)
+{
+    platform::setPrinter(&ui::printerCanvas());
+    ASSERT_TRUE(otworz(KW));
+    okno->k2->setChecked(true);
+    wpisz(0, 0, "Zaliczka");
+    wpisz(1, 0, "12.01");
+    const QString kolor = QDir::current().absoluteFilePath("kw.pdf");
+    dialogs.answerPrinterPdf(kolor);
+    okno->SpeedButton13->click();
+    okno->close();
+
+    ASSERT_TRUE(otworz(KP)); // the lines stay as they were typed
+    EXPECT_TRUE(okno->k1->isChecked());
+    const QString czarny = QDir::current().absoluteFilePath("kp.pdf");
+    dialogs.answerPrinterPdf(czarny);
+    okno->SpeedButton13->click();
+    EXPECT_TRUE(boxes.shown().empty());
+
+    const auto k = paski(kolor);
+    const auto c = paski(czarny);
+    for (int kopia = 0; kopia < 2; ++kopia) {
+        SCOPED_TRACE(kopia);
+        EXPECT_GT(k[kopia].czerwien, 100);
+        EXPECT_GT(c[kopia].ciemne, 0);
+        EXPECT_LT(c[kopia].czerwien, 30);
+    }
+    EXPECT_EQ(k[0].ciemne, k[1].ciemne);
+    EXPECT_EQ(c[0].ciemne, c[1].ciemne);
 }
