@@ -35,19 +35,23 @@ bool columnShown(const QAbstractItemView* view, int c)
     return !table || !table->isColumnHidden(c);
 }
 
-// Whether `index` is the grid's last shown cell (`forward`), or its first.
+// Whether `index` is the grid's last cell Tab reaches (`forward`), or its
+// first: shown and enabled (a fixed cell is passed by).
 bool atEnd(const QAbstractItemView* view, const QModelIndex& index, bool forward)
 {
     const QAbstractItemModel* m = view->model();
     const QModelIndex root = view->rootIndex();
-    int row = forward ? m->rowCount(root) - 1 : 0;
-    int column = forward ? m->columnCount(root) - 1 : 0;
-    const int step = forward ? -1 : 1;
-    while (row >= 0 && row < m->rowCount(root) && !rowShown(view, row))
-        row += step;
-    while (column >= 0 && column < m->columnCount(root) && !columnShown(view, column))
-        column += step;
-    return index.row() == row && index.column() == column;
+    const int rows = m->rowCount(root), columns = m->columnCount(root);
+    for (int i = 0; i < rows * columns; ++i) {
+        const int n = forward ? rows * columns - 1 - i : i;
+        const int row = n / columns, column = n % columns;
+        if (!rowShown(view, row) || !columnShown(view, column))
+            continue;
+        if (!(m->flags(m->index(row, column, root)) & Qt::ItemIsEnabled))
+            continue;
+        return index.row() == row && index.column() == column;
+    }
+    return true;
 }
 
 class CellTabbing : public QObject {

@@ -79,8 +79,9 @@ protected:
 // Tab and Shift+Tab between a grid's cells; nothing traps the keyboard:
 // Tab from the last cell, Shift+Tab from the first and Ctrl+Tab /
 // Ctrl+Shift+Tab from any cell leave it (a cell being typed is kept), for
-// a control of `zakres` (its panel or window).
-void sprawdzSiatke(QTableWidget* t, QWidget* zakres)
+// a control of `zakres` (its panel or window). `pierwsza`: the first column
+// that takes the focus (a fixed first column is passed by).
+void sprawdzSiatke(QTableWidget* t, QWidget* zakres, int pierwsza = 0)
 {
     SCOPED_TRACE(nazwa(t));
     const int ostatniWiersz = t->rowCount() - 1, ostatniaKolumna = t->columnCount() - 1;
@@ -89,19 +90,19 @@ void sprawdzSiatke(QTableWidget* t, QWidget* zakres)
     // cell's editor.
     auto w = [&] { return fokus() == t || t->isAncestorOf(fokus()); };
     t->setFocus();
-    t->setCurrentCell(0, 0);
+    t->setCurrentCell(0, pierwsza);
     klawisz(Qt::Key_Tab);
     EXPECT_TRUE(w()) << nazwa(fokus());
-    EXPECT_EQ(t->currentColumn(), 1);
+    EXPECT_EQ(t->currentColumn(), pierwsza + 1);
     klawisz(Qt::Key_Tab, Qt::ShiftModifier);
     EXPECT_TRUE(w()) << nazwa(fokus());
-    EXPECT_EQ(t->currentColumn(), 0);
+    EXPECT_EQ(t->currentColumn(), pierwsza);
 
     t->setCurrentCell(ostatniWiersz, ostatniaKolumna);
     klawisz(Qt::Key_Tab);
     EXPECT_TRUE(poza()) << "past the last cell: " << nazwa(fokus());
     t->setFocus();
-    t->setCurrentCell(0, 0);
+    t->setCurrentCell(0, pierwsza);
     klawisz(Qt::Key_Tab, Qt::ShiftModifier);
     EXPECT_TRUE(poza()) << "before the first cell: " << nazwa(fokus());
     for (Qt::KeyboardModifiers m : {Qt::KeyboardModifiers(Qt::ControlModifier), Qt::ControlModifier | Qt::ShiftModifier}) {
@@ -164,7 +165,7 @@ TEST_F(KlawiaturaTest, TheCashAndCategoryGridsTakeTabBetweenCellsAndLetItGo)
 
     common::Tkat_f* kategorie = common::kat_f;
     aktywuj(kategorie);
-    sprawdzSiatke(kategorie->tabela, kategorie);
+    sprawdzSiatke(kategorie->tabela, kategorie, 1);
     // "Powrót" is reached from the grid by the keyboard.
     kategorie->tabela->setFocus();
     kategorie->tabela->setCurrentCell(kategorie->tabela->rowCount() - 1, kategorie->tabela->columnCount() - 1);
