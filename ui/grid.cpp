@@ -1,5 +1,6 @@
 #include "ui/grid.h"
 
+#include "ui/keys.h"
 #include "ui/panel_focus.h"
 
 #include <QAbstractItemDelegate>
@@ -58,22 +59,16 @@ class CellTabbing : public QObject {
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() != QEvent::KeyPress)
-            return false;
-        auto* e = static_cast<QKeyEvent*>(event);
-        if (e->key() != Qt::Key_Tab && e->key() != Qt::Key_Backtab)
-            return false;
-        if (e->modifiers() & (Qt::AltModifier | Qt::MetaModifier))
+        const std::optional<bool> tab = tabKey(watched, event);
+        if (!tab)
             return false;
         QWidget* focus = QApplication::focusWidget();
-        if (!focus || watched != focus)
-            return false;
         QAbstractItemView* view = tabbingGrid(focus);
         if (!view)
             return false;
-        const bool forward = e->key() == Qt::Key_Tab && !(e->modifiers() & Qt::ShiftModifier);
+        const bool forward = *tab;
         const QModelIndex current = view->currentIndex();
-        const bool leave = (e->modifiers() & Qt::ControlModifier) || !current.isValid() || atEnd(view, current, forward);
+        const bool leave = (static_cast<QKeyEvent*>(event)->modifiers() & Qt::ControlModifier) || !current.isValid() || atEnd(view, current, forward);
         QWidget* editor = current.isValid() ? view->indexWidget(current) : nullptr;
         if (leave) {
             commitOpenEditor(view);
