@@ -3,6 +3,7 @@
 
 #include "register/zapis.h"
 
+#include "ui/keys.h"
 #include "ui/guard.h"
 #include "ui/messages.h"
 #include "ui/panel_focus.h"
@@ -29,6 +30,8 @@ void Tbaza_f::budujPanelLicznika()
     SpeedButton23 = rejestr::nazwany(new QPushButton("Zapisz zmiany", Panel3), "SpeedButton23");
     for (QPushButton* b : {SpeedButton22, SpeedButton23})
         b->setAutoDefault(false);
+    // "Powrót" leaves the counter as it was: the panel's cancel button.
+    ui::cancelsOnEscape(Panel3, SpeedButton22);
     g->addWidget(Label48, 0, 0, 1, 2);
     g->addWidget(aktualny_id, 1, 0, 1, 2);
     g->addWidget(SpeedButton22, 2, 0);

@@ -47,6 +47,7 @@ void Tfakt_f::budujListeKontrahentow()
     SpeedButton8->setText("Zaniechaj wyboru");
     SpeedButton8->setAutoRaise(true);
     uklad->addWidget(SpeedButton8, 0, Qt::AlignHCenter);
+    ui::cancelsOnEscape(Panel17, SpeedButton8);
 
     ui::connectGuarded(BitBtn7, &QPushButton::clicked, this, [this] { BitBtn7Click(); });
     ui::connectGuarded(listaw, &QListWidget::itemDoubleClicked, this, [this] { listawDblClick(); });

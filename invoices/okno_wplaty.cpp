@@ -148,16 +148,18 @@ void Tfakt_f::tabelaKeyPress(char32_t& klawisz)
         klawisz = static_cast<char32_t>(numbers::commaToPoint(','));
 }
 
-// "Powrót": every dated row, the sums, the last payment and the amount
-// still to be paid are brought up to date, and the panel closes. When a
-// typed text is not a number the panel stays open with the user's texts.
+// "Powrót": the panel closes, whatever was typed; then every dated row,
+// the sums, the last payment and the amount still to be paid are brought
+// up to date. A typed text that is not a number is told, nothing is worked
+// out from it and every text stays as typed, to be corrected in its edit
+// or, through "Zapłata", in the grid.
 void Tfakt_f::BitBtn12Click()
 {
     ui::commitOpenEditor(tabela);
+    Panel5->hide();
     auto f = std::make_unique<FormularzFaktury>(formularz());
     liczWpisane([&] {
         zamknijRejestrWplat(*f);
-        Panel5->hide();
         ustaw(*f);
     });
 }

@@ -31,6 +31,7 @@ void OknoAdresowe::budujListeWojewodztw()
     SpeedButton8->setText("Zaniechaj wyboru");
     SpeedButton8->setAutoRaise(true);
     uklad->addWidget(SpeedButton8, 0, Qt::AlignHCenter);
+    ui::cancelsOnEscape(Panel17, SpeedButton8);
 
     ui::connectGuarded(wpis->SpeedButton4, &QToolButton::clicked, this, [this] { SpeedButton4Click(); });
     ui::connectGuarded(wpis->Button2, &QPushButton::clicked, this, [this] { Button2Click(); });

@@ -2,6 +2,7 @@
 // definable printout with its set-up panel Panel22, and the row kinds.
 #include "register/okno_rejestru.h"
 
+#include "ui/keys.h"
 #include "ui/guard.h"
 #include "ui/panel_focus.h"
 #include "ui/printer_canvas.h"
@@ -103,6 +104,7 @@ void OknoRejestru::budujPanelWydruku()
     SpeedButton14 = nazwany(new QPushButton("Zaniechaj wydruku", Panel22), "SpeedButton14");
     SpeedButton13->setAutoDefault(false);
     SpeedButton14->setAutoDefault(false);
+    ui::cancelsOnEscape(Panel22, SpeedButton14);
     auto* tytuly = new QVBoxLayout;
     tytuly->addWidget(etykieta);
     tytuly->addWidget(tytul);

@@ -2,6 +2,7 @@
 
 #include "platform/paths.h"
 #include "platform/print_canvas.h"
+#include "ui/keys.h"
 #include "ui/polish_qt_texts.h"
 #include "ui/panel_focus.h"
 #include "ui/printer_canvas.h"
@@ -118,6 +119,7 @@ Application::Application(int& argc, char** argv, const QString& name)
     setDesktopFileName(name);
     installPolishQtTexts(*this);
     installKeyboardRules();
+    installMultiLineTabs();
 }
 
 bool installPolishQtTexts(QCoreApplication& app)

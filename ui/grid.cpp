@@ -1,5 +1,6 @@
 #include "ui/grid.h"
 
+#include "ui/keys.h"
 #include "ui/panel_focus.h"
 
 #include <QAbstractItemDelegate>
@@ -35,41 +36,39 @@ bool columnShown(const QAbstractItemView* view, int c)
     return !table || !table->isColumnHidden(c);
 }
 
-// Whether `index` is the grid's last shown cell (`forward`), or its first.
+// Whether `index` is the grid's last cell Tab reaches (`forward`), or its
+// first: shown and enabled (a fixed cell is passed by).
 bool atEnd(const QAbstractItemView* view, const QModelIndex& index, bool forward)
 {
     const QAbstractItemModel* m = view->model();
     const QModelIndex root = view->rootIndex();
-    int row = forward ? m->rowCount(root) - 1 : 0;
-    int column = forward ? m->columnCount(root) - 1 : 0;
-    const int step = forward ? -1 : 1;
-    while (row >= 0 && row < m->rowCount(root) && !rowShown(view, row))
-        row += step;
-    while (column >= 0 && column < m->columnCount(root) && !columnShown(view, column))
-        column += step;
-    return index.row() == row && index.column() == column;
+    const int rows = m->rowCount(root), columns = m->columnCount(root);
+    for (int i = 0; i < rows * columns; ++i) {
+        const int n = forward ? rows * columns - 1 - i : i;
+        const int row = n / columns, column = n % columns;
+        if (!rowShown(view, row) || !columnShown(view, column))
+            continue;
+        if (!(m->flags(m->index(row, column, root)) & Qt::ItemIsEnabled))
+            continue;
+        return index.row() == row && index.column() == column;
+    }
+    return true;
 }
 
 class CellTabbing : public QObject {
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() != QEvent::KeyPress)
-            return false;
-        auto* e = static_cast<QKeyEvent*>(event);
-        if (e->key() != Qt::Key_Tab && e->key() != Qt::Key_Backtab)
-            return false;
-        if (e->modifiers() & (Qt::AltModifier | Qt::MetaModifier))
+        const std::optional<bool> tab = tabKey(watched, event);
+        if (!tab)
             return false;
         QWidget* focus = QApplication::focusWidget();
-        if (!focus || watched != focus)
-            return false;
         QAbstractItemView* view = tabbingGrid(focus);
         if (!view)
             return false;
-        const bool forward = e->key() == Qt::Key_Tab && !(e->modifiers() & Qt::ShiftModifier);
+        const bool forward = *tab;
         const QModelIndex current = view->currentIndex();
-        const bool leave = (e->modifiers() & Qt::ControlModifier) || !current.isValid() || atEnd(view, current, forward);
+        const bool leave = (static_cast<QKeyEvent*>(event)->modifiers() & Qt::ControlModifier) || !current.isValid() || atEnd(view, current, forward);
         QWidget* editor = current.isValid() ? view->indexWidget(current) : nullptr;
         if (leave) {
             commitOpenEditor(view);

@@ -11,7 +11,8 @@ void commitOpenEditor(QAbstractItemView* view);
 // Tab and Shift+Tab move between the cells of `grid`, from a closed cell
 // or from an open one (its text is committed first, and the next cell opens
 // for typing where it may be edited). Nothing traps the keyboard: Tab from
-// the last cell and Shift+Tab from the first leave the grid, and Ctrl+Tab /
+// the last cell and Shift+Tab from the first leave the grid (a cell that is
+// not enabled, a fixed one, is passed by and counts for neither), and Ctrl+Tab /
 // Ctrl+Shift+Tab leave it from any cell (the text typed is kept), for the
 // next control of its panel or window.
 void tabsBetweenCells(QAbstractItemView* grid);

@@ -1,8 +1,11 @@
 #include "ui/keys.h"
 
 #include "ui/guard.h"
+#include "ui/panel_focus.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
@@ -14,6 +17,9 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QMimeData>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QTextEdit>
 
 #include <algorithm>
 #include <optional>
@@ -223,6 +229,89 @@ bool CellEditDelegate::eventFilter(QObject* object, QEvent* event)
             return true;
     }
     return QStyledItemDelegate::eventFilter(object, event);
+}
+
+std::optional<bool> tabKey(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return std::nullopt;
+    auto* e = static_cast<QKeyEvent*>(event);
+    if (e->key() != Qt::Key_Tab && e->key() != Qt::Key_Backtab)
+        return std::nullopt;
+    if (e->modifiers() & (Qt::AltModifier | Qt::MetaModifier))
+        return std::nullopt;
+    if (watched != QApplication::focusWidget())
+        return std::nullopt;
+    return e->key() == Qt::Key_Tab && !(e->modifiers() & Qt::ShiftModifier);
+}
+
+namespace {
+
+// An application-wide key rule, installed the first time it is asked for.
+template <class Rule>
+void installOnce()
+{
+    static Rule* rule = [] {
+        auto* r = new Rule;
+        r->setParent(QCoreApplication::instance());
+        QCoreApplication::instance()->installEventFilter(r);
+        return r;
+    }();
+    (void)rule;
+}
+
+class MultiLineTabs : public QObject {
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* memo = qobject_cast<QWidget*>(watched);
+        if (!memo || !(qobject_cast<QPlainTextEdit*>(memo) || qobject_cast<QTextEdit*>(memo)))
+            return false;
+        const std::optional<bool> forward = tabKey(watched, event);
+        if (!forward)
+            return false;
+        moveFocusOn(memo, *forward);
+        return true;
+    }
+};
+
+const char* const CANCEL = "ui_cancelsOnEscape";
+
+// Esc goes to the cancel button of the innermost window or panel around
+// the focus that has one.
+class EscapeCancels : public QObject {
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        auto* e = static_cast<QKeyEvent*>(event);
+        if (e->key() != Qt::Key_Escape || e->modifiers() != Qt::NoModifier)
+            return false;
+        QWidget* focus = QApplication::focusWidget();
+        if (!focus || watched != focus || QApplication::activePopupWidget())
+            return false;
+        for (QWidget* w = focus; w; w = w->isWindow() ? nullptr : w->parentWidget()) {
+            const QVariant cancel = w->property(CANCEL);
+            if (!cancel.isValid())
+                continue;
+            QAbstractButton* button = cancel.value<QPointer<QAbstractButton>>();
+            if (button && !e->isAutoRepeat() && button->isVisible() && button->isEnabled())
+                button->click();
+            return true;
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+void installMultiLineTabs() { installOnce<MultiLineTabs>(); }
+
+void cancelsOnEscape(QWidget* scope, QAbstractButton* cancel)
+{
+    installOnce<EscapeCancels>();
+    scope->setProperty(CANCEL, QVariant::fromValue(QPointer<QAbstractButton>(cancel)));
 }
 
 } // namespace ui

@@ -22,8 +22,12 @@
 
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <vector>
 
+class QAbstractButton;
+class QEvent;
+class QObject;
 class QKeyEvent;
 class QWidget;
 
@@ -34,6 +38,24 @@ using KeyHandler = std::function<void(char32_t& key)>;
 // Filters the key presses of `control` through `handler` for as long as
 // the control lives.
 void installKeyHandler(QWidget* control, KeyHandler handler);
+
+// Whether `event` is a Tab key pressed on the focused control `watched`
+// (with or without Ctrl; not with Alt): true for forward (Tab), false for
+// back (Shift+Tab); none for any other event.
+std::optional<bool> tabKey(QObject* watched, QEvent* event);
+
+// Tab in a multi-line field (a memo: a plain or rich text edit) moves the
+// focus on as in any other control -- Tab and Ctrl+Tab forward, Shift+Tab
+// and Ctrl+Shift+Tab back, within the field's open panel -- and never types
+// a tab character. One rule for the whole application, installed once;
+// ui::nameControl and ui::Application install it.
+void installMultiLineTabs();
+
+// Esc in `scope` (a window, or a panel over one) answers as its cancel
+// button `cancel`: pressed while the focus is inside the scope and the
+// button is shown and enabled, otherwise nothing. An open popup (a combo
+// box's list) keeps its own Esc.
+void cancelsOnEscape(QWidget* scope, QAbstractButton* cancel);
 
 // The cell editor of a grid whose cells are free text of a fixed capacity:
 // a line edit holding at most `maxLength` characters, whose typed

@@ -1,6 +1,7 @@
 #include "ui/tool_window.h"
 
 #include "ui/guard.h"
+#include "ui/keys.h"
 #include "ui/panel_focus.h"
 
 #include <QAccessibleWidget>
@@ -102,6 +103,7 @@ void announcedByName(QComboBox* box)
 void nameControl(QWidget* control, const char* designerName)
 {
     installKeyboardRules();
+    installMultiLineTabs();
     control->setObjectName(QString::fromLatin1(designerName));
     control->setAccessibleDescription(QString::fromLatin1(designerName));
 }

@@ -40,6 +40,7 @@ bool openToolWindow(QWidget& window, const std::function<void()>& presets,
                     const std::function<void()>& creationHandler);
 
 // A control under its designer name: objectName and accessible description.
+// (It installs the keyboard rules every window shares.)
 void nameControl(QWidget* control, const char* designerName);
 
 // A push button under its designer name, with its caption (UTF-8).

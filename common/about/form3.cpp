@@ -81,9 +81,12 @@ QLabel* etykieta(const QString& tekst, QWidget* rodzic, const char* nazwa)
 Tform3::Tform3(QWidget* parent) : ui::ToolWindow(parent)
 {
     setObjectName("form3");
-    // Named as the menu item that opens it; an untitled window would show
-    // the program's name ("sembrol") in its title bar instead.
-    setWindowTitle(QStringLiteral("Wizytówka"));
+    // The card's title bar holds no text. An empty title is not enough: the
+    // window system is then given the program's name ("sembrol") instead, so
+    // the title is a single blank. A screen reader names the window as the
+    // menu item that opens it.
+    setWindowTitle(QStringLiteral(" "));
+    setAccessibleName(QStringLiteral("Wizytówka"));
     setFixedSize(420, 260);
 
     Panel2 = new QFrame(this);

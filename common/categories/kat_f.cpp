@@ -36,8 +36,13 @@ Tkat_f::Tkat_f(QWidget* parent) : ui::ToolWindow(parent)
     tabela->setColumnWidth(1, 170);
     tabela->setColumnWidth(2, 170);
     for (int r = 0; r < tabela->rowCount(); ++r) {
+        // The fixed first column: drawn as a heading, out of the keyboard's
+        // and the mouse's way (Tab passes it by, a click does not reach it),
+        // so nothing is ever typed into a cell that keeps nothing.
         auto* lp = new QTableWidgetItem;
-        lp->setFlags(Qt::ItemIsEnabled); // the fixed first column
+        lp->setFlags(Qt::NoItemFlags);
+        lp->setBackground(tabela->palette().button());
+        lp->setForeground(tabela->palette().buttonText());
         tabela->setItem(r, 0, lp);
         for (int c = 1; c < KOLUMNY; ++c)
             tabela->setItem(r, c, new QTableWidgetItem);
@@ -73,6 +78,9 @@ void Tkat_f::FormCreate()
         tabela->item(r, 1)->setText(QString::fromStdString(kat_dane.kategorie[i].get()));
         tabela->item(r, 2)->setText(QString::fromStdString(kat_dane.grupy[i].get()));
     }
+    // The window opens on a name, the first one unless the user was on one.
+    if (tabela->currentColumn() < 1)
+        tabela->setCurrentCell(0, 1);
 }
 
 QString Tkat_f::nazwa(int i, int kolumna) const

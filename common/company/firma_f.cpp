@@ -1,6 +1,7 @@
 #include "common/company/firma_f.h"
 
 #include "platform/paths.h"
+#include "ui/keys.h"
 #include "ui/guard.h"
 
 #include <QGridLayout>
@@ -74,6 +75,7 @@ Tfirma_f::Tfirma_f(PrzyciskiFirmy przyciski, QWidget* parent) : ui::ToolWindow(p
         ui::nameControl(SpeedButton1, "SpeedButton1");
         buttons->addWidget(SpeedButton1);
         ui::connectGuarded(SpeedButton1, &QPushButton::clicked, this, [this] { SpeedButton1Click(); });
+        ui::cancelsOnEscape(this, SpeedButton1);
     }
 
     ui::guarded([this] { FormCreate(); });

@@ -275,6 +275,7 @@ Tkp_f::Tkp_f(QWidget* parent) : ToolWindow(parent)
     }
     SpeedButton9 = przycisk(Panel2, "SpeedButton9", "Wstaw", {12, 220, 120, 28});
     SpeedButton10 = przycisk(Panel2, "SpeedButton10", "Zaniechaj", {280, 220, 120, 28});
+    ui::cancelsOnEscape(Panel2, SpeedButton10);
     Panel2->hide();
 
     Panel3 = new QFrame(this);

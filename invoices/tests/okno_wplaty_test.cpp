@@ -415,17 +415,21 @@ TEST_F(WplatyTest, BlanksAroundATypedNumberAreIgnoredAndOtherTextsAreTold)
     EXPECT_EQ(wiersz(1), pierwszy);
     EXPECT_EQ(sumy(), sumyPrzed);
 
-    // "Powrót" is told the same and leaves the panel open.
+    // "Powrót" is told the same, closes the panel and works nothing out.
     boxes.clear();
     const std::string pozostalo = okno->pozostalo->text().toStdString();
     okno->BitBtn12->click();
     EXPECT_EQ(boxes.texts(ui::MessageKind::Information),
               std::vector<std::string>{"Pole \"Wpłata[waluta]\" w wierszu 2 zawiera \"1 000\", a to nie jest liczba."});
-    EXPECT_TRUE(okno->Panel5->isVisibleTo(okno.get()));
+    EXPECT_FALSE(okno->Panel5->isVisibleTo(okno.get()));
     EXPECT_EQ(okno->pozostalo->text().toStdString(), pozostalo);
+    EXPECT_EQ(komorka(2, kolWplataWal), "1 000");
 
-    // Mended, the row is worked out by "Powrót" without its own Enter.
+    // Mended through "Zapłata", the row is worked out by "Powrót" without
+    // its own Enter.
     boxes.clear();
+    okno->BitBtn8->click();
+    ASSERT_TRUE(okno->Panel5->isVisibleTo(okno.get()));
     ustawKomorke(2, kolWplataWal, "500");
     okno->BitBtn12->click();
     EXPECT_TRUE(boxes.shown().empty());
@@ -445,6 +449,57 @@ TEST_F(WplatyTest, BlanksAroundATypedNumberAreIgnoredAndOtherTextsAreTold)
               std::vector<std::string>{"Pole \"Kurs z faktury\" zawiera \"4.1 5\", a to nie jest liczba."});
     EXPECT_EQ(okno->kurs->text().toStdString(), "4.1 5");
     EXPECT_EQ(okno->kwota_pln->text().toStdString(), "          41.00");
+}
+
+// "Powrót" always closes the panel: an amount or invoice rate that is no
+// number is told, nothing is worked out from it, and its edit, no longer
+// behind the panel, takes the correction.
+TEST_F(WplatyTest, PowrotClosesThePanelWhateverTheAmountOrRateHolds)
+{
+    struct Przypadek {
+        QLineEdit* Tfakt_f::*pole;
+        const char* tekst;
+        const char* komunikat;
+    };
+    const Przypadek przypadki[] = {
+        {&Tfakt_f::kwota_wal, "1.2.3", "Pole \"Kwota w walucie\" zawiera \"1.2.3\", a to nie jest liczba."},
+        {&Tfakt_f::kurs, "4..1", "Pole \"Kurs z faktury\" zawiera \"4..1\", a to nie jest liczba."},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.tekst);
+        okno->kwota_wal->setText("1000");
+        okno->kurs->setText("4.1");
+        QLineEdit* pole = okno.get()->*p.pole;
+        pole->setText(p.tekst);
+        ustawKomorke(1, kolData, "2026-03-06");
+        ustawKomorke(1, kolWplataWal, "400");
+        ustawKomorke(1, kolKursDnia, "4.2");
+        ustawKomorke(1, kolWplataPln, "");
+        okno->pozostalo->setText("przed");
+        boxes.clear();
+        okno->BitBtn8->click();
+        ASSERT_TRUE(okno->Panel5->isVisibleTo(okno.get()));
+        okno->BitBtn12->click();
+        EXPECT_EQ(boxes.texts(ui::MessageKind::Information), std::vector<std::string>{p.komunikat});
+        EXPECT_FALSE(okno->Panel5->isVisibleTo(okno.get()));
+        EXPECT_EQ(okno->pozostalo->text().toStdString(), "przed");
+        EXPECT_EQ(komorka(1, kolWplataPln), "");
+        EXPECT_EQ(pole->text().toStdString(), p.tekst);
+
+        // Corrected in its edit, "Zapłata" and "Powrót" work it all out.
+        pole->setFocus();
+        pole->selectAll();
+        klawisz(pole, Qt::Key_Backspace, "\b");
+        pisz(pole, "5");
+        EXPECT_EQ(pole->text().toStdString(), "5");
+        boxes.clear();
+        okno->BitBtn8->click();
+        okno->BitBtn12->click();
+        EXPECT_TRUE(boxes.shown().empty());
+        EXPECT_FALSE(okno->Panel5->isVisibleTo(okno.get()));
+        EXPECT_NE(okno->pozostalo->text().toStdString(), "przed");
+        EXPECT_NE(komorka(1, kolWplataPln), "");
+    }
 }
 
 TEST_F(WplatyTest, AComputedAmountIsShownWholeWhileTypingKeepsTheCapacity)

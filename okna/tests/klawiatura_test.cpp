@@ -28,6 +28,8 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QTableWidget>
 #include <QTest>
 
@@ -79,8 +81,9 @@ protected:
 // Tab and Shift+Tab between a grid's cells; nothing traps the keyboard:
 // Tab from the last cell, Shift+Tab from the first and Ctrl+Tab /
 // Ctrl+Shift+Tab from any cell leave it (a cell being typed is kept), for
-// a control of `zakres` (its panel or window).
-void sprawdzSiatke(QTableWidget* t, QWidget* zakres)
+// a control of `zakres` (its panel or window). `pierwsza`: the first column
+// that takes the focus (a fixed first column is passed by).
+void sprawdzSiatke(QTableWidget* t, QWidget* zakres, int pierwsza = 0)
 {
     SCOPED_TRACE(nazwa(t));
     const int ostatniWiersz = t->rowCount() - 1, ostatniaKolumna = t->columnCount() - 1;
@@ -89,19 +92,19 @@ void sprawdzSiatke(QTableWidget* t, QWidget* zakres)
     // cell's editor.
     auto w = [&] { return fokus() == t || t->isAncestorOf(fokus()); };
     t->setFocus();
-    t->setCurrentCell(0, 0);
+    t->setCurrentCell(0, pierwsza);
     klawisz(Qt::Key_Tab);
     EXPECT_TRUE(w()) << nazwa(fokus());
-    EXPECT_EQ(t->currentColumn(), 1);
+    EXPECT_EQ(t->currentColumn(), pierwsza + 1);
     klawisz(Qt::Key_Tab, Qt::ShiftModifier);
     EXPECT_TRUE(w()) << nazwa(fokus());
-    EXPECT_EQ(t->currentColumn(), 0);
+    EXPECT_EQ(t->currentColumn(), pierwsza);
 
     t->setCurrentCell(ostatniWiersz, ostatniaKolumna);
     klawisz(Qt::Key_Tab);
     EXPECT_TRUE(poza()) << "past the last cell: " << nazwa(fokus());
     t->setFocus();
-    t->setCurrentCell(0, 0);
+    t->setCurrentCell(0, pierwsza);
     klawisz(Qt::Key_Tab, Qt::ShiftModifier);
     EXPECT_TRUE(poza()) << "before the first cell: " << nazwa(fokus());
     for (Qt::KeyboardModifiers m : {Qt::KeyboardModifiers(Qt::ControlModifier), Qt::ControlModifier | Qt::ShiftModifier}) {
@@ -164,7 +167,7 @@ TEST_F(KlawiaturaTest, TheCashAndCategoryGridsTakeTabBetweenCellsAndLetItGo)
 
     common::Tkat_f* kategorie = common::kat_f;
     aktywuj(kategorie);
-    sprawdzSiatke(kategorie->tabela, kategorie);
+    sprawdzSiatke(kategorie->tabela, kategorie, 1);
     // "Powrót" is reached from the grid by the keyboard.
     kategorie->tabela->setFocus();
     kategorie->tabela->setCurrentCell(kategorie->tabela->rowCount() - 1, kategorie->tabela->columnCount() - 1);
@@ -307,6 +310,151 @@ TEST_F(KlawiaturaTest, EnterChoosesInTheVoivodeshipPickerAndTheFixedTextList)
     EXPECT_FALSE(kasa->lista->isVisible());
     EXPECT_EQ(kasa->tabela->item(1, 0)->text().toStdString(), "Zaliczka na poczet dostawy");
 
+    ui::deleteGlobalWindows(common::form3, common::koperta_f, common::font_f, kasa::kp_f, common::logowania_f,
+                            common::firma_f, common::poczta_f, common::kat_f, kontrahenci::baza_f);
+}
+
+} // namespace
+
+namespace {
+
+// Esc in a window or panel with a cancel button answers as that button;
+// elsewhere it does nothing.
+void escZamyka(QWidget* zakres)
+{
+    SCOPED_TRACE(nazwa(zakres));
+    QApplication::processEvents();
+    ASSERT_TRUE(zakres->isVisible());
+    ASSERT_TRUE(zakres->isAncestorOf(fokus()) || zakres == fokus()->window()) << nazwa(fokus());
+    klawisz(Qt::Key_Escape);
+    EXPECT_FALSE(zakres->isVisible());
+}
+
+TEST_F(KlawiaturaTest, EscAnswersAsTheCancelButtonOfItsWindowOrPanel)
+{
+    klienci::uruchom({});
+    klienci::Tbaza_f* okno = klienci::baza_f;
+    aktywuj(okno);
+    okno->SpeedButton10Click();
+    QApplication::processEvents();
+    klawisz(Qt::Key_Escape);
+    EXPECT_TRUE(okno->isVisible()) << "Esc in the register does nothing";
+    okno->Wydrukuproszczonylisty1->trigger();
+    escZamyka(okno->Panel22);
+    okno->Button2Click();
+    const QString wojewodztwo = okno->wpis->wojewodztwo->text();
+    escZamyka(okno->Panel17);
+    EXPECT_EQ(okno->wpis->wojewodztwo->text(), wojewodztwo);
+    okno->Danemojejfirmy1->trigger();
+    common::Tfirma_f* firma = common::firma_f;
+    aktywuj(firma);
+    firma->firma1->setFocus();
+    QTest::keyClicks(firma->firma1, "Nowa");
+    escZamyka(firma);
+    okno->Danemojejfirmy1->trigger();
+    EXPECT_EQ(firma->firma1->text(), "") << "nothing saved";
+    firma->SpeedButton1->click();
+    EXPECT_TRUE(okno->isVisible());
+    ui::deleteGlobalWindows(klienci::narzedzia_f, common::font_f, common::koperta_f, common::form3, common::firma_f,
+                            common::poczta_f, common::kat_f, klienci::baza_f);
+
+    ASSERT_EQ(kontrahenci::uruchom({"12", "Hurtownia", "Zorza"}), std::nullopt);
+    kontrahenci::Tbaza_f* kontrahenci = kontrahenci::baza_f;
+    aktywuj(kontrahenci);
+    kontrahenci->SprawdaktualnynumerIDklienta1->trigger();
+    const QString licznik = kontrahenci->aktualny_id->text();
+    kontrahenci->aktualny_id->setFocus();
+    QTest::keyClicks(kontrahenci->aktualny_id, "9");
+    escZamyka(kontrahenci->Panel3);
+    kontrahenci->SprawdaktualnynumerIDklienta1->trigger();
+    EXPECT_EQ(kontrahenci->aktualny_id->text(), licznik) << "the counter is as it was";
+    kontrahenci->SpeedButton22->click();
+    kasa::Tkp_f* kasa = kasa::kp_f;
+    aktywuj(kasa);
+    const QString wystawca = kasa->Label3->text();
+    kasa->SpeedButton7->click();
+    QTest::keyClicks(kasa->pole1, "Inny");
+    escZamyka(kasa->Panel2);
+    EXPECT_EQ(kasa->Label3->text(), wystawca);
+    EXPECT_TRUE(kasa->isVisible());
+    ui::deleteGlobalWindows(common::form3, common::koperta_f, common::font_f, kasa::kp_f, common::logowania_f,
+                            common::firma_f, common::poczta_f, common::kat_f, kontrahenci::baza_f);
+
+    ASSERT_EQ(invoices::uruchom({"12", "Hurtownia", "Zorza"}), std::nullopt);
+    invoices::Tfakt_f* faktury = invoices::fakt_f;
+    aktywuj(faktury);
+    faktury->BitBtn7->click();
+    escZamyka(faktury->Panel17);
+    EXPECT_TRUE(faktury->isVisible());
+    EXPECT_TRUE(boxes.shown().empty());
+    ui::deleteGlobalWindows(common::font_f, common::logowania_f, common::firma_f, common::poczta_f, common::kat_f,
+                            invoices::fakt_f);
+}
+
+// Tab, Shift+Tab, Ctrl+Tab and Ctrl+Shift+Tab move on from every
+// multi-line field of the three programs and type nothing into it.
+void tabyWyprowadzaja(const char* program)
+{
+    SCOPED_TRACE(program);
+    int sprawdzone = 0;
+    for (QWidget* okno : QApplication::topLevelWidgets()) {
+        for (QWidget* memo : okno->findChildren<QWidget*>()) {
+            if (!qobject_cast<QPlainTextEdit*>(memo) && !qobject_cast<QTextEdit*>(memo))
+                continue;
+            if (!(memo->focusPolicy() & Qt::TabFocus))
+                continue;
+            SCOPED_TRACE(nazwa(okno) + "/" + nazwa(memo));
+            okno->setEnabled(true);
+            aktywuj(okno);
+            // Its panel opened, and closed again after.
+            std::vector<QWidget*> otwarte;
+            for (QWidget* p = memo; p != okno; p = p->parentWidget())
+                if (!p->isVisibleTo(okno))
+                    otwarte.push_back(p);
+            for (auto it = otwarte.rbegin(); it != otwarte.rend(); ++it)
+                (*it)->show();
+            struct Zamknij {
+                std::vector<QWidget*>& otwarte;
+                ~Zamknij()
+                {
+                    for (QWidget* p : otwarte)
+                        p->hide();
+                    QApplication::processEvents();
+                }
+            } zamknij{otwarte};
+            QApplication::processEvents();
+            if (!memo->isEnabled())
+                continue; // a fixed text shown greyed takes no focus
+            const QString tekst = memo->property("plainText").toString();
+            for (Qt::KeyboardModifiers m : {Qt::KeyboardModifiers(), Qt::KeyboardModifiers(Qt::ShiftModifier),
+                                            Qt::KeyboardModifiers(Qt::ControlModifier),
+                                            Qt::ControlModifier | Qt::ShiftModifier}) {
+                memo->setFocus();
+                QApplication::processEvents();
+                ASSERT_EQ(fokus(), memo);
+                klawisz(m & Qt::ShiftModifier ? Qt::Key_Backtab : Qt::Key_Tab, m);
+                EXPECT_NE(fokus(), memo) << m.toInt();
+                EXPECT_TRUE(okno->isAncestorOf(fokus())) << nazwa(fokus());
+            }
+            EXPECT_EQ(memo->property("plainText").toString(), tekst);
+            ++sprawdzone;
+        }
+    }
+    EXPECT_GT(sprawdzone, 0);
+}
+
+TEST_F(KlawiaturaTest, TabMovesOnFromEveryMultiLineField)
+{
+    klienci::uruchom({});
+    tabyWyprowadzaja("sembrol");
+    ui::deleteGlobalWindows(klienci::narzedzia_f, common::font_f, common::koperta_f, common::form3, common::firma_f,
+                            common::poczta_f, common::kat_f, klienci::baza_f);
+    ASSERT_EQ(invoices::uruchom({"12", "Hurtownia", "Zorza"}), std::nullopt);
+    tabyWyprowadzaja("lutrava");
+    ui::deleteGlobalWindows(common::font_f, common::logowania_f, common::firma_f, common::poczta_f, common::kat_f,
+                            invoices::fakt_f);
+    ASSERT_EQ(kontrahenci::uruchom({"12", "Hurtownia", "Zorza"}), std::nullopt);
+    tabyWyprowadzaja("vorneta");
     ui::deleteGlobalWindows(common::form3, common::koperta_f, common::font_f, kasa::kp_f, common::logowania_f,
                             common::firma_f, common::poczta_f, common::kat_f, kontrahenci::baza_f);
 }

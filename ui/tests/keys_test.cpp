@@ -12,7 +12,11 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTableWidget>
+#include <QTextEdit>
+#include <QVBoxLayout>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -204,3 +208,107 @@ TEST_F(CellEditorTest, EnterReachesTheHandlerWhileTheEditorIsOpenAndNothingCommi
 }
 
 } // namespace
+
+namespace {
+
+QWidget* focused() { return QApplication::focusWidget(); }
+
+void press(Qt::Key key, Qt::KeyboardModifiers m = Qt::NoModifier)
+{
+    QTest::keyClick(focused(), key, m);
+    QApplication::processEvents();
+}
+
+} // namespace
+
+// Tab in a memo moves on as from any other control and types no tab
+// character; Ctrl+Tab too.
+TEST(MultiLineTabsTest, TabAndCtrlTabMoveOnFromAMemoAndTypeNothing)
+{
+    ui::installMultiLineTabs();
+    QWidget window;
+    auto* before = new QLineEdit(&window);
+    auto* plain = new QPlainTextEdit(&window);
+    auto* rich = new QTextEdit(&window);
+    auto* after = new QPushButton("OK", &window);
+    auto* layout = new QVBoxLayout(&window);
+    for (QWidget* w : std::initializer_list<QWidget*>{before, plain, rich, after})
+        layout->addWidget(w);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+
+    struct Case {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        bool forward;
+    };
+    const Case cases[] = {
+        {Qt::Key_Tab, Qt::NoModifier, true},
+        {Qt::Key_Backtab, Qt::ShiftModifier, false},
+        {Qt::Key_Tab, Qt::ControlModifier, true},
+        {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, false},
+    };
+    for (const Case& c : cases) {
+        for (QWidget* memo : std::initializer_list<QWidget*>{plain, rich}) {
+            SCOPED_TRACE(std::string(memo->metaObject()->className()) + " " + std::to_string(c.key) + " "
+                         + std::to_string(c.modifiers.toInt()));
+            memo->setFocus();
+            QApplication::processEvents();
+            ASSERT_EQ(focused(), memo);
+            QTest::keyClicks(memo, "ab");
+            press(c.key, c.modifiers);
+            QWidget* expected = memo == plain ? (c.forward ? static_cast<QWidget*>(rich) : before)
+                                              : (c.forward ? static_cast<QWidget*>(after) : plain);
+            EXPECT_EQ(focused(), expected);
+        }
+    }
+    EXPECT_EQ(plain->toPlainText(), "abababab");
+    EXPECT_EQ(rich->toPlainText(), "abababab");
+}
+
+// Esc presses a window's or a panel's cancel button while the focus is
+// inside it, and only while the button is shown and enabled.
+TEST(CancelsOnEscapeTest, EscPressesTheCancelButtonOfTheWindowOrPanelHoldingTheFocus)
+{
+    QWidget window;
+    auto* edit = new QLineEdit(&window);
+    auto* panel = new QWidget(&window);
+    auto* inside = new QLineEdit(panel);
+    auto* panelCancel = new QPushButton("Zaniechaj", panel);
+    auto* panelLayout = new QVBoxLayout(panel);
+    panelLayout->addWidget(inside);
+    panelLayout->addWidget(panelCancel);
+    auto* windowCancel = new QPushButton("Rezygnuj", &window);
+    auto* layout = new QVBoxLayout(&window);
+    layout->addWidget(edit);
+    layout->addWidget(panel);
+    layout->addWidget(windowCancel);
+    ui::cancelsOnEscape(&window, windowCancel);
+    ui::cancelsOnEscape(panel, panelCancel);
+    int windowCancelled = 0, panelCancelled = 0;
+    QObject::connect(windowCancel, &QPushButton::clicked, [&] { ++windowCancelled; });
+    QObject::connect(panelCancel, &QPushButton::clicked, [&] { ++panelCancelled; });
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+
+    edit->setFocus();
+    press(Qt::Key_Escape);
+    EXPECT_EQ(windowCancelled, 1);
+    EXPECT_EQ(panelCancelled, 0);
+    inside->setFocus();
+    press(Qt::Key_Escape);
+    EXPECT_EQ(panelCancelled, 1);
+    EXPECT_EQ(windowCancelled, 1) << "the panel's own";
+
+    panelCancel->setEnabled(false);
+    inside->setFocus();
+    press(Qt::Key_Escape);
+    windowCancel->setEnabled(false);
+    edit->setFocus();
+    press(Qt::Key_Escape);
+    EXPECT_EQ(panelCancelled, 1) << "a disabled button is not pressed";
+    EXPECT_EQ(windowCancelled, 1);
+    EXPECT_TRUE(window.isVisible()) << "Esc does nothing else";
+}

@@ -6,7 +6,9 @@
 #include "ui/app.h"
 #include "ui/testing/scripted_messages.h"
 
+#include <QAccessible>
 #include <QLabel>
+#include <QWindow>
 #include <QPushButton>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -29,7 +31,14 @@ protected:
 
 TEST_F(Form3, TheCardShowsTheMakersDetailsUnderItsTitleWithoutTitleBarButtons)
 {
-    EXPECT_EQ(karta.windowTitle(), "Wizytówka") << "never the program's name";
+    // Nothing in the title bar: not even the program's name, which the window
+    // system is given for an empty title.
+    EXPECT_EQ(karta.windowTitle(), " ");
+    karta.winId();
+    ASSERT_NE(karta.windowHandle(), nullptr);
+    EXPECT_EQ(karta.windowHandle()->title(), " ");
+    EXPECT_EQ(karta.accessibleName(), "Wizytówka");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&karta)->text(QAccessible::Name), "Wizytówka");
     EXPECT_FALSE(karta.windowFlags() & Qt::WindowCloseButtonHint);
     EXPECT_FALSE(karta.windowFlags() & Qt::WindowMinMaxButtonsHint);
     EXPECT_EQ(ui::control<QPushButton>(&karta, "SpeedButton1")->text(), "Odwiedź witrynę www autora");

@@ -5,9 +5,11 @@
 #include "platform/testing/temp_dir.h"
 #include "ui/testing/scripted_messages.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTest>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <memory>
@@ -129,4 +131,60 @@ TEST_F(KatF, CloseIsIgnoredAndAFailedSaveKeepsTheWindowOpen)
     EXPECT_EQ(boxes.texts(ui::MessageKind::Error), std::vector<std::string>{"Path not found"});
     EXPECT_TRUE(okno->isVisible());
     EXPECT_EQ(okno->nazwa(1, 1), "Wpisana");
+}
+
+// The first column is fixed: Tab and Shift+Tab pass it by, a click does not
+// make it the current cell, and the window never opens on it.
+TEST_F(KatF, TheNumberColumnTakesNoFocusAndTabGoesFromGroupToTheNextName)
+{
+    otworz();
+    okno->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(okno.get()));
+    QTableWidget* t = okno->tabela;
+    EXPECT_EQ(t->currentRow(), 0);
+    EXPECT_EQ(t->currentColumn(), 1) << "opens on the first name";
+    for (int r = 0; r < t->rowCount(); ++r)
+        EXPECT_EQ(t->item(r, 0)->flags(), Qt::NoItemFlags) << r;
+
+    auto tab = [](Qt::KeyboardModifiers m = Qt::NoModifier) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, m);
+        QApplication::processEvents();
+    };
+    auto komorka = [t] { return std::pair{t->currentRow(), t->currentColumn()}; };
+    t->setFocus();
+    t->setCurrentCell(0, 2);
+    tab();
+    EXPECT_EQ(komorka(), (std::pair{1, 1})) << "from \"Grupa\" of row 1 to the next name";
+    QTest::keyClicks(QApplication::focusWidget(), "Nowa");
+    tab();
+    EXPECT_EQ(komorka(), (std::pair{1, 2}));
+    EXPECT_EQ(okno->nazwa(2, 1), "Nowa") << "what was typed is kept";
+    tab(Qt::ShiftModifier);
+    tab(Qt::ShiftModifier);
+    EXPECT_EQ(komorka(), (std::pair{0, 2})) << "Shift+Tab passes the number by";
+
+    // Shift+Tab from the first name leaves the grid rather than going round.
+    t->setFocus();
+    t->setCurrentCell(0, 1);
+    tab(Qt::ShiftModifier);
+    QWidget* f = QApplication::focusWidget();
+    EXPECT_TRUE(f && f != t && !t->isAncestorOf(f)) << (f ? f->objectName().toStdString() : "(none)");
+
+    // A click on a number changes nothing.
+    t->setCurrentCell(4, 2);
+    const QRect lp = t->visualItemRect(t->item(6, 0));
+    QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, lp.center());
+    EXPECT_EQ(komorka(), (std::pair{4, 2}));
+
+    // A number cannot be made the current cell; the window opens again on
+    // the name the user left, or on the first name.
+    t->setCurrentCell(3, 0);
+    EXPECT_EQ(komorka(), (std::pair{4, 2}));
+    okno->Button1Click();
+    otworz();
+    EXPECT_EQ(komorka(), (std::pair{4, 2}));
+    t->setCurrentIndex({});
+    okno->Button1Click();
+    otworz();
+    EXPECT_EQ(komorka(), (std::pair{0, 1}));
 }
