@@ -180,8 +180,10 @@ public:
     // (applied only while filtr_aktywny = 1), in file order. The data file
     // is opened once and read from start to end in large sequential blocks,
     // so the build sees one whole version of it even while another instance
-    // replaces it. On a failure `linie` and the list file keep what was
-    // added so far.
+    // replaces it. Builds of one list file by several instances take turns
+    // (platform::ExclusiveWriter), so none fails and the file is one build's
+    // whole. On a failure `linie` and the list file keep what was added so
+    // far.
     void budujListe(LinieListy& linie, const FiltrRekordow* filtr);
 
     // Loads the entry at 0-based position `pozycja` of the data file into
