@@ -119,8 +119,10 @@ std::int64_t zapiszNowyWpis(Rejestr& r)
     // handed out since "Dodaj pozycję" is not given a second time, nor one
     // that a lost, reset or damaged counter would give again, nor one that
     // a deleted entry's files still carry. A counter that holds no whole
-    // value is made again below.
-    const std::int32_t licznik = wartoscLicznika(r).value_or(0);
+    // value, or that is missing (removed while the program ran), is made
+    // again below.
+    const std::int32_t licznik =
+        platform::entryExists(r.sciezkaLicznika()) ? wartoscLicznika(r).value_or(0) : 0;
     const std::int64_t wolne = najnizszeWolneId(r);
     const std::int64_t id = std::max<std::int64_t>({r.licznik_id, licznik, wolne, wolneWNazwach(r), 1});
     if (id >= std::numeric_limits<std::int32_t>::max())

@@ -53,12 +53,14 @@ std::int64_t najnizszeWolneId(Rejestr& r);
 // Saving a new entry held in `rekord`, under the lock, all or nothing:
 // 1. the counter is read again; the entry's ID is the highest of
 //    licznik_id, the counter's value (another instance may have taken
-//    licznik_id meanwhile; none when the file holds no whole value),
-//    najnizszeWolneId, one above every ID that names a file of the tree,
-//    and 1, so a lost, reset or damaged counter never hands out an ID in
-//    use or one a deleted entry's files still carry;
-// 2. the counter's new version (the ID plus one) and the copy of the entry
-//    for "\KOSZ\wpis.dat" are written aside and flushed;
+//    licznik_id meanwhile; none when the file holds no whole value or is
+//    missing, removed while the program ran), najnizszeWolneId, one above
+//    every ID that names a file of the tree, and 1, so a lost, reset or
+//    damaged counter never hands out an ID in use or one a deleted entry's
+//    files still carry;
+// 2. the counter's new version (the ID plus one; a missing counter is thus
+//    made again) and the copy of the entry for "\KOSZ\wpis.dat" are
+//    written aside and flushed;
 // 3. the entry is appended to the data file (at its record count);
 // 4. the two new versions are renamed into place.
 // A failure at any step (a full disk) leaves the data file, the counter,

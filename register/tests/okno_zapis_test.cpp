@@ -188,14 +188,41 @@ TEST_F(OknoZapisTest, AddingWithoutACounterFailsInAddMode)
     EXPECT_EQ(okno.stan.tryb_dodawania, 1);
     EXPECT_EQ(okno.BitBtn3->text().toStdString(), "Zaniechaj");
     EXPECT_EQ(nazwa(okno), "");
-    // Without a counter no ID can be handed out: the save writes nothing.
+    // The save makes the counter again, above every ID in use.
+    okno.wpis->nazwa1->setText("Delta");
     boxes.clear();
     boxes.answer(true);
-    EXPECT_FALSE(ui::guarded([&] { okno.BitBtn2Click(); }));
-    EXPECT_EQ(boxes.texts(MessageKind::Error), std::vector<std::string>{"File not found" + NIE_ZAPISANY});
-    EXPECT_EQ(dane().count(), 3u);
-    EXPECT_EQ(fileBytes("KOSZ/wpis.dat"), "");
-    EXPECT_EQ(okno.stan.tryb_dodawania, 1);
+    okno.BitBtn2Click();
+    EXPECT_EQ(boxes.texts(MessageKind::Question), std::vector<std::string>{PYTANIE_NOWEGO});
+    EXPECT_TRUE(boxes.texts(MessageKind::Error).empty());
+    ASSERT_EQ(dane().count(), 4u);
+    EXPECT_EQ(rekord(3).id.get(), "4");
+    EXPECT_EQ(rekord(3).nazwa1.get(), "Delta");
+    EXPECT_EQ(fileBytes("ADMINI/id.dat"), licznik(5));
+    EXPECT_EQ(okno.stan.tryb_dodawania, 0);
+}
+
+// The counter removed while the window adds (another instance, a clean-up):
+// the save makes it again, and every later add works.
+TEST_F(OknoZapisTest, ACounterRemovedWhileAddingIsMadeAgainAtTheSave)
+{
+    for (const char* nazwa1 : {"Delta", "Epsilon"}) {
+        SCOPED_TRACE(nazwa1);
+        okno.BitBtn3Click();
+        std::filesystem::remove("ADMINI/id.dat");
+        okno.wpis->nazwa1->setText(nazwa1);
+        boxes.clear();
+        boxes.answer(true);
+        okno.BitBtn2Click();
+        EXPECT_EQ(boxes.shown(), (std::vector<ShownMessage>{{MessageKind::Question, PYTANIE_NOWEGO}}));
+        EXPECT_EQ(okno.stan.tryb_dodawania, 0);
+        EXPECT_EQ(nazwa(okno), nazwa1);
+    }
+    ASSERT_EQ(dane().count(), 5u);
+    EXPECT_EQ(rekord(3).id.get(), "4");
+    EXPECT_EQ(rekord(4).id.get(), "5");
+    EXPECT_EQ(rekord(4).nazwa1.get(), "Epsilon");
+    EXPECT_EQ(fileBytes("ADMINI/id.dat"), licznik(6));
 }
 
 TEST_F(OknoZapisTest, AFailedSaveKeepsAddMode)

@@ -115,7 +115,6 @@ TEST_F(ZapisTest, ANewEntryThatFailsChangesNothing)
         std::string licznik, kopia, dane;
     };
     const Case cases[] = {
-        {"counter missing", [] { std::filesystem::remove("ADMINI/id.dat"); }, "File not found", "", "", dane},
         {"copy cannot be written", [] { mkdir("KOSZ/wpis.dat/x"); }, nullptr, licznik(4), "", dane},
         {"data file cannot be read for the IDs in use", [] { std::filesystem::remove("DANE/d.dat"); mkdir("DANE/d.dat"); },
          "File access denied", licznik(4), "", ""},
@@ -143,6 +142,52 @@ TEST_F(ZapisTest, ANewEntryThatFailsChangesNothing)
         EXPECT_EQ(fileBytes("ADMINI/id.dat"), c.licznik);
         EXPECT_EQ(fileBytes("KOSZ/wpis.dat"), c.kopia);
         EXPECT_EQ(fileBytes("DANE/d.dat"), c.dane);
+    }
+}
+
+// The counter removed while the program runs (another instance, a clean-up):
+// the save makes it again, above every ID in use and every ID that names a
+// file, and the adds after it go on from there.
+TEST_F(ZapisTest, ACounterRemovedWhileTheProgramRunsIsMadeAgainAtTheSave)
+{
+    class IdyWNazwach : public testy::RejestrTestowy {
+    public:
+        explicit IdyWNazwach(std::int64_t id) : id_(id) {}
+        std::int64_t najwyzszeIdWNazwachPlikow(std::string_view) const override { return id_; }
+
+    private:
+        std::int64_t id_;
+    };
+    struct Case {
+        const char* opis;
+        std::int64_t w_nazwach; // the highest ID a file of the tree is named with
+        int id;                 // the new entry's ID
+    };
+    const Case cases[] = {
+        {"above the IDs in use", 0, 10},
+        {"above the IDs that name files", 20, 21},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.opis);
+        writeBytes("DANE/d.dat", bajty(wpis("1", "Alfa")) + bajty(wpis("9", "Beta")) + bajty(wpis("2", "Gamma")));
+        writeBytes("ADMINI/id.dat", licznik(4));
+        const IdyWNazwach idy(c.w_nazwach);
+        Rejestr x(idy);
+        x.katalog = dir.path();
+        x.ustawNazwy(idy.nazwyPlikow({}));
+        dodaj(x, "Delta");
+        std::filesystem::remove("ADMINI/id.dat");
+        EXPECT_EQ(zapiszNowyWpis(x), 3);
+        std::string d = fileBytes("DANE/d.dat");
+        EXPECT_EQ(idRekordu(d, 3), std::to_string(c.id));
+        EXPECT_EQ(fileBytes("ADMINI/id.dat"), licznik(c.id + 1));
+        EXPECT_EQ(fileBytes("KOSZ/wpis.dat"), bajty(x.rekord));
+        // No lasting failure: the next add goes on from the counter made again.
+        dodaj(x, "Epsilon");
+        EXPECT_EQ(zapiszNowyWpis(x), 4);
+        d = fileBytes("DANE/d.dat");
+        EXPECT_EQ(idRekordu(d, 4), std::to_string(c.id + 1));
+        EXPECT_EQ(fileBytes("ADMINI/id.dat"), licznik(c.id + 2));
     }
 }
 
