@@ -110,8 +110,9 @@ public:
     // keeps "wpis_pr.dat", the invoice register "wpis_fa.dat"). Whether an
     // entry is loaded: false until the first load and after a build that
     // listed nothing, when save, delete and the description are disabled.
-    // The ID of the entry as it was loaded, checked in the data file before
-    // the entry is written back or deleted.
+    // The ID of the entry as it was loaded: a save that finds the entry no
+    // longer as loaded tells a record of this ID (saved by another instance)
+    // from none (deleted).
     std::string plik_wpisu = "wpis.dat";
     bool wpis_wczytany = false;
     std::string id_wczytanego;

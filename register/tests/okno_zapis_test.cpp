@@ -539,6 +539,43 @@ TEST_F(OknoZapisTest, ASaveAfterTheOtherWindowMovedTheEntryWritesItWhereItStands
     EXPECT_EQ(okno.wybranaLinia(), 1);
 }
 
+// Two entries of one ID (an old or copied tree): after the other window
+// sorted the file, the entry on the screen is the one saved or deleted.
+TEST_F(OknoZapisTest, OfEntriesSharingAnIdTheOneShownIsSavedOrDeletedAfterASort)
+{
+    for (bool usun : {false, true}) {
+        SCOPED_TRACE(usun ? "delete" : "save");
+        dane().create({wpis("7", "Zeta"), wpis("7", "Alfa"), wpis("2", "Beta")});
+        otworz(okno);
+        Okno drugie;
+        otworz(drugie);
+        wybierz(okno, 0); // Zeta
+        boxes.clear();
+        boxes.answer(true);
+        drugie.sort1Click(); // by name: Alfa, Beta, Zeta
+        ASSERT_EQ(rekord(0).nazwa1.get(), "Alfa");
+        boxes.clear();
+        boxes.answer(true);
+        if (usun) {
+            okno.BitBtn4Click();
+            EXPECT_EQ(boxes.texts(MessageKind::Information), std::vector<std::string>{"Wpis został usunięty."});
+            ASSERT_EQ(dane().count(), 2u);
+            EXPECT_EQ(rekord(0).nazwa1.get(), "Alfa");
+            EXPECT_EQ(rekord(1).nazwa1.get(), "Beta");
+        } else {
+            okno.wpis->miejscowosc->setText("Nowe Miasto");
+            okno.BitBtn2Click();
+            EXPECT_EQ(boxes.shown(), (std::vector<ShownMessage>{{MessageKind::Question, PYTANIE_ZMIANY}}));
+            ASSERT_EQ(dane().count(), 3u);
+            EXPECT_EQ(rekord(0).miejscowosc.get(), "Miasto Alfa");
+            EXPECT_EQ(rekord(2).nazwa1.get(), "Zeta");
+            EXPECT_EQ(rekord(2).miejscowosc.get(), "Nowe Miasto");
+            EXPECT_EQ(okno.wybranaLinia(), 2);
+            EXPECT_EQ(nazwa(okno), "Zeta");
+        }
+    }
+}
+
 // Moved and saved meanwhile by the other window: nothing is written, the
 // user is told, the edits stay and the entry's line is selected.
 TEST_F(OknoZapisTest, ASaveOverAnEntryTheOtherWindowMovedAndSavedKeepsTheEdits)

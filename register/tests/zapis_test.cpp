@@ -493,6 +493,58 @@ TEST_F(ZapisTest, AnEntryAnotherInstanceMovedIsSavedWhereItStandsNow)
     }
 }
 
+// Entries sharing an ID, as an old or copied tree may hold them: the one
+// loaded is found by its contents too, and only it is saved or deleted;
+// when it is gone, nothing is, though another entry still carries its ID.
+TEST_F(ZapisTest, OfEntriesSharingAnIdOnlyTheLoadedOneIsSavedOrDeleted)
+{
+    const std::string zeta = bajty(wpis("7", "Zeta")), alfa = bajty(wpis("7", "Alfa")),
+                      beta = bajty(wpis("2", "Beta"));
+    struct Case {
+        const char* opis;
+        std::string przed;   // the data file when the entry was loaded
+        std::int64_t wczytany;
+        std::string potem;   // as another instance left it
+        int teraz;           // where the loaded entry stands in it; -1 when gone
+    };
+    const Case cases[] = {
+        {"sorted: the other of its ID in its place", zeta + alfa + beta, 0, alfa + beta + zeta, 2},
+        {"sorted: the other of its ID first", alfa + zeta + beta, 1, zeta + alfa + beta, 0},
+        {"an earlier entry deleted", beta + zeta + alfa, 1, zeta + alfa, 0},
+        {"deleted, the other of its ID in its place", zeta + alfa + beta, 0, alfa + beta, -1},
+        {"deleted, the other of its ID elsewhere", beta + zeta + alfa, 1, beta + alfa, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.opis);
+        for (bool usun : {false, true}) {
+            SCOPED_TRACE(usun ? "delete" : "save");
+            writeBytes("DANE/d.dat", c.przed);
+            auto x = nowy();
+            x->wczytajWpis(c.wczytany);
+            writeBytes("DANE/d.dat", c.potem);
+            std::string oczekiwany = c.potem;
+            const auto na = static_cast<std::size_t>(c.teraz) * 1678;
+            if (usun) {
+                EXPECT_EQ(usunWpis(*x), c.teraz >= 0);
+                if (c.teraz >= 0)
+                    oczekiwany.erase(na, 1678);
+            } else {
+                x->rekordJako<Tkontrahent_rec>().nazwa2.set("typed");
+                const WynikZapisu wynik = zapiszZmienionyWpis(*x);
+                if (c.teraz >= 0) {
+                    EXPECT_EQ(wynik, WynikZapisu::zapisany);
+                    oczekiwany.replace(na, 1678, bajty(x->rekord));
+                    EXPECT_EQ(x->biezacy_indeks, c.teraz);
+                    EXPECT_EQ(x->wybrany_indeks, c.teraz);
+                } else {
+                    EXPECT_NE(wynik, WynikZapisu::zapisany);
+                }
+            }
+            EXPECT_EQ(fileBytes("DANE/d.dat"), oczekiwany);
+        }
+    }
+}
+
 TEST_F(ZapisTest, AMovedEntryThatWasAlsoChangedIsNotWritten)
 {
     auto b = nowy();
