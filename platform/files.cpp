@@ -157,6 +157,24 @@ bool lockNow(int fd)
     return ::fcntl(fd, F_OFD_SETLK, &fl) == 0;
 }
 
+// Takes the advisory lock on the whole file, waiting while another holds
+// it; on a failure the descriptor is closed (and set to -1) and the error
+// raised.
+void lockWaiting(int& fd, const std::string& path)
+{
+    struct flock fl {};
+    fl.l_type = F_WRLCK;
+    fl.l_whence = SEEK_SET;
+    while (::fcntl(fd, F_OFD_SETLKW, &fl) != 0) {
+        if (errno == EINTR)
+            continue;
+        int err = errno;
+        ::close(fd);
+        fd = -1;
+        throwIoError(err, path);
+    }
+}
+
 // Removes the temporary files of `path` that no live writer holds.
 void removeStaleTemporaries(const std::string& path)
 {
@@ -635,6 +653,59 @@ void ScratchWriter::finish()
         throwIoError(errno, path_);
 }
 
+ExclusiveWriter::ExclusiveWriter(std::string_view name) : path_(resolvePath(name))
+{
+    for (;;) {
+        fd_ = openRegular(path_, O_RDWR | O_CREAT, name);
+        lockWaiting(fd_, path_);
+        // Still the file of that name: one removed or replaced while this
+        // writer waited is not written to.
+        struct stat held {}, named {};
+        if (::fstat(fd_, &held) == 0 && ::lstat(path_.c_str(), &named) == 0 && held.st_ino == named.st_ino
+            && held.st_dev == named.st_dev)
+            break;
+        ::close(fd_);
+        fd_ = -1;
+    }
+    // Emptied through a descriptor of its own, closed at once: on ext4 the
+    // descriptor that truncated a file flushes it at its close, which a
+    // file written again at every build does not need.
+    try {
+        Fd emptied(path_, O_WRONLY | O_TRUNC, 0666, name);
+        emptied.close();
+    } catch (...) {
+        ::close(fd_);
+        fd_ = -1;
+        throw;
+    }
+}
+
+ExclusiveWriter::~ExclusiveWriter()
+{
+    if (fd_ >= 0)
+        ::close(fd_); // closing the description releases the lock
+}
+
+void ExclusiveWriter::write(const void* data, std::size_t size)
+{
+    try {
+        writeFully(fd_, written_, data, size);
+    } catch (const IoError&) {
+        // What was written before it stays; the error is the one reported.
+        [[maybe_unused]] int ignored = ::ftruncate(fd_, static_cast<off_t>(written_));
+        throw;
+    }
+    written_ += size;
+}
+
+void ExclusiveWriter::close()
+{
+    int fd = fd_;
+    fd_ = -1;
+    if (::close(fd) != 0 && errno != EINTR)
+        throwIoError(errno, path_);
+}
+
 FileLock::FileLock(std::string_view name)
 {
     std::string path = resolvePath(name);
@@ -658,17 +729,7 @@ FileLock::FileLock(std::string_view name)
             throw;
         throwNamed(e.what(), name);
     }
-    struct flock fl {};
-    fl.l_type = F_WRLCK;
-    fl.l_whence = SEEK_SET;
-    while (::fcntl(fd_, F_OFD_SETLKW, &fl) != 0) {
-        if (errno == EINTR)
-            continue;
-        int err = errno;
-        ::close(fd_);
-        fd_ = -1;
-        throwIoError(err, path);
-    }
+    lockWaiting(fd_, path);
 }
 
 FileLock::~FileLock()

@@ -176,6 +176,31 @@ private:
     std::uint64_t written_ = 0;
 };
 
+// Writes a file anew that several instances may write at once (a
+// register's list file, which every instance's list build writes again): an
+// advisory lock on the file itself (as FileLock's) is held for the writer's
+// lifetime, so the writers of one file take turns and each leaves it whole,
+// never one emptying it under another. Once the lock is held the file is
+// emptied by an open of its own, then written sequentially at the offset
+// this writer keeps, never re-reading the file's size. A write that fails
+// part-way cuts the file back to what was written before it. A missing
+// file is created shared as the files of its folder are (see above).
+class ExclusiveWriter {
+public:
+    explicit ExclusiveWriter(std::string_view name);
+    ~ExclusiveWriter();
+    ExclusiveWriter(const ExclusiveWriter&) = delete;
+    ExclusiveWriter& operator=(const ExclusiveWriter&) = delete;
+    void write(const void* data, std::size_t size);
+    // Closes the file (checked), which releases the lock.
+    void close();
+
+private:
+    std::string path_;
+    int fd_ = -1;
+    std::uint64_t written_ = 0;
+};
+
 // An advisory lock on a file (open-file-description fcntl lock, honoured by
 // NFS and SMB mounts), held for the lifetime of the object. Used around each
 // rewrite and counter update so instances on one tree never interleave them.

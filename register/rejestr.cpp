@@ -113,8 +113,9 @@ bool Rejestr::utworzDaneJesliBrak()
 
 void Rejestr::budujListe(LinieListy& linie, const FiltrRekordow* filtr)
 {
-    const std::string lista = sciezkaListy();
-    platform::createWith(lista, {});
+    // Another instance building the same list waits for this build, and
+    // this one for it: the list file is one build's whole.
+    platform::ExclusiveWriter lista(sciezkaListy());
     linie.clear();
     wpisy_listy.zacznij(sciezkaDanych(), rozmiar_);
     licznik_wpisow = 0;
@@ -151,9 +152,10 @@ void Rejestr::budujListe(LinieListy& linie, const FiltrRekordow* filtr)
                 ++licznik_wpisow;
             }
             if (listowane > 0)
-                platform::appendTo(lista, blok_danych, listowane * rozmiar_);
+                lista.write(blok_danych, listowane * rozmiar_);
             return true;
         });
+    lista.close();
     najwyzsze_id = najwyzsze;
     rekordy_budowy = liczba;
     plik_budowy = std::move(otwarty);

@@ -110,8 +110,9 @@ public:
     // keeps "wpis_pr.dat", the invoice register "wpis_fa.dat"). Whether an
     // entry is loaded: false until the first load and after a build that
     // listed nothing, when save, delete and the description are disabled.
-    // The ID of the entry as it was loaded, checked in the data file before
-    // the entry is written back or deleted.
+    // The ID of the entry as it was loaded: a save that finds the entry no
+    // longer as loaded tells a record of this ID (saved by another instance)
+    // from none (deleted).
     std::string plik_wpisu = "wpis.dat";
     bool wpis_wczytany = false;
     std::string id_wczytanego;
@@ -180,8 +181,10 @@ public:
     // (applied only while filtr_aktywny = 1), in file order. The data file
     // is opened once and read from start to end in large sequential blocks,
     // so the build sees one whole version of it even while another instance
-    // replaces it. On a failure `linie` and the list file keep what was
-    // added so far.
+    // replaces it. Builds of one list file by several instances take turns
+    // (platform::ExclusiveWriter), so none fails and the file is one build's
+    // whole. On a failure `linie` and the list file keep what was added so
+    // far.
     void budujListe(LinieListy& linie, const FiltrRekordow* filtr);
 
     // Loads the entry at 0-based position `pozycja` of the data file into

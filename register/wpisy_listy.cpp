@@ -6,6 +6,7 @@
 #include "platform/files.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string_view>
 #include <unordered_map>
 
@@ -116,23 +117,41 @@ private:
 
 } // namespace
 
-std::optional<std::uint64_t> pozycjaPoId(const platform::InputFile& plik, std::size_t rozmiar,
-                                         const std::byte* rekord)
+namespace {
+
+// The first record of the open data file for which `trafia` holds: the
+// whole file read once, in blocks, stopping there (a single look-up needs
+// no index of the whole file).
+template <class Warunek>
+std::optional<std::uint64_t> pierwszaPozycja(const platform::InputFile& plik, std::size_t rozmiar, Warunek trafia)
 {
-    // One pass that stops at the first record carrying the ID: a single
-    // look-up needs no index of the whole file.
-    const std::string id = kluczId(rekord);
     std::optional<std::uint64_t> znaleziona;
     platform::readRecordBlocks(plik, rozmiar, 0, plik.size() / rozmiar, platform::recordsPerBlock(rozmiar),
                                [&](std::uint64_t poczatek, const std::byte* rekordy, std::size_t ile) {
                                    for (std::size_t i = 0; i < ile; ++i)
-                                       if (kluczId(rekordy + i * rozmiar) == id) {
+                                       if (trafia(rekordy + i * rozmiar)) {
                                            znaleziona = poczatek + i;
                                            return false;
                                        }
                                    return true;
                                });
     return znaleziona;
+}
+
+} // namespace
+
+std::optional<std::uint64_t> pozycjaPoId(const platform::InputFile& plik, std::size_t rozmiar,
+                                         const std::byte* rekord)
+{
+    const std::string id = kluczId(rekord);
+    return pierwszaPozycja(plik, rozmiar, [&](const std::byte* rek) { return kluczId(rek) == id; });
+}
+
+std::optional<std::uint64_t> pozycjaRekordu(const platform::InputFile& plik, std::size_t rozmiar,
+                                            const std::byte* rekord)
+{
+    return pierwszaPozycja(plik, rozmiar,
+                           [&](const std::byte* rek) { return std::memcmp(rek, rekord, rozmiar) == 0; });
 }
 
 void WpisyListy::dlaKazdego(const std::function<void(const std::byte*)>& fn) const

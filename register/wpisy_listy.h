@@ -23,6 +23,13 @@ namespace rejestr {
 std::optional<std::uint64_t> pozycjaPoId(const platform::InputFile& plik, std::size_t rozmiar,
                                          const std::byte* rekord);
 
+// The 0-based position of the first record of the open data file `plik`
+// that holds exactly the `rozmiar` bytes of `rekord` (an entry that another
+// instance moved, told apart from entries sharing its ID by its contents);
+// none when no record does.
+std::optional<std::uint64_t> pozycjaRekordu(const platform::InputFile& plik, std::size_t rozmiar,
+                                            const std::byte* rekord);
+
 class WpisyListy {
 public:
     WpisyListy() = default;

@@ -40,11 +40,6 @@ std::int64_t wolneWNazwach(const Rejestr& r)
     return r.rodzaj().najwyzszeIdWNazwachPlikow(r.katalog) + 1;
 }
 
-std::int64_t liczbaRekordow(const Rejestr& r)
-{
-    return static_cast<std::int64_t>(platform::fileSize(r.sciezkaDanych()) / r.rozmiar());
-}
-
 } // namespace
 
 std::optional<std::int32_t> wartoscLicznika(const Rejestr& r)
@@ -119,8 +114,10 @@ std::int64_t zapiszNowyWpis(Rejestr& r)
     // handed out since "Dodaj pozycję" is not given a second time, nor one
     // that a lost, reset or damaged counter would give again, nor one that
     // a deleted entry's files still carry. A counter that holds no whole
-    // value is made again below.
-    const std::int32_t licznik = wartoscLicznika(r).value_or(0);
+    // value, or that is missing (removed while the program ran), is made
+    // again below.
+    const std::int32_t licznik =
+        platform::entryExists(r.sciezkaLicznika()) ? wartoscLicznika(r).value_or(0) : 0;
     const std::int64_t wolne = najnizszeWolneId(r);
     const std::int64_t id = std::max<std::int64_t>({r.licznik_id, licznik, wolne, wolneWNazwach(r), 1});
     if (id >= std::numeric_limits<std::int32_t>::max())
@@ -168,13 +165,36 @@ std::int64_t zapiszNowyWpis(Rejestr& r)
     return pozycja;
 }
 
-bool wpisNaMiejscu(const Rejestr& r, std::int64_t pozycja)
+namespace {
+
+// Whether position `pozycja` of the open data file carries the loaded
+// entry's ID.
+bool idNaMiejscu(const Rejestr& r, const platform::InputFile& dane, std::int64_t pozycja)
 {
-    if (!r.wpis_wczytany || pozycja < 0 || pozycja >= liczbaRekordow(r))
+    if (pozycja < 0 || static_cast<std::uint64_t>(pozycja) >= dane.size() / r.rozmiar())
         return false;
     NaglowekRekordu n;
-    platform::readAt(r.sciezkaDanych(), static_cast<std::uint64_t>(pozycja) * r.rozmiar(), &n, sizeof n);
+    dane.readAt(static_cast<std::uint64_t>(pozycja) * r.rozmiar(), &n, sizeof n);
     return n.id.get() == r.id_wczytanego;
+}
+
+} // namespace
+
+std::optional<std::uint64_t> pozycjaWczytanego(const Rejestr& r, const platform::InputFile& dane)
+{
+    if (!r.wpis_wczytany || r.rekord_wczytany.size() != r.rozmiar())
+        return std::nullopt;
+    const std::uint64_t liczba = dane.size() / r.rozmiar();
+    if (r.biezacy_indeks >= 0 && static_cast<std::uint64_t>(r.biezacy_indeks) < liczba) {
+        std::vector<std::byte> teraz(r.rozmiar());
+        const auto pozycja = static_cast<std::uint64_t>(r.biezacy_indeks);
+        dane.readAt(pozycja * r.rozmiar(), teraz.data(), teraz.size());
+        if (teraz == r.rekord_wczytany)
+            return pozycja;
+    }
+    // Moved by another instance: found by its ID and its contents, so of
+    // entries sharing an ID (an old or copied tree) it is this one.
+    return pozycjaRekordu(dane, r.rozmiar(), r.rekord_wczytany.data());
 }
 
 WynikZapisu zapiszZmienionyWpis(Rejestr& r)
@@ -183,21 +203,25 @@ WynikZapisu zapiszZmienionyWpis(Rejestr& r)
     if (!r.wpis_wczytany || r.rekord_wczytany.size() != r.rozmiar())
         return WynikZapisu::usuniety;
     std::optional<std::uint64_t> pozycja;
-    std::vector<std::byte> teraz(r.rozmiar());
+    bool zmieniony = false;
     {
         const platform::InputFile dane(r.sciezkaDanych());
-        if (wpisNaMiejscu(r, r.biezacy_indeks))
-            pozycja = static_cast<std::uint64_t>(r.biezacy_indeks);
-        else
-            pozycja = pozycjaPoId(dane, r.rozmiar(), r.rekord_wczytany.data());
-        if (!pozycja)
-            return WynikZapisu::usuniety;
-        dane.readAt(*pozycja * r.rozmiar(), teraz.data(), teraz.size());
+        pozycja = pozycjaWczytanego(r, dane);
+        if (!pozycja) {
+            // Its ID still there: another instance saved it meanwhile.
+            if (idNaMiejscu(r, dane, r.biezacy_indeks))
+                pozycja = static_cast<std::uint64_t>(r.biezacy_indeks);
+            else
+                pozycja = pozycjaPoId(dane, r.rozmiar(), r.rekord_wczytany.data());
+            if (!pozycja)
+                return WynikZapisu::usuniety;
+            zmieniony = true;
+        }
     }
     // Where it stands now, so the window selects its line again.
     r.biezacy_indeks = static_cast<std::int32_t>(*pozycja);
     r.wybrany_indeks = r.biezacy_indeks;
-    if (teraz != r.rekord_wczytany)
+    if (zmieniony)
         return WynikZapisu::zmieniony;
     platform::writeAt(r.sciezkaDanych(), *pozycja * r.rozmiar(), r.rekord.data(), r.rozmiar());
     r.rekord_wczytany = r.rekord;
@@ -209,13 +233,19 @@ WynikZapisu zapiszZmienionyWpis(Rejestr& r)
 bool usunWpis(Rejestr& r)
 {
     BlokadaDanych blokada(r.katalog);
-    if (!wpisNaMiejscu(r, r.biezacy_indeks))
+    std::optional<std::uint64_t> pozycja;
+    std::uint64_t liczba;
+    {
+        const platform::InputFile dane(r.sciezkaDanych());
+        pozycja = pozycjaWczytanego(r, dane);
+        liczba = dane.size() / r.rozmiar();
+    }
+    if (!pozycja)
         return false;
-    const std::int64_t liczba = liczbaRekordow(r);
     std::vector<std::uint32_t> kolejnosc;
     kolejnosc.reserve(static_cast<std::size_t>(liczba));
-    for (std::int64_t i = 0; i < liczba; ++i)
-        if (i != r.biezacy_indeks)
+    for (std::uint64_t i = 0; i < liczba; ++i)
+        if (i != *pozycja)
             kolejnosc.push_back(static_cast<std::uint32_t>(i));
     przepiszPrzezKopie(r, blokada, kolejnosc, false);
     r.wpis_wczytany = false;

@@ -6,8 +6,8 @@
 // Several instances of the suite may work on one data tree (the office's
 // shared server folder). Every write to the data file and every
 // read-increment-write of the counter holds the data tree's lock, and an
-// entry is written back or deleted only while its position still holds the
-// entry that was loaded.
+// entry is written back or deleted only while the data file still holds it
+// as it was loaded.
 #include "register/przepisanie.h"
 #include "register/rejestr.h"
 
@@ -53,12 +53,14 @@ std::int64_t najnizszeWolneId(Rejestr& r);
 // Saving a new entry held in `rekord`, under the lock, all or nothing:
 // 1. the counter is read again; the entry's ID is the highest of
 //    licznik_id, the counter's value (another instance may have taken
-//    licznik_id meanwhile; none when the file holds no whole value),
-//    najnizszeWolneId, one above every ID that names a file of the tree,
-//    and 1, so a lost, reset or damaged counter never hands out an ID in
-//    use or one a deleted entry's files still carry;
-// 2. the counter's new version (the ID plus one) and the copy of the entry
-//    for "\KOSZ\wpis.dat" are written aside and flushed;
+//    licznik_id meanwhile; none when the file holds no whole value or is
+//    missing, removed while the program ran), najnizszeWolneId, one above
+//    every ID that names a file of the tree, and 1, so a lost, reset or
+//    damaged counter never hands out an ID in use or one a deleted entry's
+//    files still carry;
+// 2. the counter's new version (the ID plus one; a missing counter is thus
+//    made again) and the copy of the entry for "\KOSZ\wpis.dat" are
+//    written aside and flushed;
 // 3. the entry is appended to the data file (at its record count);
 // 4. the two new versions are renamed into place.
 // A failure at any step (a full disk) leaves the data file, the counter,
@@ -68,25 +70,30 @@ std::int64_t najnizszeWolneId(Rejestr& r);
 // and wybrany_indeks become it.
 std::int64_t zapiszNowyWpis(Rejestr& r);
 
-// Whether position `pozycja` of the data file still holds the loaded entry
-// (inside the file, same `id` as when it was loaded).
-bool wpisNaMiejscu(const Rejestr& r, std::int64_t pozycja);
+// Where the loaded entry stands now in the open data file `dane`: at
+// biezacy_indeks while that position holds the bytes it was loaded with (or
+// last written with by this window), otherwise the first record that holds
+// them (another instance sorted, or deleted an entry before it). Entries
+// that share an ID (an old or copied tree) are thus told apart. None when
+// no record holds them (another instance deleted or saved it), or when no
+// entry is loaded.
+std::optional<std::uint64_t> pozycjaWczytanego(const Rejestr& r, const platform::InputFile& dane);
 
-// Saving the loaded entry back over itself, under the lock: at
-// biezacy_indeks while that position holds its ID, otherwise where another
-// instance moved it (a sort, a deletion before it), found by its ID; then
-// biezacy_indeks and wybrany_indeks become that position. Nothing is written
-// when no record carries its ID any more (another instance deleted it, or
-// no entry is loaded), nor when the record holds other bytes than were
-// loaded (another instance saved it meanwhile: writing would undo that
-// save). The caller keeps the typed edits in both cases.
+// Saving the loaded entry back over itself, under the lock, where it stands
+// now (pozycjaWczytanego); then biezacy_indeks and wybrany_indeks become
+// that position. Nothing is written when no record holds it as loaded: a
+// record of its ID holds other bytes (another instance saved it meanwhile:
+// writing would undo that save; biezacy_indeks and wybrany_indeks become
+// that record's position, its own position first), or none carries its ID
+// (another instance deleted it, or no entry is loaded). The caller keeps
+// the typed edits in both cases.
 enum class WynikZapisu { zapisany, usuniety, zmieniony };
 WynikZapisu zapiszZmienionyWpis(Rejestr& r);
 
-// Deleting the entry at biezacy_indeks: the data file is rewritten through
-// "\DANE\spis.bak" without it, under the lock; no entry is loaded
-// afterwards. False, with nothing changed, when that position no longer
-// holds the loaded entry.
+// Deleting the loaded entry where it stands now (pozycjaWczytanego): the
+// data file is rewritten through "\DANE\spis.bak" without it, under the
+// lock; no entry is loaded afterwards. False, with nothing changed, when no
+// record holds it as loaded.
 bool usunWpis(Rejestr& r);
 
 // "Zapamiętaj wpis": `rekord` becomes the only record of the register's own

@@ -2,14 +2,18 @@
 #include "platform/io_error.h"
 #include "platform/record_file.h"
 #include "platform/short_string.h"
+#include "platform/testing/lock_waiters.h"
 #include "platform/testing/second_user.h"
 #include "platform/testing/temp_dir.h"
 
+#include <atomic>
 #include <csignal>
 #include <fcntl.h>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <set>
+#include <thread>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -187,6 +191,38 @@ TEST_F(Files, AnAppendThatFailsPartWayLeavesTheFileAsItWas)
     EXPECT_EQ(fileBytes("d.dat"), records + "new");
     truncateFile("d.dat", 40);
     EXPECT_EQ(fileBytes("d.dat"), records);
+}
+
+TEST_F(Files, ExclusiveWritersOfOneFileTakeTurns)
+{
+    writeBytes("l.dat", "old list");
+    std::optional<ExclusiveWriter> pierwszy(std::in_place, "l.dat");
+    EXPECT_EQ(fileBytes("l.dat"), "");
+    pierwszy->write("abc", 3);
+    std::atomic<bool> drugi_skonczyl = false;
+    std::thread drugi([&] {
+        ExclusiveWriter w("l.dat");
+        w.write("xy", 2);
+        w.close();
+        drugi_skonczyl = true;
+    });
+    // The second waits, and empties nothing, until the first is closed.
+    ASSERT_TRUE(testing_support::waitUntil([] { return testing_support::lockAwaited("l.dat"); }));
+    EXPECT_FALSE(drugi_skonczyl);
+    pierwszy->write("def", 3);
+    EXPECT_EQ(fileBytes("l.dat"), "abcdef");
+    pierwszy->close();
+    drugi.join();
+    EXPECT_EQ(fileBytes("l.dat"), "xy");
+
+    // A write that fails part-way leaves what was written before it.
+    ExclusiveWriter w("l.dat");
+    w.write("12345", 5);
+    EXPECT_EQ(failureOnAFullDisk(8, [&] { w.write("67890", 5); }), "Disk full");
+    EXPECT_EQ(fileBytes("l.dat"), "12345");
+    // A missing file is created.
+    ExclusiveWriter("nowy.dat").write("n", 1);
+    EXPECT_EQ(fileBytes("nowy.dat"), "n");
 }
 
 TEST_F(Files, AFileCreatedWithDefaultContentsAppearsWholeOrNotAtAll)
@@ -487,6 +523,7 @@ TEST_F(Files, NoWriteFollowsALinkInTheLastComponent)
         {"replace", [] { replaceFile("DANE\\l.dat", "records"); }, refused},
         {"records", [] { RecordFile<Rec>("DANE\\l.dat").replaceAll({Rec{}}); }, refused},
         {"scratch", [] { ScratchWriter w("DANE\\l.dat"); }, refused},
+        {"list", [] { ExclusiveWriter w("DANE\\l.dat"); }, refused},
         {"lock", [] { FileLock lock("DANE\\l.dat"); }, refused},
         {"text lines", [] { saveLines("DANE\\l.dat", {"a"}); }, "Cannot create file \"" + dir.path() + "/DANE/l.dat\""},
     };

@@ -188,14 +188,41 @@ TEST_F(OknoZapisTest, AddingWithoutACounterFailsInAddMode)
     EXPECT_EQ(okno.stan.tryb_dodawania, 1);
     EXPECT_EQ(okno.BitBtn3->text().toStdString(), "Zaniechaj");
     EXPECT_EQ(nazwa(okno), "");
-    // Without a counter no ID can be handed out: the save writes nothing.
+    // The save makes the counter again, above every ID in use.
+    okno.wpis->nazwa1->setText("Delta");
     boxes.clear();
     boxes.answer(true);
-    EXPECT_FALSE(ui::guarded([&] { okno.BitBtn2Click(); }));
-    EXPECT_EQ(boxes.texts(MessageKind::Error), std::vector<std::string>{"File not found" + NIE_ZAPISANY});
-    EXPECT_EQ(dane().count(), 3u);
-    EXPECT_EQ(fileBytes("KOSZ/wpis.dat"), "");
-    EXPECT_EQ(okno.stan.tryb_dodawania, 1);
+    okno.BitBtn2Click();
+    EXPECT_EQ(boxes.texts(MessageKind::Question), std::vector<std::string>{PYTANIE_NOWEGO});
+    EXPECT_TRUE(boxes.texts(MessageKind::Error).empty());
+    ASSERT_EQ(dane().count(), 4u);
+    EXPECT_EQ(rekord(3).id.get(), "4");
+    EXPECT_EQ(rekord(3).nazwa1.get(), "Delta");
+    EXPECT_EQ(fileBytes("ADMINI/id.dat"), licznik(5));
+    EXPECT_EQ(okno.stan.tryb_dodawania, 0);
+}
+
+// The counter removed while the window adds (another instance, a clean-up):
+// the save makes it again, and every later add works.
+TEST_F(OknoZapisTest, ACounterRemovedWhileAddingIsMadeAgainAtTheSave)
+{
+    for (const char* nazwa1 : {"Delta", "Epsilon"}) {
+        SCOPED_TRACE(nazwa1);
+        okno.BitBtn3Click();
+        std::filesystem::remove("ADMINI/id.dat");
+        okno.wpis->nazwa1->setText(nazwa1);
+        boxes.clear();
+        boxes.answer(true);
+        okno.BitBtn2Click();
+        EXPECT_EQ(boxes.shown(), (std::vector<ShownMessage>{{MessageKind::Question, PYTANIE_NOWEGO}}));
+        EXPECT_EQ(okno.stan.tryb_dodawania, 0);
+        EXPECT_EQ(nazwa(okno), nazwa1);
+    }
+    ASSERT_EQ(dane().count(), 5u);
+    EXPECT_EQ(rekord(3).id.get(), "4");
+    EXPECT_EQ(rekord(4).id.get(), "5");
+    EXPECT_EQ(rekord(4).nazwa1.get(), "Epsilon");
+    EXPECT_EQ(fileBytes("ADMINI/id.dat"), licznik(6));
 }
 
 TEST_F(OknoZapisTest, AFailedSaveKeepsAddMode)
@@ -510,6 +537,43 @@ TEST_F(OknoZapisTest, ASaveAfterTheOtherWindowMovedTheEntryWritesItWhereItStands
     EXPECT_EQ(rekord(1).nazwa1.get(), "Alfa");
     EXPECT_EQ(rekord(1).nazwa2.get(), "druga linia");
     EXPECT_EQ(okno.wybranaLinia(), 1);
+}
+
+// Two entries of one ID (an old or copied tree): after the other window
+// sorted the file, the entry on the screen is the one saved or deleted.
+TEST_F(OknoZapisTest, OfEntriesSharingAnIdTheOneShownIsSavedOrDeletedAfterASort)
+{
+    for (bool usun : {false, true}) {
+        SCOPED_TRACE(usun ? "delete" : "save");
+        dane().create({wpis("7", "Zeta"), wpis("7", "Alfa"), wpis("2", "Beta")});
+        otworz(okno);
+        Okno drugie;
+        otworz(drugie);
+        wybierz(okno, 0); // Zeta
+        boxes.clear();
+        boxes.answer(true);
+        drugie.sort1Click(); // by name: Alfa, Beta, Zeta
+        ASSERT_EQ(rekord(0).nazwa1.get(), "Alfa");
+        boxes.clear();
+        boxes.answer(true);
+        if (usun) {
+            okno.BitBtn4Click();
+            EXPECT_EQ(boxes.texts(MessageKind::Information), std::vector<std::string>{"Wpis został usunięty."});
+            ASSERT_EQ(dane().count(), 2u);
+            EXPECT_EQ(rekord(0).nazwa1.get(), "Alfa");
+            EXPECT_EQ(rekord(1).nazwa1.get(), "Beta");
+        } else {
+            okno.wpis->miejscowosc->setText("Nowe Miasto");
+            okno.BitBtn2Click();
+            EXPECT_EQ(boxes.shown(), (std::vector<ShownMessage>{{MessageKind::Question, PYTANIE_ZMIANY}}));
+            ASSERT_EQ(dane().count(), 3u);
+            EXPECT_EQ(rekord(0).miejscowosc.get(), "Miasto Alfa");
+            EXPECT_EQ(rekord(2).nazwa1.get(), "Zeta");
+            EXPECT_EQ(rekord(2).miejscowosc.get(), "Nowe Miasto");
+            EXPECT_EQ(okno.wybranaLinia(), 2);
+            EXPECT_EQ(nazwa(okno), "Zeta");
+        }
+    }
 }
 
 // Moved and saved meanwhile by the other window: nothing is written, the

@@ -1,13 +1,18 @@
 #include "register/adresowy.h"
 #include "register/rejestr.h"
 
+#include "platform/block_buffer.h"
 #include "platform/io_error.h"
+#include "platform/testing/lock_waiters.h"
 #include "platform/testing/temp_dir.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstring>
 #include <filesystem>
+#include <future>
+#include <thread>
 
 using namespace rejestr;
 using testing_support::fileBytes;
@@ -181,6 +186,78 @@ TEST_F(RejestrTest, ABuildSeesOneVersionWhileAnotherInstanceReplacesTheFile)
     EXPECT_EQ(rejestr.wpisy_listy.size(), 1500u);
     EXPECT_EQ(rejestr.najwyzsze_id, 1500);
     EXPECT_EQ(pozycjaZLinii(linie.linia(1499)), 1500);
+}
+
+// Another instance builds the same list while this one is half-way (its
+// first block in the list file): neither build fails, and the list file is
+// one build's whole, never the other's emptied under this one's appends.
+TEST_F(RejestrTest, TwoInstancesBuildingOneListTakeTurns)
+{
+    // More than one block of records, the second one paused on its first record.
+    const std::size_t ile = 2 * platform::recordsPerBlock(sizeof(Tkontrahent_rec)) + 10;
+    std::vector<Tkontrahent_rec> wpisy;
+    std::string wszystkie;
+    for (std::size_t i = 0; i < ile; ++i) {
+        wpisy.push_back(wpis(std::to_string(i + 1), i < 3 ? "Alfa" : "Beta"));
+        wszystkie += bajty(wpisy.back());
+    }
+    zapiszDane(wpisy);
+    struct Wstrzymany : FiltrRekordow {
+        std::size_t na = 0;
+        std::shared_future<void> dalej;
+        mutable std::size_t wywolan = 0;
+        mutable std::promise<void> stoi;
+        bool przepuszcza(const std::byte*) const override
+        {
+            if (wywolan++ == na) {
+                stoi.set_value();
+                dalej.wait();
+            }
+            return true;
+        }
+    };
+    std::promise<void> dalej;
+    Wstrzymany pierwszy;
+    pierwszy.na = platform::recordsPerBlock(sizeof(Tkontrahent_rec));
+    pierwszy.dalej = dalej.get_future().share();
+    auto stoi = pierwszy.stoi.get_future();
+    FiltrAdresowy alfa;
+    alfa.teksty[1] = "Alfa";
+
+    auto buduj = [&](Rejestr& r, const FiltrRekordow& f, std::string& blad, std::atomic<bool>& koniec) {
+        try {
+            LinieListy linie;
+            r.budujListe(linie, &f);
+        } catch (const std::exception& e) {
+            blad = e.what();
+        }
+        koniec = true;
+    };
+    Rejestr drugi(rodzaj);
+    drugi.katalog = dir.path();
+    drugi.ustawNazwy(rodzaj.nazwyPlikow("7"));
+    rejestr.filtr_aktywny = 1;
+    drugi.filtr_aktywny = 1;
+    std::string blad1, blad2;
+    std::atomic<bool> koniec1 = false, koniec2 = false;
+    std::thread a([&] { buduj(rejestr, pierwszy, blad1, koniec1); });
+    stoi.wait();
+    std::thread b([&] { buduj(drugi, alfa, blad2, koniec2); });
+    // The other build either ran through meanwhile or waits for this one.
+    const std::string lista = dir.path() + "/DANE/7_l.dat";
+    EXPECT_TRUE(testing_support::waitUntil([&] { return koniec2 || testing_support::lockAwaited(lista); }));
+    dalej.set_value();
+    a.join();
+    b.join();
+    EXPECT_EQ(blad1, "");
+    EXPECT_EQ(blad2, "");
+    EXPECT_EQ(rejestr.licznik_wpisow, static_cast<std::int32_t>(ile));
+    EXPECT_EQ(drugi.licznik_wpisow, 3);
+    const std::string plik = fileBytes(lista);
+    const std::string tylko_alfa = wszystkie.substr(0, 3 * sizeof(Tkontrahent_rec));
+    // The build that waited wrote last (both are whole; sizes, not megabytes, on a failure).
+    EXPECT_EQ(plik.size(), tylko_alfa.size());
+    EXPECT_TRUE(plik == tylko_alfa);
 }
 
 TEST_F(RejestrTest, ListedEntriesAreReadFromTheDataFileByTheirIds)

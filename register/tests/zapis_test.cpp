@@ -115,7 +115,6 @@ TEST_F(ZapisTest, ANewEntryThatFailsChangesNothing)
         std::string licznik, kopia, dane;
     };
     const Case cases[] = {
-        {"counter missing", [] { std::filesystem::remove("ADMINI/id.dat"); }, "File not found", "", "", dane},
         {"copy cannot be written", [] { mkdir("KOSZ/wpis.dat/x"); }, nullptr, licznik(4), "", dane},
         {"data file cannot be read for the IDs in use", [] { std::filesystem::remove("DANE/d.dat"); mkdir("DANE/d.dat"); },
          "File access denied", licznik(4), "", ""},
@@ -143,6 +142,52 @@ TEST_F(ZapisTest, ANewEntryThatFailsChangesNothing)
         EXPECT_EQ(fileBytes("ADMINI/id.dat"), c.licznik);
         EXPECT_EQ(fileBytes("KOSZ/wpis.dat"), c.kopia);
         EXPECT_EQ(fileBytes("DANE/d.dat"), c.dane);
+    }
+}
+
+// The counter removed while the program runs (another instance, a clean-up):
+// the save makes it again, above every ID in use and every ID that names a
+// file, and the adds after it go on from there.
+TEST_F(ZapisTest, ACounterRemovedWhileTheProgramRunsIsMadeAgainAtTheSave)
+{
+    class IdyWNazwach : public testy::RejestrTestowy {
+    public:
+        explicit IdyWNazwach(std::int64_t id) : id_(id) {}
+        std::int64_t najwyzszeIdWNazwachPlikow(std::string_view) const override { return id_; }
+
+    private:
+        std::int64_t id_;
+    };
+    struct Case {
+        const char* opis;
+        std::int64_t w_nazwach; // the highest ID a file of the tree is named with
+        int id;                 // the new entry's ID
+    };
+    const Case cases[] = {
+        {"above the IDs in use", 0, 10},
+        {"above the IDs that name files", 20, 21},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.opis);
+        writeBytes("DANE/d.dat", bajty(wpis("1", "Alfa")) + bajty(wpis("9", "Beta")) + bajty(wpis("2", "Gamma")));
+        writeBytes("ADMINI/id.dat", licznik(4));
+        const IdyWNazwach idy(c.w_nazwach);
+        Rejestr x(idy);
+        x.katalog = dir.path();
+        x.ustawNazwy(idy.nazwyPlikow({}));
+        dodaj(x, "Delta");
+        std::filesystem::remove("ADMINI/id.dat");
+        EXPECT_EQ(zapiszNowyWpis(x), 3);
+        std::string d = fileBytes("DANE/d.dat");
+        EXPECT_EQ(idRekordu(d, 3), std::to_string(c.id));
+        EXPECT_EQ(fileBytes("ADMINI/id.dat"), licznik(c.id + 1));
+        EXPECT_EQ(fileBytes("KOSZ/wpis.dat"), bajty(x.rekord));
+        // No lasting failure: the next add goes on from the counter made again.
+        dodaj(x, "Epsilon");
+        EXPECT_EQ(zapiszNowyWpis(x), 4);
+        d = fileBytes("DANE/d.dat");
+        EXPECT_EQ(idRekordu(d, 4), std::to_string(c.id + 1));
+        EXPECT_EQ(fileBytes("ADMINI/id.dat"), licznik(c.id + 2));
     }
 }
 
@@ -445,6 +490,58 @@ TEST_F(ZapisTest, AnEntryAnotherInstanceMovedIsSavedWhereItStandsNow)
         EXPECT_EQ(zapiszZmienionyWpis(*x), WynikZapisu::zapisany);
         oczekiwany.replace(static_cast<std::size_t>(c.teraz) * 1678, 1678, bajty(x->rekord));
         EXPECT_EQ(fileBytes("DANE/d.dat"), oczekiwany);
+    }
+}
+
+// Entries sharing an ID, as an old or copied tree may hold them: the one
+// loaded is found by its contents too, and only it is saved or deleted;
+// when it is gone, nothing is, though another entry still carries its ID.
+TEST_F(ZapisTest, OfEntriesSharingAnIdOnlyTheLoadedOneIsSavedOrDeleted)
+{
+    const std::string zeta = bajty(wpis("7", "Zeta")), alfa = bajty(wpis("7", "Alfa")),
+                      beta = bajty(wpis("2", "Beta"));
+    struct Case {
+        const char* opis;
+        std::string przed;   // the data file when the entry was loaded
+        std::int64_t wczytany;
+        std::string potem;   // as another instance left it
+        int teraz;           // where the loaded entry stands in it; -1 when gone
+    };
+    const Case cases[] = {
+        {"sorted: the other of its ID in its place", zeta + alfa + beta, 0, alfa + beta + zeta, 2},
+        {"sorted: the other of its ID first", alfa + zeta + beta, 1, zeta + alfa + beta, 0},
+        {"an earlier entry deleted", beta + zeta + alfa, 1, zeta + alfa, 0},
+        {"deleted, the other of its ID in its place", zeta + alfa + beta, 0, alfa + beta, -1},
+        {"deleted, the other of its ID elsewhere", beta + zeta + alfa, 1, beta + alfa, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.opis);
+        for (bool usun : {false, true}) {
+            SCOPED_TRACE(usun ? "delete" : "save");
+            writeBytes("DANE/d.dat", c.przed);
+            auto x = nowy();
+            x->wczytajWpis(c.wczytany);
+            writeBytes("DANE/d.dat", c.potem);
+            std::string oczekiwany = c.potem;
+            const auto na = static_cast<std::size_t>(c.teraz) * 1678;
+            if (usun) {
+                EXPECT_EQ(usunWpis(*x), c.teraz >= 0);
+                if (c.teraz >= 0)
+                    oczekiwany.erase(na, 1678);
+            } else {
+                x->rekordJako<Tkontrahent_rec>().nazwa2.set("typed");
+                const WynikZapisu wynik = zapiszZmienionyWpis(*x);
+                if (c.teraz >= 0) {
+                    EXPECT_EQ(wynik, WynikZapisu::zapisany);
+                    oczekiwany.replace(na, 1678, bajty(x->rekord));
+                    EXPECT_EQ(x->biezacy_indeks, c.teraz);
+                    EXPECT_EQ(x->wybrany_indeks, c.teraz);
+                } else {
+                    EXPECT_NE(wynik, WynikZapisu::zapisany);
+                }
+            }
+            EXPECT_EQ(fileBytes("DANE/d.dat"), oczekiwany);
+        }
     }
 }
 
