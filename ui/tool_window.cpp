@@ -2,6 +2,7 @@
 
 #include "ui/guard.h"
 #include "ui/panel_focus.h"
+#include "ui/tab_order.h"
 
 #include <QAccessibleWidget>
 #include <QApplication>
@@ -207,8 +208,11 @@ void centreOnScreen(QWidget* window)
 
 void showMainWindow(QWidget* main)
 {
-    for (QWidget* window : QApplication::topLevelWidgets())
+    for (QWidget* window : QApplication::topLevelWidgets()) {
         showBeginnings(window);
+        if (window->windowType() != Qt::Popup)
+            tabsFollowLayout(window);
+    }
     centreOnScreen(main);
     main->show();
 }

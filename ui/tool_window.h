@@ -72,8 +72,8 @@ void showBeginnings(QWidget* root);
 void centreOnScreen(QWidget* window);
 
 // The end of a program's start, once every window exists: every window's
-// edits show the beginnings of long texts (showBeginnings), and the main
-// window opens centred.
+// edits show the beginnings of long texts (showBeginnings), Tab goes through
+// each as it is laid out (tabsFollowLayout), and the main window opens centred.
 void showMainWindow(QWidget* main);
 
 } // namespace ui

@@ -226,7 +226,10 @@ Tkoperta_f::Tkoperta_f(QWidget* parent)
     ui::fitToLines(Memo2);
     Label5 = nazwij(new QLabel(this), "Label5");
 
-    auto* przyciski = new QVBoxLayout;
+    // The buttons stand in one column of their own, read whole from the top.
+    auto* kolumna = new QWidget(this);
+    auto* przyciski = new QVBoxLayout(kolumna);
+    przyciski->setContentsMargins(0, 0, 0, 0);
     for (QPushButton* b : {SpeedButton4, SpeedButton3, SpeedButton2, SpeedButton12, SpeedButton11, SpeedButton10,
                            SpeedButton9, SpeedButton1})
         przyciski->addWidget(b);
@@ -241,7 +244,7 @@ Tkoperta_f::Tkoperta_f(QWidget* parent)
     siatka->addWidget(rozmiary, 1, 0);
     siatka->addWidget(obraz, 1, 1);
     siatka->addWidget(Memo2, 2, 0, 1, 2);
-    siatka->addLayout(przyciski, 0, 2, 3, 1);
+    siatka->addWidget(kolumna, 0, 2, 3, 1);
     // Tall enough for the help panel at its place.
     siatka->addItem(new QSpacerItem(0, 62 + 390, QSizePolicy::Fixed, QSizePolicy::Fixed), 0, 3, 3, 1);
 
