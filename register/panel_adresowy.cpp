@@ -44,6 +44,15 @@ QPushButton* pytajnik(QWidget* rodzic, const char* nazwa)
     return b;
 }
 
+// A "?" beside a voivodeship is read by what it does and whose it is (three
+// stand in the window).
+QPushButton* wyborWojewodztwa(QGroupBox* ramka, const char* nazwa)
+{
+    QPushButton* b = pytajnik(ramka, nazwa);
+    b->setAccessibleName(QString("Wybierz województwo z listy (%1)").arg(ramka->title()));
+    return b;
+}
+
 // A small envelope, drawn rather than shipped.
 QIcon koperta()
 {
@@ -155,13 +164,14 @@ PanelAdresowy::PanelAdresowy(QFrame* panel, QLineEdit* id_listy)
     g0->setContentsMargins(0, 0, 0, 0);
     g0->setVerticalSpacing(1);
     Button1 = pytajnik(gora, "Button1");
+    Button1->setAccessibleName(wpiszDzisiaj(QString::fromUtf8(pola_tekstowe[indeksPola("data")].etykieta)));
     wiersz(g0, 0, "numer");
     wiersz(g0, 1, "data", Button1);
     wiersz(g0, 2, "nazwa1");
     wiersz(g0, 3, "nazwa2");
     lg->addWidget(gora);
     auto [siedziba, g1] = ramka(panel, "Siedziba firmy");
-    Button2 = pytajnik(siedziba, "Button2");
+    Button2 = wyborWojewodztwa(siedziba, "Button2");
     SpeedButton3 = przyciskKoperty(siedziba, "SpeedButton3");
     wiersz(g1, 0, "miejscowosc", SpeedButton3);
     wiersz(g1, 1, "adres");
@@ -171,7 +181,7 @@ PanelAdresowy::PanelAdresowy(QFrame* panel, QLineEdit* id_listy)
     wiersz(g1, 4, "mail", SpeedButton2);
     lg->addWidget(siedziba);
     auto [koresp, g2] = ramka(panel, "Dane do korespondencji");
-    Button3 = pytajnik(koresp, "Button3");
+    Button3 = wyborWojewodztwa(koresp, "Button3");
     SpeedButton5 = przyciskKoperty(koresp, "SpeedButton5");
     wiersz(g2, 0, "miejscowosck", SpeedButton5);
     SpeedButton4 = nazwany(new QToolButton(koresp), "SpeedButton4");
@@ -188,7 +198,7 @@ PanelAdresowy::PanelAdresowy(QFrame* panel, QLineEdit* id_listy)
     prawa->setSpacing(1);
     auto [prawaGora, pg] = kolumna();
     auto [osoba, g3] = ramka(panel, "Osoba odpowiedzialna za kontakt");
-    Button4 = pytajnik(osoba, "Button4");
+    Button4 = wyborWojewodztwa(osoba, "Button4");
     SpeedButton7 = przyciskKoperty(osoba, "SpeedButton7");
     wiersz(g3, 0, "personaliao", SpeedButton7);
     wiersz(g3, 1, "miejscowosco");
