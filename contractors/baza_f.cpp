@@ -37,6 +37,7 @@ rejestr::NazwyKontrolek nazwyKontrolek()
     n.zegar = "Label47";
     n.opis_zamknij = "SpeedButton21";
     n.opis_zamknij_podpis = "Zamknij okno opisu";
+    n.lista = "Lista kontrahentów";
     return n;
 }
 

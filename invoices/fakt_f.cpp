@@ -38,6 +38,7 @@ rejestr::NazwyKontrolek nazwyKontrolek()
     rejestr::NazwyKontrolek n;
     n.widoki = {"Nazwa", "Nazwa i numer", "Numer i nazwa", "Numer", "Numer i data"};
     n.opis_tytul = "Opis faktury";
+    n.lista = "Lista faktur";
     return n;
 }
 
@@ -135,6 +136,7 @@ void Tfakt_f::budujPanelFaktury()
     Button1 = przycisk(p, "Button1", "?");
     Button1->setFixedWidth(24);
     Button1->setToolTip("Data dzisiejsza");
+    Button1->setAccessibleName(rejestr::wpiszDzisiaj("Z dnia"));
     g->addWidget(etykieta(p, "Nr", numer), 0, 0);
     g->addWidget(numer, 0, 1);
     g->addWidget(etykieta(p, "Z dnia", data), 0, 2, Qt::AlignRight);
@@ -289,6 +291,8 @@ void Tfakt_f::budujPanelFiltraFaktur()
         b->setFixedWidth(24);
         b->setToolTip("Data dzisiejsza");
     }
+    Button4->setAccessibleName(rejestr::wpiszDzisiaj("Od"));
+    Button9->setAccessibleName(rejestr::wpiszDzisiaj("Do"));
     ukladDat->addWidget(Button4, 1, 2);
     ukladDat->addWidget(Button9, 2, 2);
     opcjeFiltra->addStretch(1);

@@ -6,6 +6,7 @@
 #include "invoices/fakt_f.h"
 
 #include "invoices/nabywca.h"
+#include "register/model_listy.h"
 #include "platform/io_error.h"
 #include "ui/guard.h"
 #include "ui/keys.h"
@@ -78,8 +79,10 @@ void Tfakt_f::BitBtn7Click()
     listaw->clear();
     linie_kontrahentow = std::move(lista.linie);
     id_kontrahentow = std::move(lista.id);
-    for (std::size_t i = 0; i < linie_kontrahentow.size(); ++i)
-        listaw->addItem(QString::fromStdString(linie_kontrahentow.tekst(i)));
+    for (std::size_t i = 0; i < linie_kontrahentow.size(); ++i) {
+        auto* w = new QListWidgetItem(QString::fromStdString(linie_kontrahentow.tekst(i)), listaw);
+        w->setData(Qt::AccessibleTextRole, rejestr::tekstDlaCzytnika(linie_kontrahentow, i));
+    }
     if (listaw->count() > 0)
         listaw->setCurrentRow(0);
     Panel17->raise();

@@ -58,6 +58,7 @@ void Tfakt_f::budujPanelPodliczenia()
         auto* etykieta = new QLabel(podpis, okres);
         etykieta->setBuddy(pole);
         pole->setAccessibleName(podpis);
+        przycisk->setAccessibleName(rejestr::wpiszDzisiaj(podpis));
         pole->setFixedWidth(90);
         przycisk->setFixedWidth(24);
         przycisk->setAutoDefault(false);

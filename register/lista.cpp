@@ -51,6 +51,14 @@ std::string LinieListy::tekst(std::size_t i) const
     return platform::cp1250ToUtf8(linia(i));
 }
 
+std::string LinieListy::widoczny(std::size_t i) const
+{
+    std::string_view t = linia(i).substr(0, KOLUMNA_POZYCJI - 1);
+    while (!t.empty() && t.back() == ' ')
+        t.remove_suffix(1);
+    return platform::cp1250ToUtf8(t);
+}
+
 void LinieListy::dodaj(std::string_view tekst, std::int64_t pozycja)
 {
     // Written in place: a build adds a line for every record.

@@ -34,6 +34,9 @@ public:
     }
     // The line as UTF-8, for the screen.
     std::string tekst(std::size_t i) const;
+    // The view's text alone as UTF-8, without the trailing blanks and the
+    // position kept beyond the list's edge: what a screen reader reads.
+    std::string widoczny(std::size_t i) const;
     void dodaj(std::string_view tekst, std::int64_t pozycja);
     void clear() { bajty_.clear(); }
     void reserve(std::size_t linie) { bajty_.reserve(linie * DLUGOSC_LINII); }

@@ -17,11 +17,22 @@ int ModelListy::rowCount(const QModelIndex& parent) const
     return parent.isValid() ? 0 : static_cast<int>(linie_->size());
 }
 
+QString tekstDlaCzytnika(const LinieListy& linie, std::size_t i)
+{
+    const std::string t = linie.widoczny(i);
+    return t.empty() ? QStringLiteral(" ") : QString::fromStdString(t);
+}
+
 QVariant ModelListy::data(const QModelIndex& index, int role) const
 {
-    if (role != Qt::DisplayRole || !index.isValid() || static_cast<std::size_t>(index.row()) >= linie_->size())
+    if (!index.isValid() || static_cast<std::size_t>(index.row()) >= linie_->size())
         return {};
-    return QString::fromStdString(linie_->tekst(static_cast<std::size_t>(index.row())));
+    const auto i = static_cast<std::size_t>(index.row());
+    if (role == Qt::DisplayRole)
+        return QString::fromStdString(linie_->tekst(i));
+    if (role == Qt::AccessibleTextRole)
+        return tekstDlaCzytnika(*linie_, i);
+    return {};
 }
 
 ListaRejestru::ListaRejestru(QWidget* parent) : QListView(parent)

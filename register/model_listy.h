@@ -10,6 +10,11 @@
 
 namespace rejestr {
 
+// What a screen reader reads of line `i`: its text without the position
+// kept beyond the list's edge; a line with no text is read as a blank
+// (Qt would read an empty accessible text as the whole line).
+QString tekstDlaCzytnika(const LinieListy& linie, std::size_t i);
+
 class ModelListy : public QAbstractListModel {
 public:
     explicit ModelListy(const LinieListy& linie, QObject* parent = nullptr);

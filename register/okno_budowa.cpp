@@ -60,6 +60,11 @@ OknoRejestru::OknoRejestru(const RodzajRejestru& rodzaj, QSize rozmiar, const Na
     Button6->setToolTip("Wertowanie do tyłu");
     Button7->setToolTip("Wertowanie do przodu");
     Button8->setToolTip("Skok na koniec bazy");
+    // Read by what they do, not by their arrows.
+    Button5->setAccessibleName("Pierwszy wpis");
+    Button6->setAccessibleName("Poprzedni wpis");
+    Button7->setAccessibleName("Następny wpis");
+    Button8->setAccessibleName("Ostatni wpis");
     int x = 8;
     for (QPushButton* b : {Button5, Button6, Button7, Button8}) {
         b->setGeometry(x, 578, 40, 28);
@@ -178,6 +183,7 @@ void OknoRejestru::budujPanelListy(const NazwyKontrolek& nazwy)
     Label8 = nazwany(new QLabel("Lista", Panel1), "Label8");
     uklad->addWidget(Label8);
     lista = nazwany(new ListaRejestru(Panel1), "lista");
+    lista->setAccessibleName(nazwy.lista);
     model = new ModelListy(linie, lista);
     lista->setModel(model);
     uklad->addWidget(lista, 1);

@@ -58,6 +58,10 @@ W* nazwany(W* w, const QString& nazwa)
     return w;
 }
 
+// What a "?" button beside a date field is read as: it writes today's date
+// into the field labelled `pole`.
+inline QString wpiszDzisiaj(const QString& pole) { return QStringLiteral("Wpisz dzisiejszą datę w pole %1").arg(pole); }
+
 // A group box of category or group check boxes ("k1".."k20" and the like)
 // in two columns of ten. Each caption is a name of up to 15 characters,
 // shown whole in a slightly smaller face.
@@ -79,6 +83,8 @@ struct NazwyKontrolek {
     QString opis_tytul = "Opis firmy";
     QString opis_zamknij = "BitBtn9";
     QString opis_zamknij_podpis = "Powrót";
+    // What a reader calls the list of entries.
+    QString lista = "Lista firm";
 };
 
 class OknoRejestru : public QMainWindow {

@@ -77,8 +77,8 @@ void OknoRejestru::budujPanelWydruku()
             auto* c = nazwany(new QComboBox(o), QString("pole%1").arg(3 * a + i + 1));
             c->setEditable(true);
             c->setInsertPolicy(QComboBox::NoInsert);
-            c->setAccessibleName(QString("Obszar %1, linijka %2").arg(a + 3).arg(i + 1));
-            ui::announcedByName(c); // its text is a field name
+            // its text is a field name
+            ui::announcedByName(c, QString("Obszar %1, linijka %2").arg(a + 3).arg(i + 1));
             o->layout()->addWidget(c);
             pole[3 * a + i] = c;
         }

@@ -44,6 +44,15 @@ QPushButton* pytajnik(QWidget* rodzic, const char* nazwa)
     return b;
 }
 
+// A "?" beside a voivodeship is read by what it does and whose it is (three
+// stand in the window).
+QPushButton* wyborWojewodztwa(QGroupBox* ramka, const char* nazwa)
+{
+    QPushButton* b = pytajnik(ramka, nazwa);
+    b->setAccessibleName(QString("Wybierz województwo z listy (%1)").arg(ramka->title()));
+    return b;
+}
+
 // A small envelope, drawn rather than shipped.
 QIcon koperta()
 {
@@ -140,18 +149,29 @@ PanelAdresowy::PanelAdresowy(QFrame* panel, QLineEdit* id_listy)
     // Left column: code, date, name; the seat; correspondence.
     auto* lewa = new QVBoxLayout;
     lewa->setSpacing(1);
+    // The fields above the boxes of names stand in two columns, each read
+    // whole before the other (the tab order follows the blocks on screen).
+    auto kolumna = [panel] {
+        auto* w = new QWidget(panel);
+        auto* l = new QVBoxLayout(w);
+        l->setContentsMargins(0, 0, 0, 0);
+        l->setSpacing(1);
+        return std::pair{w, l};
+    };
+    auto [lewaGora, lg] = kolumna();
     auto* gora = new QWidget(panel);
     auto* g0 = new QGridLayout(gora);
     g0->setContentsMargins(0, 0, 0, 0);
     g0->setVerticalSpacing(1);
     Button1 = pytajnik(gora, "Button1");
+    Button1->setAccessibleName(wpiszDzisiaj(QString::fromUtf8(pola_tekstowe[indeksPola("data")].etykieta)));
     wiersz(g0, 0, "numer");
     wiersz(g0, 1, "data", Button1);
     wiersz(g0, 2, "nazwa1");
     wiersz(g0, 3, "nazwa2");
-    lewa->addWidget(gora);
+    lg->addWidget(gora);
     auto [siedziba, g1] = ramka(panel, "Siedziba firmy");
-    Button2 = pytajnik(siedziba, "Button2");
+    Button2 = wyborWojewodztwa(siedziba, "Button2");
     SpeedButton3 = przyciskKoperty(siedziba, "SpeedButton3");
     wiersz(g1, 0, "miejscowosc", SpeedButton3);
     wiersz(g1, 1, "adres");
@@ -159,24 +179,26 @@ PanelAdresowy::PanelAdresowy(QFrame* panel, QLineEdit* id_listy)
     wiersz(g1, 3, "telefon");
     SpeedButton2 = ikonaPoczty(siedziba, "SpeedButton2");
     wiersz(g1, 4, "mail", SpeedButton2);
-    lewa->addWidget(siedziba);
+    lg->addWidget(siedziba);
     auto [koresp, g2] = ramka(panel, "Dane do korespondencji");
-    Button3 = pytajnik(koresp, "Button3");
+    Button3 = wyborWojewodztwa(koresp, "Button3");
     SpeedButton5 = przyciskKoperty(koresp, "SpeedButton5");
     wiersz(g2, 0, "miejscowosck", SpeedButton5);
     SpeedButton4 = nazwany(new QToolButton(koresp), "SpeedButton4");
     SpeedButton4->setText("Wklej");
     wiersz(g2, 1, "adresk", SpeedButton4);
     wiersz(g2, 2, "wojewodztwok", Button3);
-    lewa->addWidget(koresp);
+    lg->addWidget(koresp);
+    lewa->addWidget(lewaGora);
     lewa->addStretch(1);
     lewa->addWidget(ramkaFlag(panel, "Kategoria", k.data(), k.size(), "k"));
 
     // Right column: contact person, bank, documents, modification date, contract.
     auto* prawa = new QVBoxLayout;
     prawa->setSpacing(1);
+    auto [prawaGora, pg] = kolumna();
     auto [osoba, g3] = ramka(panel, "Osoba odpowiedzialna za kontakt");
-    Button4 = pytajnik(osoba, "Button4");
+    Button4 = wyborWojewodztwa(osoba, "Button4");
     SpeedButton7 = przyciskKoperty(osoba, "SpeedButton7");
     wiersz(g3, 0, "personaliao", SpeedButton7);
     wiersz(g3, 1, "miejscowosco");
@@ -185,16 +207,16 @@ PanelAdresowy::PanelAdresowy(QFrame* panel, QLineEdit* id_listy)
     wiersz(g3, 4, "telefono");
     SpeedButton6 = ikonaPoczty(osoba, "SpeedButton6");
     wiersz(g3, 5, "mailo", SpeedButton6);
-    prawa->addWidget(osoba);
+    pg->addWidget(osoba);
     auto [bankKonto, g4] = ramka(panel, "Bank i konto");
     wiersz(g4, 0, "bank");
     wiersz(g4, 1, "konto");
-    prawa->addWidget(bankKonto);
+    pg->addWidget(bankKonto);
     auto [dokumenty, g5] = ramka(panel, "Dokumenty");
     wiersz(g5, 0, "nip");
     wiersz(g5, 1, "pesel");
     wiersz(g5, 2, "regon");
-    prawa->addWidget(dokumenty);
+    pg->addWidget(dokumenty);
     auto* dol = new QWidget(panel);
     auto* g6 = new QGridLayout(dol);
     g6->setContentsMargins(0, 0, 0, 0);
@@ -206,7 +228,8 @@ PanelAdresowy::PanelAdresowy(QFrame* panel, QLineEdit* id_listy)
     Image1->setScaledContents(true);
     g6->addWidget(umowa, 1, 0, 1, 2, Qt::AlignRight);
     g6->addWidget(Image1, 0, 2, 2, 1);
-    prawa->addWidget(dol);
+    pg->addWidget(dol);
+    prawa->addWidget(prawaGora);
     prawa->addStretch(1);
     prawa->addWidget(ramkaFlag(panel, "Grupa", z.data(), z.size(), "z"));
 

@@ -1,6 +1,7 @@
 #include "ui/dialogs.h"
 
 #include "platform/paths.h"
+#include "ui/tool_window.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -129,6 +130,7 @@ public:
         auto* form = new QFormLayout;
         form->addRow(QStringLiteral("Czcionka:"), face_);
         form->addRow(QStringLiteral("Rozmiar:"), size_);
+        ui::announcedByName(face_, QStringLiteral("Czcionka")); // by its label, not the face it holds
         for (const auto& s : styles) {
             auto* box = new QCheckBox(QString::fromUtf8(s.text), this);
             box->setObjectName(QString::fromLatin1(s.name));

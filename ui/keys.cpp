@@ -202,6 +202,9 @@ QWidget* CellEditDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
     QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
     if (auto* line = qobject_cast<QLineEdit*>(editor))
         line->setMaxLength(maxLength_);
+    // Read as the cell it opens: its column's title and its row.
+    const QString column = index.model()->headerData(index.column(), Qt::Horizontal).toString();
+    editor->setAccessibleName(QStringLiteral("%1, wiersz %2").arg(column).arg(index.row() + 1));
     return editor;
 }
 

@@ -63,6 +63,7 @@ void cancelsOnEscape(QWidget* scope, QAbstractButton* cancel);
 // Enter in the editor reaches the handler while the editor is still open;
 // it is not passed on to the editor, so a handler that commits the editor
 // (ui::commitOpenEditor) and rewrites the cells keeps its texts.
+// The editor is named by its column's title and its row, "Kwota, wiersz 2".
 class CellEditDelegate : public QStyledItemDelegate {
 public:
     CellEditDelegate(int maxLength, KeyHandler handler, QObject* parent = nullptr);

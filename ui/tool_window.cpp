@@ -3,8 +3,9 @@
 #include "ui/guard.h"
 #include "ui/keys.h"
 #include "ui/panel_focus.h"
+#include "ui/tab_order.h"
 
-#include <QAccessibleWidget>
+#include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -56,48 +57,75 @@ namespace {
 
 const char* const BY_NAME = "ui_announcedByName";
 
-class ComboByName : public QAccessibleWidget {
+// Qt's own interface of a combo box with only its name changed: on this
+// platform Qt names a combo box by the text it holds. Everything else (the
+// items, the edit, the actions, the state) is Qt's, so a screen reader
+// meets the box as any other.
+class ComboByName : public QAccessibleInterface {
 public:
-    explicit ComboByName(QComboBox* box) : QAccessibleWidget(box, QAccessible::ComboBox) {}
+    explicit ComboByName(QAccessibleInterface* own) : own_(own) {}
 
+    bool isValid() const override { return own_->isValid(); }
+    QObject* object() const override { return own_->object(); }
+    QWindow* window() const override { return own_->window(); }
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation match) const override
+    {
+        return own_->relations(match);
+    }
+    QAccessibleInterface* focusChild() const override { return own_->focusChild(); }
+    QAccessibleInterface* childAt(int x, int y) const override { return own_->childAt(x, y); }
+    QAccessibleInterface* parent() const override { return own_->parent(); }
+    QAccessibleInterface* child(int index) const override { return own_->child(index); }
+    int childCount() const override { return own_->childCount(); }
+    int indexOfChild(const QAccessibleInterface* child) const override { return own_->indexOfChild(child); }
     QString text(QAccessible::Text t) const override
     {
-        const auto* box = static_cast<const QComboBox*>(widget());
         if (t == QAccessible::Name)
-            return box->accessibleName();
-        if (t == QAccessible::Value)
-            return box->currentText();
-        return QAccessibleWidget::text(t);
+            return static_cast<const QComboBox*>(object())->accessibleName();
+        return own_->text(t);
     }
-    QStringList actionNames() const override { return QAccessibleWidget::actionNames() << showMenuAction(); }
-    void doAction(const QString& action) override
-    {
-        if (action == showMenuAction())
-            static_cast<QComboBox*>(widget())->showPopup();
-        else
-            QAccessibleWidget::doAction(action);
-    }
+    void setText(QAccessible::Text t, const QString& text) override { own_->setText(t, text); }
+    QRect rect() const override { return own_->rect(); }
+    QAccessible::Role role() const override { return own_->role(); }
+    QAccessible::State state() const override { return own_->state(); }
+    QColor foregroundColor() const override { return own_->foregroundColor(); }
+    QColor backgroundColor() const override { return own_->backgroundColor(); }
+    void* interface_cast(QAccessible::InterfaceType type) override { return own_->interface_cast(type); }
+
+private:
+    QAccessibleInterface* own_; // kept by Qt's cache of interfaces
 };
 
+// Asked before Qt's own factory; asks that one for the box's own interface.
 QAccessibleInterface* comboByName(const QString&, QObject* object)
 {
+    static bool asking = false;
     auto* box = qobject_cast<QComboBox*>(object);
-    return box && box->property(BY_NAME).toBool() ? new ComboByName(box) : nullptr;
+    if (asking || !box || !box->property(BY_NAME).toBool())
+        return nullptr;
+    asking = true;
+    QAccessibleInterface* own = QAccessible::queryAccessibleInterface(box);
+    asking = false;
+    return own ? new ComboByName(own) : nullptr;
 }
 
 } // namespace
 
-void announcedByName(QComboBox* box)
+void announcedByName(QComboBox* box, const QString& name)
 {
     static const bool installed = [] {
         QAccessible::installFactory(comboByName);
         return true;
     }();
     (void)installed;
+    box->setAccessibleName(name);
+    if (QLineEdit* edit = box->lineEdit())
+        edit->setAccessibleName(name); // the edit inside is the box to the reader
     box->setProperty(BY_NAME, true);
-    // Naming the box may have made (and cached) its plain interface already.
-    if (QAccessibleInterface* plain = QAccessible::queryAccessibleInterface(box); plain && !dynamic_cast<ComboByName*>(plain))
+    // The box may have been asked for (and have cached) its plain interface already.
+    if (QAccessibleInterface* plain = QAccessible::queryAccessibleInterface(box); plain && !dynamic_cast<ComboByName*>(plain)) {
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(plain));
+    }
 }
 
 void nameControl(QWidget* control, const char* designerName)
@@ -209,8 +237,11 @@ void centreOnScreen(QWidget* window)
 
 void showMainWindow(QWidget* main)
 {
-    for (QWidget* window : QApplication::topLevelWidgets())
+    for (QWidget* window : QApplication::topLevelWidgets()) {
         showBeginnings(window);
+        if (window->windowType() != Qt::Popup)
+            tabsFollowLayout(window);
+    }
     centreOnScreen(main);
     main->show();
 }

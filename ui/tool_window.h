@@ -18,6 +18,7 @@
 #include <functional>
 
 class QComboBox;
+class QString;
 class QLabel;
 class QPlainTextEdit;
 class QTextEdit;
@@ -45,10 +46,11 @@ void nameControl(QWidget* control, const char* designerName);
 
 // A push button under its designer name, with its caption (UTF-8).
 QPushButton* namedButton(QWidget* parent, const char* designerName, const char* captionUtf8);
-// A combo box announced by its accessible name (a place on a sketch, say)
-// with its text as the value: screen readers on some desktops name a combo
-// box by the text it holds, which may be an internal field name.
-void announcedByName(QComboBox* box);
+// A combo box announced by `name` (a place on a sketch, a label), with its
+// text as the value and its items and edit as Qt exposes them: on this
+// platform Qt reads a combo box by the text it holds, which may be an
+// internal field name. Its edit is read by the same name.
+void announcedByName(QComboBox* box, const QString& name);
 
 // A label (UTF-8) standing as `buddy`'s label, so the control's accessible
 // name is the label's text.
@@ -73,8 +75,8 @@ void showBeginnings(QWidget* root);
 void centreOnScreen(QWidget* window);
 
 // The end of a program's start, once every window exists: every window's
-// edits show the beginnings of long texts (showBeginnings), and the main
-// window opens centred.
+// edits show the beginnings of long texts (showBeginnings), Tab goes through
+// each as it is laid out (tabsFollowLayout), and the main window opens centred.
 void showMainWindow(QWidget* main);
 
 } // namespace ui

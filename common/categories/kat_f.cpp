@@ -28,6 +28,7 @@ Tkat_f::Tkat_f(QWidget* parent) : ui::ToolWindow(parent)
 
     tabela = new QTableWidget(static_cast<int>(LICZBA_KATEGORII), KOLUMNY, this);
     ui::nameControl(tabela, "tabela");
+    tabela->setAccessibleName(QStringLiteral("Kategorie i grupy")); // its two columns of names
     tabela->verticalHeader()->hide();
     ui::tabsBetweenCells(tabela);
     tabela->setSelectionMode(QAbstractItemView::SingleSelection);

@@ -35,19 +35,20 @@ Tfirma_f::Tfirma_f(PrzyciskiFirmy przyciski, QWidget* parent) : ui::ToolWindow(p
     Label2 = makeLabel("Label2", QStringLiteral("NIP"));
     Label3 = makeLabel("Label3", QStringLiteral("Bank i konto"));
 
-    auto makeEdit = [this](const char* name, QLabel* label) {
+    // The lines after the first under one label are read as its lines.
+    auto makeEdit = [this](const char* name, QLabel* label, int line = 1) {
         auto* e = new QLineEdit(this);
         ui::nameControl(e, name);
         e->setMaxLength(DLUGOSC_LINII);
-        e->setAccessibleName(label->text());
+        e->setAccessibleName(line == 1 ? label->text() : QStringLiteral("%1, linia %2").arg(label->text()).arg(line));
         return e;
     };
     firma1 = makeEdit("firma1", Label1);
-    firma2 = makeEdit("firma2", Label1);
-    firma3 = makeEdit("firma3", Label1);
+    firma2 = makeEdit("firma2", Label1, 2);
+    firma3 = makeEdit("firma3", Label1, 3);
     firma4 = makeEdit("firma4", Label2);
     firma5 = makeEdit("firma5", Label3);
-    firma6 = makeEdit("firma6", Label3);
+    firma6 = makeEdit("firma6", Label3, 2);
     Label1->setBuddy(firma1);
     Label2->setBuddy(firma4);
     Label3->setBuddy(firma5);

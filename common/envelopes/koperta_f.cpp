@@ -115,7 +115,7 @@ Tkoperta_f::Tkoperta_f(QWidget* parent)
     QLineEdit* nn[] = {n1, n2, n3, n4};
     for (int i = 0; i < 4; ++i) {
         if (!*linieNadawcy[i]) // a second line goes by its first line's label
-            nn[i]->setAccessibleName(QString::fromUtf8(linieNadawcy[i - 1]));
+            nn[i]->setAccessibleName(QString::fromUtf8(linieNadawcy[i - 1]) + ", linia 2");
         gn->addWidget(etykieta(nadawca, linieNadawcy[i], nn[i]), i, 0);
         gn->addWidget(nn[i], i, 1, 1, 3);
     }
@@ -140,7 +140,7 @@ Tkoperta_f::Tkoperta_f(QWidget* parent)
     const char* linieOdbiorcy[] = {"Nazwa", "", "Adres", ""};
     for (int i = 0; i < 4; ++i) {
         if (!*linieOdbiorcy[i]) // a second line goes by its first line's label
-            oo[i]->setAccessibleName(QString::fromUtf8(linieOdbiorcy[i - 1]));
+            oo[i]->setAccessibleName(QString::fromUtf8(linieOdbiorcy[i - 1]) + ", linia 2");
         go->addWidget(etykieta(odbiorca, linieOdbiorcy[i], oo[i]), i + 1, 0);
         go->addWidget(oo[i], i + 1, 1);
     }
@@ -169,6 +169,9 @@ Tkoperta_f::Tkoperta_f(QWidget* parent)
         gr->addWidget(ll[i], i, 2);
         gr->addWidget(etykieta(rozmiary, "od góry (mm)", gg[i]), i, 3);
         gr->addWidget(gg[i], i, 4);
+        // the four rows' edits say which size they belong to
+        ll[i]->setAccessibleName(rr[i]->text() + ", od lewej (mm)");
+        gg[i]->setAccessibleName(rr[i]->text() + ", od góry (mm)");
         const int rozmiar = i + 1;
         ui::connectGuarded(rr[i], &QRadioButton::clicked, this, [this, rozmiar] { RadioButtonClick(rozmiar); });
     }
@@ -226,7 +229,10 @@ Tkoperta_f::Tkoperta_f(QWidget* parent)
     ui::fitToLines(Memo2);
     Label5 = nazwij(new QLabel(this), "Label5");
 
-    auto* przyciski = new QVBoxLayout;
+    // The buttons stand in one column of their own, read whole from the top.
+    auto* kolumna = new QWidget(this);
+    auto* przyciski = new QVBoxLayout(kolumna);
+    przyciski->setContentsMargins(0, 0, 0, 0);
     for (QPushButton* b : {SpeedButton4, SpeedButton3, SpeedButton2, SpeedButton12, SpeedButton11, SpeedButton10,
                            SpeedButton9, SpeedButton1})
         przyciski->addWidget(b);
@@ -241,7 +247,7 @@ Tkoperta_f::Tkoperta_f(QWidget* parent)
     siatka->addWidget(rozmiary, 1, 0);
     siatka->addWidget(obraz, 1, 1);
     siatka->addWidget(Memo2, 2, 0, 1, 2);
-    siatka->addLayout(przyciski, 0, 2, 3, 1);
+    siatka->addWidget(kolumna, 0, 2, 3, 1);
     // Tall enough for the help panel at its place.
     siatka->addItem(new QSpacerItem(0, 62 + 390, QSizePolicy::Fixed, QSizePolicy::Fixed), 0, 3, 3, 1);
 

@@ -172,12 +172,17 @@ Tkp_f::Tkp_f(QWidget* parent) : ToolWindow(parent)
     }
     SpeedButton7 = przycisk(this, "SpeedButton7", "Edytuj", {262, 60, 54, 24});
     SpeedButton8 = przycisk(this, "SpeedButton8", "Edytuj", {574, 60, 60, 24});
+    // Two "Edytuj": each is read with the party it edits.
+    SpeedButton7->setAccessibleName("Edytuj: Wystawca");
+    SpeedButton8->setAccessibleName("Edytuj: Od kogo");
 
     podpis("Tytułem :", {8, 152, 200, 18});
     podpis("Kwota :", {470, 152, 100, 18});
     tabela = new QTableWidget(WIERSZE, 2, this);
     ui::nameControl(tabela, "tabela");
     tabela->setGeometry(8, 170, 600, 10 * 24 + 4);
+    // The labels above the columns, for the reader (the header itself is hidden).
+    tabela->setHorizontalHeaderLabels({"Tytułem", "Kwota"});
     tabela->horizontalHeader()->hide();
     tabela->verticalHeader()->hide();
     tabela->verticalHeader()->setDefaultSectionSize(24);
@@ -348,6 +353,7 @@ void Tkp_f::FormCreate()
     Panel1->setText(kp ? "Dowód wpłaty" : "Dowód wypłaty");
     setWindowTitle(kp ? "Dokument Kp" : "Dokument Kw");
     Label8->setText(kp ? "Od kogo" : "Komu");
+    SpeedButton8->setAccessibleName("Edytuj: " + Label8->text());
     kp_plik_numeru = PlikNumeru(kp_folder, kp_tryb);
     poziom_szefa = CzytajPoziomSzefa(kp_folder);
     UtworzNumeracjeJesliBrak(kp_folder, kp_plik_numeru);

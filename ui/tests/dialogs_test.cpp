@@ -4,10 +4,12 @@
 #include "platform/paths.h"
 #include "platform/testing/temp_dir.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QFileDialog>
 #include <QFontComboBox>
+#include <QLineEdit>
 #include <QPrinter>
 #include <QSpinBox>
 #include <QTimer>
@@ -168,6 +170,32 @@ TEST_F(RealDialogs, SaveDialogUsesFolderFilterAndSuffixAndKeepsTheCurrentDirecto
     EXPECT_EQ(filters, QStringList{QStringLiteral("Pliki profilów (*.pro)")});
     EXPECT_EQ(chosen, folder + QStringLiteral("/profil.pro"));
     EXPECT_EQ(platform::currentDir(), before);
+}
+
+// The face box is read by its label, with the face as its value, and its
+// edit and items stay Qt's own.
+TEST(RealFontDialog, TheFaceBoxIsReadByItsLabel)
+{
+    QString name, value, editName;
+    int children = -1;
+    QTimer::singleShot(0, [&] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (!dialog)
+            return;
+        auto* face = dialog->findChild<QFontComboBox*>(QStringLiteral("face"));
+        QAccessibleInterface* i = QAccessible::queryAccessibleInterface(face);
+        name = i->text(QAccessible::Name);
+        value = i->text(QAccessible::Value);
+        children = i->childCount();
+        editName = QAccessible::queryAccessibleInterface(face->lineEdit())->text(QAccessible::Name);
+        static_cast<QDialog*>(dialog)->reject();
+    });
+    ui::QtDialogs real;
+    real.chooseFont(FontChoice{QStringLiteral("Tahoma"), 8, 0, 0});
+    EXPECT_EQ(name.toStdString(), "Czcionka");
+    EXPECT_EQ(value.toStdString(), "Tahoma");
+    EXPECT_EQ(children, 2);
+    EXPECT_EQ(editName.toStdString(), "Czcionka");
 }
 
 TEST(RealFontDialog, StartsFromTheGivenFontAndReturnsTheChoice)
