@@ -123,7 +123,10 @@ void sprawdzSiatke(QTableWidget* t, QWidget* zakres, int pierwsza = 0)
     ASSERT_NE(fokus(), t) << "typing opens the cell's editor";
     klawisz(Qt::Key_Tab, Qt::ControlModifier);
     EXPECT_TRUE(poza()) << nazwa(fokus());
-    EXPECT_EQ(t->item(1, 1)->text().trimmed().toStdString(), "77");
+    // The cash window's 100 ms timer may already have aligned the amount
+    // once the current cell moved on: either way the 77 typed is kept.
+    const std::string kept = t->item(1, 1)->text().trimmed().toStdString();
+    EXPECT_TRUE(kept == "77" || kept == "77.00") << kept;
 }
 
 // The payment as the user types it: the date, Tab, the amount, Tab, the
