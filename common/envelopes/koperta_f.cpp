@@ -267,6 +267,7 @@ Tkoperta_f::Tkoperta_f(QWidget* parent)
     pomoc->addWidget(Memo1);
     pomoc->addWidget(SpeedButton8, 0, Qt::AlignRight);
     Panel3->hide();
+    ui::opensPanel(SpeedButton9);
 
     ui::connectGuarded(SpeedButton1, &QPushButton::clicked, this, [this] { SpeedButton1Click(); });
     ui::connectGuarded(SpeedButton2, &QPushButton::clicked, this, [this] { SpeedButton2Click(); });
