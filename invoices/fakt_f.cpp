@@ -263,6 +263,7 @@ void Tfakt_f::budujPanelFaktury()
     u->addWidget(flagi, 1);
 
     BitBtn6 = przycisk(klient, "BitBtn6", "&Koniec");
+    ui::noFocusBack(BitBtn6);
     BitBtn13 = przycisk(klient, "BitBtn13", "Kontrahenci");
     Panel3 = rejestr::nazwany(new QLabel(klient), "Panel3");
     Panel3->setFrameShape(QFrame::Panel);

@@ -80,6 +80,9 @@ OknoRejestru::OknoRejestru(const RodzajRejestru& rodzaj, QSize rozmiar, const Na
     // They open the description and the filter panels.
     ui::opensPanel(BitBtn1);
     ui::opensPanel(BitBtn5);
+    // A closing panel never hands the focus to saving or deleting.
+    ui::noFocusBack(BitBtn2);
+    ui::noFocusBack(BitBtn4);
     x = 345;
     for (QPushButton* b : {BitBtn1, BitBtn2, BitBtn3, BitBtn4}) {
         b->setGeometry(x, 578, 122, 28);

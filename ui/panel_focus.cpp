@@ -27,6 +27,7 @@ const char* const PANEL = "ui_takesKeyboard";
 const char* const USABLE = "ui_staysUsable";
 const char* const OPENS = "ui_opensPanel";
 const char* const FALLBACK = "ui_focusFallback";
+const char* const NO_FOCUS_BACK = "ui_noFocusBack";
 
 bool takesTab(const QWidget* w)
 {
@@ -465,6 +466,35 @@ bool canTakeFocus(const QWidget* w)
     return w && w->isVisible() && w->isEnabled() && w->focusPolicy() != Qt::NoFocus;
 }
 
+bool mayTakeFocusBack(const QWidget* w) { return canTakeFocus(w) && !w->property(NO_FOCUS_BACK).toBool(); }
+
+// Where the focus goes when a panel over `window` closes: `to`, the list,
+// else wherever it is now, moved on past the buttons that delete, save or
+// end.
+void giveFocusBack(QWidget* window, QWidget* to)
+{
+    if (mayTakeFocusBack(to)) {
+        to->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    for (QWidget* list : window->findChildren<QWidget*>())
+        if (list->property(FALLBACK).toBool() && mayTakeFocusBack(list)) {
+            list->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    QWidget* now = QApplication::focusWidget();
+    if (!now || now->window() != window)
+        return;
+    QWidget* w = now;
+    for (int guard = 0; w && w->property(NO_FOCUS_BACK).toBool() && guard < 1000; ++guard) {
+        w = nextInside(window, w, true);
+        if (w == now)
+            return;
+    }
+    if (w && w != now && mayTakeFocusBack(w))
+        w->setFocus(Qt::TabFocusReason);
+}
+
 class PanelWatch : public QObject {
 public:
     PanelWatch(QWidget* panel, QWidget* first) : QObject(panel), panel_(panel), first_(first) {}
@@ -497,17 +527,8 @@ protected:
             before_ = nullptr;
             // Once the handler that hid the panel has enabled its controls again.
             QTimer::singleShot(0, panel_, [to, panel] {
-                if (!panel || panel->isVisible())
-                    return;
-                if (canTakeFocus(to)) {
-                    to->setFocus(Qt::OtherFocusReason);
-                    return;
-                }
-                for (QWidget* list : panel->window()->findChildren<QWidget*>())
-                    if (list->property(FALLBACK).toBool() && canTakeFocus(list)) {
-                        list->setFocus(Qt::OtherFocusReason);
-                        return;
-                    }
+                if (panel && !panel->isVisible())
+                    giveFocusBack(panel->window(), to);
             });
         }
         return false;
@@ -565,6 +586,8 @@ void staysUsable(QAction* item) { item->setProperty(USABLE, true); }
 void opensPanel(QWidget* control) { control->setProperty(OPENS, true); }
 
 void focusFallback(QWidget* list) { list->setProperty(FALLBACK, true); }
+
+void noFocusBack(QWidget* control) { control->setProperty(NO_FOCUS_BACK, true); }
 
 void setUsable(QWidget* control, bool usable)
 {

@@ -10,8 +10,9 @@
 // was on: the one focused when the action that opened the panel began,
 // before that action disabled it. When the panel is hidden the focus goes
 // back there, once the handler that hid it has finished (so controls it
-// enables again can take it); where that control cannot take the focus,
-// to the window's list (focusFallback). A grid's open cell editor counts
+// enables again can take it); where that control cannot take the focus, or
+// deletes, saves or ends (noFocusBack), to the window's list
+// (focusFallback), else on to the next control that does none of that. A grid's open cell editor counts
 // as its grid.
 //
 // While it is shown it seals what it covers: every control lying mostly
@@ -42,6 +43,11 @@ void opensPanel(QWidget* control);
 // The list of a window, where the focus goes back when a panel closes and
 // the control the user was on cannot take it.
 void focusFallback(QWidget* list);
+
+// A button that deletes, saves or ends: a closing panel never gives it the
+// focus (Enter, Enter must not delete), even if the user was on it; the
+// focus goes to the list, or on to the next control, instead.
+void noFocusBack(QWidget* control);
 
 // A menu item that stays usable while a panel is open over its window: one
 // that neither opens a panel nor acts on the covered entry (leaving the

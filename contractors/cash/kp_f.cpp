@@ -308,6 +308,8 @@ Tkp_f::Tkp_f(QWidget* parent) : ToolWindow(parent)
     Panel3->hide();
     for (QWidget* b : {SpeedButton6, SpeedButton7, SpeedButton8, SpeedButton11})
         ui::opensPanel(b);
+    for (QWidget* b : {SpeedButton1, SpeedButton3, SpeedButton14, SpeedButton15})
+        ui::noFocusBack(b);
 
     auto polacz = [this](QPushButton* b, void (Tkp_f::*h)()) {
         ui::connectGuarded(b, &QPushButton::clicked, this, [this, h] { (this->*h)(); });

@@ -433,6 +433,16 @@ TEST_F(PaneleTest, AClosedPanelGivesTheFocusBackToTheControlItWasOpenedFrom)
     okno->BitBtn11->setFocus();
     klawisz(Qt::Key_Return);
     EXPECT_EQ(fokus(), okno->BitBtn5) << nazwa(fokus());
+    // Never to a button that deletes, saves or ends, even from there: the
+    // list takes it.
+    for (QPushButton* b : {okno->BitBtn4, okno->BitBtn2, okno->BitBtn6}) {
+        b->setFocus();
+        zMenu(okno, Qt::Key_R, {Qt::Key_Down});
+        ASSERT_TRUE(okno->Panel22->isVisible());
+        okno->SpeedButton14->setFocus();
+        klawisz(Qt::Key_Return);
+        EXPECT_EQ(fokus(), okno->lista) << "from " << nazwa(b) << ": " << nazwa(fokus());
+    }
     EXPECT_TRUE(boxes.shown().empty());
     ui::deleteGlobalWindows(klienci::narzedzia_f, common::font_f, common::koperta_f, common::form3, common::firma_f,
                             common::poczta_f, common::kat_f, klienci::baza_f);
