@@ -39,6 +39,7 @@ void Tbaza_f::budujUruchamianie()
     BitBtn7 = przycisk("BitBtn7", "Rejestr faktur", 345);
     BitBtn8 = przycisk("BitBtn8", "Kontrahenci", 471);
     BitBtn6 = przycisk("BitBtn6", "&Koniec", 864);
+    ui::noFocusBack(BitBtn6);
 
     Archiwizacjanainnychnonikach1 = new QAction("Ochrona danych", m1);
     Archiwizacjanainnychnonikach1->setObjectName("Archiwizacjanainnychnonikach1");

@@ -147,6 +147,7 @@ void Tfakt_f::budujPanelFaktury()
     nazwa3 = edycja(p, "nazwa3", "Odbiorca, linia 3");
     BitBtn7 = przycisk(p, "BitBtn7", "Wstaw");
     BitBtn7->setToolTip("Odbiorca z bazy kontrahentów");
+    ui::opensPanel(BitBtn7); // the buyer list
     g->addWidget(etykieta(p, "Odbiorca", nazwa1), 1, 0);
     g->addWidget(nazwa1, 1, 1, 1, 3);
     g->addWidget(BitBtn7, 1, 4);
@@ -229,6 +230,7 @@ void Tfakt_f::budujPanelFaktury()
     }
     BitBtn8 = przycisk(p, "BitBtn8", "Zapłata");
     BitBtn8->setToolTip("Rejestr wpłat z wyliczeniem różnicy kursowej");
+    ui::opensPanel(BitBtn8); // the payments
     ostatnia->addWidget(BitBtn8, r, 0, 1, 2);
     // A row of its own: the wider date edit leaves the figures' column as
     // narrow as the figures, and the width to the captions' dots.
@@ -261,10 +263,8 @@ void Tfakt_f::budujPanelFaktury()
     u->addWidget(flagi, 1);
 
     BitBtn6 = przycisk(klient, "BitBtn6", "&Koniec");
+    ui::noFocusBack(BitBtn6);
     BitBtn13 = przycisk(klient, "BitBtn13", "Kontrahenci");
-    // It only starts the contractor register: usable over the panels that
-    // leave it enabled.
-    ui::staysUsable(BitBtn13);
     Panel3 = rejestr::nazwany(new QLabel(klient), "Panel3");
     Panel3->setFrameShape(QFrame::Panel);
     Panel3->setFrameShadow(QFrame::Sunken);

@@ -77,6 +77,12 @@ OknoRejestru::OknoRejestru(const RodzajRejestru& rodzaj, QSize rozmiar, const Na
     BitBtn2 = przycisk(nazwy.zapisz, "&Zapisz");
     BitBtn3 = przycisk(nazwy.dodaj, "Dodaj &pozycję");
     BitBtn4 = przycisk(nazwy.usun, "Usuń z listy");
+    // They open the description and the filter panels.
+    ui::opensPanel(BitBtn1);
+    ui::opensPanel(BitBtn5);
+    // A closing panel never hands the focus to saving or deleting.
+    ui::noFocusBack(BitBtn2);
+    ui::noFocusBack(BitBtn4);
     x = 345;
     for (QPushButton* b : {BitBtn1, BitBtn2, BitBtn3, BitBtn4}) {
         b->setGeometry(x, 578, 122, 28);
@@ -184,6 +190,7 @@ void OknoRejestru::budujPanelListy(const NazwyKontrolek& nazwy)
     uklad->addWidget(Label8);
     lista = nazwany(new ListaRejestru(Panel1), "lista");
     lista->setAccessibleName(nazwy.lista);
+    ui::focusFallback(lista);
     model = new ModelListy(linie, lista);
     lista->setModel(model);
     uklad->addWidget(lista, 1);

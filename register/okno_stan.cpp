@@ -8,6 +8,7 @@
 #include "ui/fade.h"
 #include "ui/guard.h"
 #include "ui/messages.h"
+#include "ui/panel_focus.h"
 
 #include <QCloseEvent>
 
@@ -32,11 +33,11 @@ void OknoRejestru::Timer1Timer()
     const StanKontrolek k = stanKontrolek(stan);
     if (QLabel* zegar = zegarStartowy())
         zegar->setText(QString::fromStdString(tekstZegara(2)));
-    lista->setEnabled(k.lista);
+    ui::setUsable(lista, k.lista);
     Panel4->setText(QString::fromStdString(tekstZegara(stan.tryb_zegara)));
     so->menuAction()->setEnabled(k.sortowanie);
     if (k.dodawanie)
-        BitBtn3->setEnabled(*k.dodawanie);
+        ui::setUsable(BitBtn3, *k.dodawanie);
     zastosujPrzyciski(k);
     Label8->setText(QString::fromStdString(k.tytul_listy));
     poTiku();
@@ -47,9 +48,9 @@ void OknoRejestru::zastosujPrzyciski(const StanKontrolek& k)
     // The filter panel disables the list panel and these buttons while it
     // is open; the rule leaves them to it.
     if (k.przyciski && Panel1->isEnabled()) {
-        BitBtn2->setEnabled(k.przyciski->zapisz);
-        BitBtn4->setEnabled(k.przyciski->usun);
-        BitBtn1->setEnabled(k.przyciski->opis);
+        ui::setUsable(BitBtn2, k.przyciski->zapisz);
+        ui::setUsable(BitBtn4, k.przyciski->usun);
+        ui::setUsable(BitBtn1, k.przyciski->opis);
     }
 }
 

@@ -33,6 +33,8 @@ void OknoAdresowe::budujListeWojewodztw()
     uklad->addWidget(SpeedButton8, 0, Qt::AlignHCenter);
     ui::cancelsOnEscape(Panel17, SpeedButton8);
 
+    for (QPushButton* b : {wpis->Button2, wpis->Button3, wpis->Button4})
+        ui::opensPanel(b);
     ui::connectGuarded(wpis->SpeedButton4, &QToolButton::clicked, this, [this] { SpeedButton4Click(); });
     ui::connectGuarded(wpis->Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
     ui::connectGuarded(wpis->Button3, &QPushButton::clicked, this, [this] { Button3Click(); });

@@ -37,7 +37,8 @@ bool columnShown(const QAbstractItemView* view, int c)
 }
 
 // Whether `index` is the grid's last cell Tab reaches (`forward`), or its
-// first: shown and enabled (a fixed cell is passed by).
+// first: shown and enabled (a fixed cell, or one a panel covers, is
+// passed by).
 bool atEnd(const QAbstractItemView* view, const QModelIndex& index, bool forward)
 {
     const QAbstractItemModel* m = view->model();

@@ -4,18 +4,17 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
-#include <QButtonGroup>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QShortcutEvent>
+#include <QTableWidget>
 #include <QTimer>
 #include <QToolButton>
-#include <QWindow>
 
 #include <algorithm>
 #include <vector>
@@ -26,6 +25,9 @@ namespace {
 
 const char* const PANEL = "ui_takesKeyboard";
 const char* const USABLE = "ui_staysUsable";
+const char* const OPENS = "ui_opensPanel";
+const char* const FALLBACK = "ui_focusFallback";
+const char* const NO_FOCUS_BACK = "ui_noFocusBack";
 
 bool takesTab(const QWidget* w)
 {
@@ -56,13 +58,21 @@ QWidget* nextInside(QWidget* scope, QWidget* from, bool forward)
     return nullptr;
 }
 
-// The control that had the focus before the present one; a handler that
-// opens a panel often disables its own button first, which moves the focus
-// on before the panel shows.
-QPointer<QWidget>& focusBefore()
+// The control the user was on: the focus, except where it only moved on
+// because the control holding it was disabled (a handler opening a panel
+// often disables its own button, and the buttons after it, first).
+QPointer<QWidget>& userFocus()
 {
-    static QPointer<QWidget> before;
-    return before;
+    static QPointer<QWidget> focus;
+    return focus;
+}
+
+bool inPopup(const QWidget* w)
+{
+    for (const QWidget* p = w; p; p = p->parentWidget())
+        if (qobject_cast<const QMenu*>(p) || qobject_cast<const QMenuBar*>(p))
+            return true;
+    return false;
 }
 
 // The panel's control a reader meets first: the topmost, then leftmost.
@@ -102,35 +112,6 @@ std::vector<DisabledItems>& disabledItems()
     return all;
 }
 
-bool inMenuBar(const QWidget* w)
-{
-    for (const QWidget* p = w; p; p = p->parentWidget())
-        if (qobject_cast<const QMenuBar*>(p))
-            return true;
-    return false;
-}
-
-bool markedUsable(const QWidget* w)
-{
-    for (const QWidget* p = w; p; p = p->parentWidget())
-        if (p->property(USABLE).toBool())
-            return true;
-    return false;
-}
-
-// The open panel that covers `w`: one is open over its window and `w` is
-// neither inside it, nor a container holding it, nor the menu bar, nor
-// marked usable.
-QWidget* coveringPanel(const QWidget* w)
-{
-    if (!w)
-        return nullptr;
-    QWidget* panel = openPanel(w->window());
-    if (!panel || w == panel || panel->isAncestorOf(w) || w->isAncestorOf(panel) || inMenuBar(w) || markedUsable(w))
-        return nullptr;
-    return panel;
-}
-
 void collectItems(QMenu* menu, std::vector<QPointer<QAction>>& out)
 {
     for (QAction* a : menu->actions()) {
@@ -168,6 +149,211 @@ void enableMenuItems(QWidget* window)
     }
 }
 
+// ---- Sealing ---------------------------------------------------------------
+
+// A control held disabled by the open panels (several may hold one: the
+// start panel over the filter panel), with the state the window last gave
+// it, to give back when the last of them closes.
+struct Held {
+    QPointer<QWidget> control;
+    bool wanted = true;
+    int holders = 0;
+};
+
+std::vector<Held>& held()
+{
+    static std::vector<Held> all;
+    return all;
+}
+
+Held* heldFor(const QWidget* w)
+{
+    for (Held& h : held())
+        if (h.control == w)
+            return &h;
+    return nullptr;
+}
+
+// A cell a panel covers, disabled while it is shown.
+struct HeldCell {
+    QPointer<QTableWidget> grid;
+    int row = 0;
+    int column = 0;
+};
+
+struct Seal {
+    std::vector<QPointer<QWidget>> controls;
+    std::vector<HeldCell> cells;
+};
+
+// Keeps the held controls disabled whatever enables them meanwhile (the
+// state asked for is kept for later), and moves a grid's focus off a
+// sealed cell.
+class Holder : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* w = static_cast<QWidget*>(watched);
+        if (event->type() == QEvent::EnabledChange && !reenabling_) {
+            if (Held* h = heldFor(w); h && w->isEnabled()) {
+                h->wanted = true;
+                reenabling_ = true;
+                w->setEnabled(false);
+                reenabling_ = false;
+            }
+        } else if (event->type() == QEvent::FocusIn) {
+            if (auto* grid = qobject_cast<QTableWidget*>(w))
+                offSealedCell(grid, static_cast<QFocusEvent*>(event)->reason() != Qt::BacktabFocusReason);
+        }
+        return false;
+    }
+
+    static void offSealedCell(QTableWidget* grid, bool forward)
+    {
+        QTableWidgetItem* current = grid->currentItem();
+        if (!current || (current->flags() & Qt::ItemIsEnabled))
+            return;
+        const int rows = grid->rowCount(), columns = grid->columnCount();
+        for (int i = 0; i < rows * columns; ++i) {
+            const int at = forward ? i : rows * columns - 1 - i;
+            QTableWidgetItem* item = grid->item(at / columns, at % columns);
+            if (item && (item->flags() & Qt::ItemIsEnabled) && !grid->isRowHidden(at / columns)
+                && !grid->isColumnHidden(at % columns)) {
+                grid->setCurrentItem(item);
+                return;
+            }
+        }
+    }
+
+private:
+    bool reenabling_ = false;
+};
+
+Holder& holder()
+{
+    static Holder* h = [] {
+        auto* created = new Holder;
+        created->setParent(QCoreApplication::instance());
+        return created;
+    }();
+    return *h;
+}
+
+void hold(QWidget* w, Seal& seal)
+{
+    if (std::find(seal.controls.begin(), seal.controls.end(), w) != seal.controls.end())
+        return;
+    seal.controls.emplace_back(w);
+    if (Held* h = heldFor(w)) {
+        ++h->holders;
+        return;
+    }
+    held().push_back({w, !w->testAttribute(Qt::WA_ForceDisabled), 1});
+    w->installEventFilter(&holder());
+    w->setEnabled(false);
+}
+
+void release(QWidget* w)
+{
+    auto& all = held();
+    auto it = std::find_if(all.begin(), all.end(), [w](const Held& h) { return h.control == w; });
+    if (it == all.end() || --it->holders > 0)
+        return;
+    const bool wanted = it->wanted;
+    all.erase(it);
+    w->removeEventFilter(&holder());
+    w->setEnabled(wanted);
+}
+
+bool isControl(const QWidget* w)
+{
+    return w->focusPolicy() != Qt::NoFocus || qobject_cast<const QAbstractButton*>(w);
+}
+
+bool holdsControl(const QWidget* w)
+{
+    if (isControl(w))
+        return true;
+    const auto inside = w->findChildren<QWidget*>();
+    return std::any_of(inside.begin(), inside.end(), [](const QWidget* c) { return !c->isWindow() && isControl(c); });
+}
+
+QRect inWindow(const QWidget* w, const QWidget* window) { return {w->mapTo(window, QPoint(0, 0)), w->size()}; }
+
+long long surface(const QRect& r) { return r.isEmpty() ? 0 : static_cast<long long>(r.width()) * r.height(); }
+
+// More than half of it lies under the panel.
+bool mostlyUnder(const QRect& r, const QRect& area) { return 2 * surface(r & area) > surface(r); }
+
+void sealCells(QTableWidget* grid, const QRect& area, const QWidget* window, Seal& seal)
+{
+    const QRect shown = inWindow(grid->viewport(), window);
+    for (int r = 0; r < grid->rowCount(); ++r)
+        for (int c = 0; c < grid->columnCount(); ++c) {
+            QTableWidgetItem* item = grid->item(r, c);
+            if (!item || !(item->flags() & Qt::ItemIsEnabled))
+                continue;
+            const QRect cell = grid->visualItemRect(item);
+            const QRect at = QRect(grid->viewport()->mapTo(window, cell.topLeft()), cell.size()) & shown;
+            if (at.isEmpty() || !mostlyUnder(at, area))
+                continue;
+            item->setFlags(item->flags() & ~Qt::ItemIsEnabled);
+            seal.cells.push_back({grid, r, c});
+        }
+    if (!seal.cells.empty())
+        grid->installEventFilter(&holder());
+}
+
+// The controls of `parent` that the panel covers.
+void sealCovered(QWidget* parent, QWidget* panel, const QRect& area, const QWidget* window, Seal& seal)
+{
+    for (QObject* o : parent->children()) {
+        auto* c = qobject_cast<QWidget*>(o);
+        if (!c || c->isWindow() || !c->isVisible() || c == panel || panel->isAncestorOf(c) || qobject_cast<QMenuBar*>(c))
+            continue;
+        if (c->isAncestorOf(panel)) {
+            sealCovered(c, panel, area, window, seal);
+            continue;
+        }
+        const QRect r = inWindow(c, window);
+        if ((r & area).isEmpty() || !holdsControl(c))
+            continue;
+        if ((r & area) == r)
+            hold(c, seal); // wholly under it
+        else if (auto* grid = qobject_cast<QTableWidget*>(c))
+            sealCells(grid, area, window, seal);
+        else if (!isControl(c))
+            sealCovered(c, panel, area, window, seal);
+        else if (mostlyUnder(r, area))
+            hold(c, seal);
+    }
+}
+
+Seal sealFor(QWidget* panel)
+{
+    Seal seal;
+    QWidget* window = panel->window();
+    sealCovered(window, panel, inWindow(panel, window), window, seal);
+    for (QWidget* w : window->findChildren<QWidget*>())
+        if (w->property(OPENS).toBool() && !panel->isAncestorOf(w) && w != panel)
+            hold(w, seal);
+    return seal;
+}
+
+void unseal(Seal& seal)
+{
+    for (const HeldCell& cell : seal.cells)
+        if (cell.grid)
+            if (QTableWidgetItem* item = cell.grid->item(cell.row, cell.column))
+                item->setFlags(item->flags() | Qt::ItemIsEnabled);
+    for (const QPointer<QWidget>& w : seal.controls)
+        if (w)
+            release(w);
+    seal = {};
+}
+
+// ---------------------------------------------------------------------------
+
 // Takes `panel` (and any panel deleted since) off the open panels.
 void forget(QWidget* panel)
 {
@@ -201,9 +387,9 @@ QString mnemonicText(const QWidget* w)
     return {};
 }
 
-// A mnemonic while a panel is open acts only among the panel's controls:
-// the one control of that letter is pressed (a label focuses its buddy);
-// several take the focus in turn.
+// A mnemonic the panel shares with a control outside it acts among the
+// panel's controls: the one control of that letter is pressed (a label
+// focuses its buddy); several take the focus in turn.
 void mnemonicInPanel(QWidget* panel, const QKeySequence& key)
 {
     std::vector<QWidget*> hits;
@@ -231,15 +417,6 @@ void mnemonicInPanel(QWidget* panel, const QKeySequence& key)
 
 bool isButton(const QObject* o) { return qobject_cast<const QPushButton*>(o) || qobject_cast<const QToolButton*>(o); }
 
-// The top-level widget a platform window shows, among those with a panel open.
-QWidget* windowShowing(const QWindow* handle)
-{
-    for (const QPointer<QWidget>& p : openPanels())
-        if (p && p->window()->windowHandle() == handle)
-            return p->window();
-    return nullptr;
-}
-
 class KeyboardRules : public QObject {
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -247,16 +424,8 @@ protected:
         switch (event->type()) {
         case QEvent::KeyPress:
             return keyPress(watched, static_cast<QKeyEvent*>(event));
-        case QEvent::KeyRelease:
-        case QEvent::Wheel:
-        case QEvent::ContextMenu:
-            return coveringPanel(qobject_cast<QWidget*>(watched)) != nullptr;
         case QEvent::Shortcut:
             return shortcut(watched, static_cast<QShortcutEvent*>(event));
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::MouseButtonRelease:
-            return mouse(watched, static_cast<QMouseEvent*>(event));
         default:
             return false;
         }
@@ -265,100 +434,72 @@ protected:
 private:
     bool keyPress(QObject* watched, QKeyEvent* e)
     {
-        auto* w = qobject_cast<QWidget*>(watched);
-        if (!w)
-            return false;
-        if (coveringPanel(w))
-            return true; // a key for a control behind a panel goes nowhere
         QWidget* focus = QApplication::focusWidget();
-        if (!focus || w != focus)
+        if (!focus || watched != focus)
             return false; // passed on to a parent, or sent to one without focus
         const bool plain = !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
-        QWidget* panel = openPanel(focus->window());
-        if (panel && !panel->isAncestorOf(focus))
-            panel = nullptr;
-        switch (e->key()) {
-        case Qt::Key_Tab:
-        case Qt::Key_Backtab: {
-            if (!panel || !plain)
-                return false;
-            // A grid that takes Tab between its cells passes the focus on itself.
-            if (auto* view = qobject_cast<QAbstractItemView*>(focusOwner(focus)); view && view->tabKeyNavigation())
-                return false;
-            const bool back = e->key() == Qt::Key_Backtab || (e->modifiers() & Qt::ShiftModifier);
-            moveFocusOn(focus, !back);
-            return true;
-        }
-        case Qt::Key_Left:
-        case Qt::Key_Up:
-        case Qt::Key_Right:
-        case Qt::Key_Down: {
-            // A button's arrows move the focus as Tab does; inside a panel
-            // they stay among its controls. (Exclusive buttons move within
-            // their group, which is the panel's.)
-            auto* b = qobject_cast<QAbstractButton*>(focus);
-            if (!panel || !b || b->autoExclusive() || b->group())
-                return false;
-            const bool forward = e->key() == Qt::Key_Right || e->key() == Qt::Key_Down;
-            moveFocusOn(focus, forward);
-            return true;
-        }
-        case Qt::Key_Return:
-        case Qt::Key_Enter: {
-            if (!isButton(focus) || !plain || (e->modifiers() & Qt::ShiftModifier))
-                return false;
+        if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && isButton(focus) && plain
+            && !(e->modifiers() & Qt::ShiftModifier)) {
             auto* b = static_cast<QAbstractButton*>(focus);
-            if (!b->isEnabled() || e->isAutoRepeat())
-                return true;
-            b->click();
+            if (b->isEnabled() && !e->isAutoRepeat())
+                b->click();
             return true;
         }
-        default:
-            return false;
-        }
+        return false;
     }
 
     bool shortcut(QObject* watched, QShortcutEvent* e)
     {
         auto* w = qobject_cast<QWidget*>(watched);
-        if (!w || inMenuBar(w))
+        if (!w || inPopup(w) || !e->isAmbiguous())
             return false;
-        QWidget* panel = coveringPanel(w);
-        if (!panel) {
-            panel = openPanel(w->window());
-            // Shared with covered controls only: the panel's own.
-            if (!panel || !e->isAmbiguous() || !panel->isAncestorOf(w))
-                return false;
-        }
+        QWidget* panel = openPanel(w->window());
+        if (!panel || !panel->isAncestorOf(w))
+            return false;
         mnemonicInPanel(panel, e->key());
         return true;
     }
-
-    bool mouse(QObject* watched, QMouseEvent* e)
-    {
-        QWidget* target = qobject_cast<QWidget*>(watched);
-        if (auto* handle = qobject_cast<QWindow*>(watched)) {
-            // Refused before the window gives the focus to what was clicked.
-            QWidget* window = windowShowing(handle);
-            target = window ? window->childAt(e->position().toPoint()) : nullptr;
-        }
-        if (e->type() == QEvent::MouseButtonRelease && (refused_ & e->button())) {
-            refused_ &= ~e->button();
-            return true;
-        }
-        if (!coveringPanel(target))
-            return false;
-        if (e->type() != QEvent::MouseButtonRelease)
-            refused_ |= e->button();
-        return true;
-    }
-
-    Qt::MouseButtons refused_;
 };
+
+bool canTakeFocus(const QWidget* w)
+{
+    return w && w->isVisible() && w->isEnabled() && w->focusPolicy() != Qt::NoFocus;
+}
+
+bool mayTakeFocusBack(const QWidget* w) { return canTakeFocus(w) && !w->property(NO_FOCUS_BACK).toBool(); }
+
+// Where the focus goes when a panel over `window` closes: `to`, the list,
+// else wherever it is now, moved on past the buttons that delete, save or
+// end.
+void giveFocusBack(QWidget* window, QWidget* to)
+{
+    if (mayTakeFocusBack(to)) {
+        to->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    for (QWidget* list : window->findChildren<QWidget*>())
+        if (list->property(FALLBACK).toBool() && mayTakeFocusBack(list)) {
+            list->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    QWidget* now = QApplication::focusWidget();
+    if (!now || now->window() != window)
+        return;
+    QWidget* w = now;
+    for (int guard = 0; w && w->property(NO_FOCUS_BACK).toBool() && guard < 1000; ++guard) {
+        w = nextInside(window, w, true);
+        if (w == now)
+            return;
+    }
+    if (w && w != now && mayTakeFocusBack(w))
+        w->setFocus(Qt::TabFocusReason);
+}
 
 class PanelWatch : public QObject {
 public:
     PanelWatch(QWidget* panel, QWidget* first) : QObject(panel), panel_(panel), first_(first) {}
+
+    QPointer<QWidget> back;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -366,29 +507,28 @@ protected:
         if (watched != panel_)
             return false;
         if (event->type() == QEvent::Show) {
-            QWidget* focus = QApplication::focusWidget();
-            if (!focus && panel_->window())
-                focus = panel_->window()->focusWidget();
-            if (QWidget* earlier = focusBefore(); earlier && !earlier->isEnabled()
-                && earlier->window() == panel_->window() && !panel_->isAncestorOf(earlier))
-                focus = earlier;
-            if (focus && !panel_->isAncestorOf(focus))
-                before_ = focus;
+            QWidget* from = userFocus();
+            before_ = from && from->window() == panel_->window() && from != panel_ && !panel_->isAncestorOf(from)
+                          ? from
+                          : nullptr;
             panelShown(panel_);
+            unseal(seal_);
+            seal_ = sealFor(panel_);
             QWidget* target = first_;
             if (!target || !takesTab(target))
                 target = topLeft(panel_);
             if (target)
                 target->setFocus(Qt::OtherFocusReason);
         } else if (event->type() == QEvent::Hide) {
+            unseal(seal_);
             panelHidden(panel_);
-            QPointer<QWidget> back = before_;
+            QPointer<QWidget> to = back ? back : before_;
             QPointer<QWidget> panel = panel_;
             before_ = nullptr;
             // Once the handler that hid the panel has enabled its controls again.
-            QTimer::singleShot(0, panel_, [back, panel] {
-                if (back && panel && !panel->isVisible() && back->isVisible() && back->isEnabled())
-                    back->setFocus(Qt::OtherFocusReason);
+            QTimer::singleShot(0, panel_, [to, panel] {
+                if (panel && !panel->isVisible())
+                    giveFocusBack(panel->window(), to);
             });
         }
         return false;
@@ -398,7 +538,10 @@ private:
     QWidget* panel_;
     QPointer<QWidget> first_;
     QPointer<QWidget> before_;
+    Seal seal_;
 };
+
+PanelWatch* watchOf(QWidget* panel) { return static_cast<PanelWatch*>(panel->property(PANEL).value<QObject*>()); }
 
 } // namespace
 
@@ -416,10 +559,7 @@ QWidget* openPanel(const QWidget* window)
 void moveFocusOn(QWidget* from, bool forward)
 {
     QWidget* owner = focusOwner(from);
-    QWidget* scope = openPanel(owner->window());
-    if (!scope || !scope->isAncestorOf(owner))
-        scope = owner->window();
-    if (QWidget* next = nextInside(scope, owner, forward))
+    if (QWidget* next = nextInside(owner->window(), owner, forward))
         next->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
 }
 
@@ -430,14 +570,11 @@ void installKeyboardRules()
         r->setParent(QCoreApplication::instance());
         QCoreApplication::instance()->installEventFilter(r);
         QObject::connect(qApp, &QApplication::focusChanged, r, [](QWidget* old, QWidget* now) {
-            focusBefore() = old;
-            // However it got there (a click before the panel refused it, a
-            // control's own focus move), the focus goes back into the panel.
-            if (QWidget* panel = coveringPanel(now)) {
-                QWidget* back = old && panel->isAncestorOf(old) && takesTab(old) ? old : topLeft(panel);
-                if (back)
-                    back->setFocus(Qt::OtherFocusReason);
-            }
+            // A focus moved on only because the control it was on was
+            // disabled leaves the user where they were.
+            if (!now || inPopup(now) || (old && !old->isEnabled()))
+                return;
+            userFocus() = now;
         });
         return r;
     }();
@@ -446,13 +583,34 @@ void installKeyboardRules()
 
 void staysUsable(QAction* item) { item->setProperty(USABLE, true); }
 
-void staysUsable(QWidget* control) { control->setProperty(USABLE, true); }
+void opensPanel(QWidget* control) { control->setProperty(OPENS, true); }
+
+void focusFallback(QWidget* list) { list->setProperty(FALLBACK, true); }
+
+void noFocusBack(QWidget* control) { control->setProperty(NO_FOCUS_BACK, true); }
+
+void setUsable(QWidget* control, bool usable)
+{
+    if (Held* h = heldFor(control))
+        h->wanted = usable;
+    else
+        control->setEnabled(usable);
+}
+
+bool sealed(const QWidget* control) { return heldFor(control) != nullptr; }
 
 void takesKeyboard(QWidget* panel, QWidget* first)
 {
     installKeyboardRules();
-    panel->setProperty(PANEL, true);
-    panel->installEventFilter(new PanelWatch(panel, first));
+    auto* watch = new PanelWatch(panel, first);
+    panel->setProperty(PANEL, QVariant::fromValue<QObject*>(watch));
+    panel->installEventFilter(watch);
+}
+
+void givesFocusBackTo(QWidget* panel, QWidget* control)
+{
+    if (PanelWatch* watch = watchOf(panel))
+        watch->back = control;
 }
 
 } // namespace ui

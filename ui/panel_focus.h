@@ -1,25 +1,29 @@
 #pragma once
 // Panels that open over a window (filter, printout set-up, pickers, the
-// start panel ...) and take the keyboard while they are shown:
+// start panel, help ...):
 //
-//   ui::takesKeyboard(Panel12);             // once, when the panel is built
+//   ui::takesKeyboard(Panel12);               // once, when the panel is built
 //   ui::takesKeyboard(Panel3, SpeedButton10); // with the control to focus
 //
 // Whenever the panel is shown it takes the focus (the given control, else
-// its first control in tab order) and remembers where the focus was; when
-// it is hidden the focus goes back there, once the handler that hid it has
-// finished (so controls it enables again can take it). A grid's open cell
-// editor counts as its grid.
+// its first control from the top left) and remembers the control the user
+// was on: the one focused when the action that opened the panel began,
+// before that action disabled it. When the panel is hidden the focus goes
+// back there, once the handler that hid it has finished (so controls it
+// enables again can take it); where that control cannot take the focus, or
+// deletes, saves or ends (noFocusBack), to the window's list
+// (focusFallback), else on to the next control that does none of that. A grid's open cell editor counts
+// as its grid.
 //
-// While it is shown it is the only part of its window the user reaches:
-// Tab, Shift+Tab and a button's arrow keys move only among its own
-// controls; no key, mnemonic (Alt+letter) or mouse click reaches a control
-// it covers (nor the list behind it), and the focus never goes there; the
-// window's menu items are disabled, all but those marked with staysUsable.
-// Hidden, it enables again exactly the menu items it disabled; it changes
-// nothing else, so the window's own rules (its timer enabling the list)
-// keep running underneath. A mnemonic shared with a covered control is the
-// panel's alone.
+// While it is shown it seals what it covers: every control lying mostly
+// under it is disabled (a container wholly under it as a whole; the cells
+// of a grid one by one), and so is every control of the window that opens
+// a panel (opensPanel). Disabled, they are refused alike to the mouse, the
+// keyboard and a screen reader; everything else of the window stays as the
+// window's own rules leave it, and works. Hidden, the panel gives each
+// sealed control back the state the window last gave it. The window's menu
+// items are disabled as well, all but those marked with staysUsable, and
+// enabled again when the last panel over the window closes.
 #include <QWidget>
 
 class QAction;
@@ -28,18 +32,41 @@ namespace ui {
 
 void takesKeyboard(QWidget* panel, QWidget* first = nullptr);
 
-// What stays usable while a panel is open over its window: a menu item that
-// neither opens a panel nor acts on the covered entry (leaving the program,
-// the clock, a manual), a control outside the panels that only starts
-// another program.
+// When `panel` closes the focus goes to `control` (a grid: the cell it was
+// opened for), not to the control the user was on when it opened.
+void givesFocusBackTo(QWidget* panel, QWidget* control);
+
+// A control that opens a panel of its window: disabled while any panel is
+// open over it, so panels never pile up.
+void opensPanel(QWidget* control);
+
+// The list of a window, where the focus goes back when a panel closes and
+// the control the user was on cannot take it.
+void focusFallback(QWidget* list);
+
+// A button that deletes, saves or ends: a closing panel never gives it the
+// focus (Enter, Enter must not delete), even if the user was on it; the
+// focus goes to the list, or on to the next control, instead.
+void noFocusBack(QWidget* control);
+
+// A menu item that stays usable while a panel is open over its window: one
+// that neither opens a panel nor acts on the covered entry (leaving the
+// program, the clock, a manual, another window).
 void staysUsable(QAction* item);
-void staysUsable(QWidget* control);
+
+// How a window's own rules (its timer) enable or disable a control: the
+// state is taken at once, or, while a panel seals the control, kept for the
+// moment the panel closes.
+void setUsable(QWidget* control, bool usable);
+
+// Whether an open panel holds `control` disabled.
+bool sealed(const QWidget* control);
 
 // The panel open over `window` (the one shown last), if any.
 QWidget* openPanel(const QWidget* window);
 
-// Moves the focus on from `from` as Tab (forward) or Shift+Tab would: among
-// the controls of its open panel, else of its window.
+// Moves the focus on from `from` as Tab (forward) or Shift+Tab would, among
+// the controls of its window that take it.
 void moveFocusOn(QWidget* from, bool forward);
 
 // The keys every window of the programs answers alike; installed once, by

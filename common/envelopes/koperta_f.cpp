@@ -267,6 +267,9 @@ Tkoperta_f::Tkoperta_f(QWidget* parent)
     pomoc->addWidget(Memo1);
     pomoc->addWidget(SpeedButton8, 0, Qt::AlignRight);
     Panel3->hide();
+    ui::opensPanel(SpeedButton9);
+    for (QWidget* b : {SpeedButton1, SpeedButton2, SpeedButton11})
+        ui::noFocusBack(b);
 
     ui::connectGuarded(SpeedButton1, &QPushButton::clicked, this, [this] { SpeedButton1Click(); });
     ui::connectGuarded(SpeedButton2, &QPushButton::clicked, this, [this] { SpeedButton2Click(); });

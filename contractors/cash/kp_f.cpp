@@ -213,6 +213,10 @@ Tkp_f::Tkp_f(QWidget* parent) : ToolWindow(parent)
     lista->setGeometry(8, 170, 460, 200);
     lista->hide();
     lista->installEventFilter(this);
+    // A panel over the grid: it seals the cells under it, and the focus
+    // goes back to the grid, on the cell the text is for.
+    ui::takesKeyboard(lista, lista);
+    ui::givesFocusBackTo(lista, tabela);
 
     razem = pole(this, "razem", {474, 418, 134, 22});
     podpis("Razem", {420, 420, 50, 22})->setBuddy(razem);
@@ -302,6 +306,10 @@ Tkp_f::Tkp_f(QWidget* parent) : ToolWindow(parent)
     Memo1->setGeometry(8, 8, 597, 240);
     SpeedButton12 = przycisk(Panel3, "SpeedButton12", "Koniec pomocy", {480, 256, 125, 28});
     Panel3->hide();
+    for (QWidget* b : {SpeedButton6, SpeedButton7, SpeedButton8, SpeedButton11})
+        ui::opensPanel(b);
+    for (QWidget* b : {SpeedButton1, SpeedButton3, SpeedButton14, SpeedButton15})
+        ui::noFocusBack(b);
 
     auto polacz = [this](QPushButton* b, void (Tkp_f::*h)()) {
         ui::connectGuarded(b, &QPushButton::clicked, this, [this, h] { (this->*h)(); });
@@ -370,7 +378,7 @@ void Tkp_f::FormCreate()
 
 void Tkp_f::Timer1Timer()
 {
-    SpeedButton15->setEnabled(!numerkp->text().isEmpty());
+    ui::setUsable(SpeedButton15, !numerkp->text().isEmpty());
     druk_kolor = k2->isChecked() ? 1 : 0;
     const int kolumna = tabela->currentColumn();
     if (kolumna != ostatnia_kolumna_) {
@@ -467,16 +475,22 @@ void Tkp_f::SpeedButton6Click()
 void Tkp_f::listaDblClick()
 {
     QListWidgetItem* wybrana = lista->currentItem();
-    const int wiersz = tabela->currentRow();
-    if (wybrana && wiersz >= 0)
-        tabela->item(wiersz, 0)->setText(wybrana->text());
+    if (wybrana && wiersz_tresci_ >= 0)
+        tabela->item(wiersz_tresci_, 0)->setText(wybrana->text());
+    zamknijListe();
+}
+
+void Tkp_f::zamknijListe()
+{
     lista->hide();
+    if (wiersz_tresci_ >= 0)
+        tabela->setCurrentCell(wiersz_tresci_, 0);
 }
 
 void Tkp_f::listaKeyDown(int key)
 {
     if (key == Qt::Key_Escape)
-        lista->hide();
+        zamknijListe();
 }
 
 void Tkp_f::SpeedButton5Click()
@@ -664,6 +678,10 @@ bool Tkp_f::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == gotowka && event->type() == QEvent::FocusOut)
         ui::guarded([this] { gotowkaExit(); });
+    // The row the text goes into, whatever cell the grid's keys reach while
+    // the list is open.
+    if (watched == lista && event->type() == QEvent::Show)
+        wiersz_tresci_ = tabela->currentRow();
     if (watched == lista && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Escape) {

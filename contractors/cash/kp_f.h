@@ -95,6 +95,9 @@ public:
     void SpeedButton6Click();   // "Wstaw treść"
     void listaDblClick();
     void listaKeyDown(int key);
+    // Hides the fixed-text list; the grid's current cell is again the one
+    // it was opened for.
+    void zamknijListe();
     void SpeedButton5Click();   // "Edytor treści"
     void SpeedButton7Click();
     void SpeedButton8Click();
@@ -128,6 +131,7 @@ private:
     std::uint8_t cel_panelu_ = 0; // 1 issuer, 2 other party
     int ostatnia_kolumna_ = 0;
     int ostatni_wiersz_ = 0;
+    int wiersz_tresci_ = -1; // the row the fixed-text list was opened for
     common::print::Drukarka drukarka_; // the cash documents' own print metrics
 };
 

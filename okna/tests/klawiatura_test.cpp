@@ -1,6 +1,6 @@
 // Walking the windows with the keyboard alone, offscreen: Tab between a
-// grid's cells and out of it, Enter on buttons, an opened panel keeps Tab to
-// itself and gives the focus back.
+// grid's cells and out of it, Enter on buttons, an opened panel keeps Tab off
+// what it covers and gives the focus back.
 #include "contractors/baza_f.h"
 #include "contractors/cash/kp_f.h"
 #include "contractors/vorneta.h"
@@ -234,8 +234,14 @@ TEST_F(KlawiaturaTest, TheFilterPanelTakesTheFocusKeepsTabAndGivesItBack)
     okno->BitBtn5Click();
     QApplication::processEvents();
     EXPECT_TRUE(okno->Panel12->isAncestorOf(fokus())) << nazwa(fokus());
+    // Tab reaches the panel's controls and those it leaves usable, never
+    // one under it.
+    auto tuWolno = [&](const std::string& n) {
+        const QWidget* w = okno->findChild<QWidget*>(QString::fromStdString(n));
+        return w && (okno->Panel12->isAncestorOf(w) || (w->isEnabled() && !okna::testy::podPanelem(okno->Panel12, w)));
+    };
     for (const std::string& n : obchod(80, Qt::ShiftModifier))
-        EXPECT_TRUE(okno->Panel12->isAncestorOf(okno->findChild<QWidget*>(QString::fromStdString(n)))) << n;
+        EXPECT_TRUE(tuWolno(n)) << n;
     auto naprzod = obchod(80);
     for (const char* n : {"kod_s", "opis_s", "BitBtn10", "BitBtn11"})
         EXPECT_TRUE(zawiera(naprzod, n)) << n;
@@ -262,6 +268,8 @@ TEST_F(KlawiaturaTest, ALongTextInANarrowEditShowsItsBeginningWhenNotFocused)
     klienci::Tbaza_f* okno = klienci::baza_f;
     aktywuj(okno);
     okno->SpeedButton10Click();
+    // The start panel gives the focus to the list.
+    QApplication::processEvents();
     // The entry the start loaded, before any edit was watched.
     ASSERT_EQ(okno->wpis->nazwa1->text().toStdString(), "Biuro Rachunkowe Zawisza sp. z o.o. oddział w Krakowie");
     EXPECT_EQ(okno->wpis->nazwa1->cursorPosition(), 0);

@@ -14,6 +14,16 @@ inline QWidget* fokus() { return QApplication::focusWidget(); }
 
 inline std::string nazwa(const QWidget* w) { return w ? w->objectName().toStdString() : "(none)"; }
 
+// Where `w` lies in its window.
+inline QRect wOknie(const QWidget* w) { return {w->mapTo(w->window(), QPoint(0, 0)), w->size()}; }
+
+// `w` lies wholly under `panel`, outside it.
+inline bool podPanelem(const QWidget* panel, const QWidget* w)
+{
+    const QRect r = wOknie(w);
+    return w != panel && !panel->isAncestorOf(w) && !w->isAncestorOf(panel) && (r & wOknie(panel)) == r;
+}
+
 // Shows the window, makes it the active one and lets events settle.
 inline void aktywuj(QWidget* okno)
 {

@@ -1,8 +1,9 @@
 // Every panel of the three programs, open over its window, driven with the
-// keyboard and the mouse offscreen: Tab, Shift+Tab, the four arrows, the
-// Alt mnemonics of the covered buttons and clicks on them never reach a
-// control the panel covers, nor the list behind it; closing the panel
-// leaves the menu as it found it.
+// keyboard, the mouse and the accessibility interface offscreen: what it
+// covers, and what would change the entry under it, is disabled and
+// answers nothing; everything else outside it stays enabled and acts;
+// closing the panel gives the menu and the controls back, and the focus to
+// the control the user was on.
 #include "contractors/baza_f.h"
 #include "contractors/cash/kp_f.h"
 #include "contractors/vorneta.h"
@@ -26,16 +27,19 @@
 #include "common/notepad/logowania_f.h"
 
 #include "platform/record_file.h"
+#include "ui/panel_focus.h"
 #include "ui/testing/global_windows.h"
 #include "ui/testing/scripted_messages.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QTableWidget>
 #include <QTest>
 
@@ -88,31 +92,33 @@ std::map<QAction*, bool> pozycjeMenu(QWidget* okno)
     return stan;
 }
 
-// What reaches the controls a panel covers: their clicks, the lists'
-// current line, the edits' typing, any menu item triggered.
+// What reaches the controls a panel holds disabled: their presses and
+// clicks, the lists' current line, the edits' typing, any menu item
+// triggered.
 class Straz {
 public:
-    Straz(QWidget* okno, QWidget* panel, const std::set<std::string>& wolne)
+    Straz(QWidget* okno, QWidget* panel)
     {
         for (QWidget* w : okno->findChildren<QWidget*>()) {
-            if (wPanelu(panel, w) || w->isAncestorOf(panel) || wPaskuMenu(w) || wolne.count(nazwa(w)))
+            if (wPanelu(panel, w) || w->isAncestorOf(panel) || wPaskuMenu(w) || w->isEnabled())
                 continue;
             const std::string n = nazwa(w);
             if (auto* b = qobject_cast<QAbstractButton*>(w)) {
                 polaczenia_.push_back(QObject::connect(b, &QAbstractButton::pressed, [this, n] { dotarlo.push_back(n); }));
+                polaczenia_.push_back(QObject::connect(b, &QAbstractButton::clicked, [this, n] { dotarlo.push_back(n); }));
                 przyciski.push_back(b);
             } else if (auto* v = qobject_cast<QAbstractItemView*>(w); v && v->selectionModel()) {
                 polaczenia_.push_back(QObject::connect(v->selectionModel(), &QItemSelectionModel::currentChanged,
                                                        [this, n] { dotarlo.push_back(n); }));
-                widoki.push_back(v);
             } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
                 polaczenia_.push_back(QObject::connect(e, &QLineEdit::textEdited, [this, n] { dotarlo.push_back(n); }));
             }
         }
-        for (const auto& [a, wlaczona] : pozycjeMenu(okno)) {
-            const std::string n = a->text().toStdString();
-            polaczenia_.push_back(QObject::connect(a, &QAction::triggered, [this, n] { dotarlo.push_back(n); }));
-        }
+        for (const auto& [a, wlaczona] : pozycjeMenu(okno))
+            if (!wlaczona) {
+                const std::string n = a->text().toStdString();
+                polaczenia_.push_back(QObject::connect(a, &QAction::triggered, [this, n] { dotarlo.push_back(n); }));
+            }
     }
     ~Straz()
     {
@@ -120,16 +126,42 @@ public:
             QObject::disconnect(c);
     }
     std::vector<std::string> dotarlo;
-    std::vector<QAbstractButton*> przyciski;
-    std::vector<QAbstractItemView*> widoki;
+    std::vector<QAbstractButton*> przyciski; // the disabled ones
 
 private:
     std::vector<QMetaObject::Connection> polaczenia_;
 };
 
-// Opens the panel, drives it and closes it again.
+// The controls outside the panel, shown, with the enabled state of each.
+std::map<QWidget*, bool> stanKontrolek(QWidget* okno, QWidget* panel)
+{
+    std::map<QWidget*, bool> stan;
+    for (QWidget* w : okno->findChildren<QWidget*>())
+        if (!wPanelu(panel, w) && !w->isAncestorOf(panel) && !wPaskuMenu(w) && w->isVisible())
+            stan[w] = w->isEnabled();
+    return stan;
+}
+
+// Pressed at its left edge (a box's mark) and let go beside it: the press reaches an enabled
+// button and nothing runs.
+bool dociera(QAbstractButton* b)
+{
+    bool wcisniety = false;
+    const auto c = QObject::connect(b, &QAbstractButton::pressed, [&] { wcisniety = true; });
+    QTest::mousePress(b, Qt::LeftButton, {}, QPoint(std::min(6, b->width() / 2), b->height() / 2));
+    QTest::mouseRelease(b, Qt::LeftButton, {}, QPoint(-20, -20));
+    QApplication::processEvents();
+    QObject::disconnect(c);
+    return wcisniety;
+}
+
+// Opens the panel, drives it and closes it again. Whatever it covers is
+// disabled, to the eye, the keyboard, the mouse and a screen reader alike;
+// `wolne` are controls outside it that stay usable while it is open (they
+// act), `zamkniete` those it must hold disabled although it does not cover
+// them. Closing it gives every control and menu item back its state.
 void sprawdzPanel(QWidget* okno, const std::function<void()>& otworz, QWidget* panel,
-                  const std::set<std::string>& wolne = {})
+                  const std::set<std::string>& wolne = {}, const std::set<std::string>& zamkniete = {})
 {
     SCOPED_TRACE(nazwa(panel));
     aktywuj(okno);
@@ -138,32 +170,61 @@ void sprawdzPanel(QWidget* okno, const std::function<void()>& otworz, QWidget* p
     QApplication::processEvents();
     ASSERT_TRUE(panel->isVisible());
     ASSERT_TRUE(wPanelu(panel, fokus())) << nazwa(fokus());
-    Straz straz(okno, panel, wolne);
     for (const auto& [a, wlaczona] : pozycjeMenu(okno))
         if (a->isEnabled() && !a->isSeparator()) {
             EXPECT_TRUE(a->property("ui_staysUsable").toBool()) << a->text().toStdString() << " usable under a panel";
         }
+    std::set<std::string> widziane;
+    for (const auto& [w, wlaczona] : stanKontrolek(okno, panel)) {
+        const std::string n = nazwa(w);
+        const bool kontrolka = w->focusPolicy() != Qt::NoFocus || qobject_cast<QAbstractButton*>(w);
+        if (kontrolka && okna::testy::podPanelem(panel, w)) {
+            EXPECT_FALSE(wlaczona) << n << " under the panel";
+        }
+        if (wolne.count(n)) {
+            EXPECT_TRUE(wlaczona) << n << " stays usable";
+            widziane.insert(n);
+        }
+        if (zamkniete.count(n)) {
+            EXPECT_FALSE(wlaczona) << n << " held disabled";
+            widziane.insert(n);
+        }
+        // A screen reader hears the state the eye sees.
+        if (QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w)) {
+            EXPECT_EQ(a->state().disabled, !wlaczona) << n;
+        }
+    }
+    for (const std::set<std::string>* nazwy : {&wolne, &zamkniete})
+        for (const std::string& n : *nazwy)
+            EXPECT_TRUE(widziane.count(n)) << n << " is a shown control of the window";
+    Straz straz(okno, panel);
 
     auto sprawdz = [&](const std::string& co) {
         EXPECT_TRUE(panel->isVisible()) << co;
-        EXPECT_TRUE(wPanelu(panel, fokus())) << co << ": focus on " << nazwa(fokus());
+        QWidget* f = fokus();
+        EXPECT_TRUE(f && (wPanelu(panel, f) || (f->isEnabled() && !okna::testy::podPanelem(panel, f))))
+            << co << ": focus on " << nazwa(f);
         EXPECT_EQ(straz.dotarlo, std::vector<std::string>{}) << co;
         straz.dotarlo.clear();
     };
+    QWidget* pierwszy = fokus();
     const Qt::Key strzalki[] = {Qt::Key_Down, Qt::Key_Down, Qt::Key_Right, Qt::Key_Up, Qt::Key_Left, Qt::Key_Down};
-    for (Qt::KeyboardModifiers m : {Qt::KeyboardModifiers(Qt::NoModifier), Qt::KeyboardModifiers(Qt::ShiftModifier)})
+    for (Qt::KeyboardModifiers m : {Qt::KeyboardModifiers(Qt::NoModifier), Qt::KeyboardModifiers(Qt::ShiftModifier)}) {
+        pierwszy->setFocus();
         for (int i = 0; i < 25; ++i) {
             klawisz(Qt::Key_Tab, m);
             sprawdz("Tab " + std::to_string(i) + " onto " + nazwa(fokus()));
             // Arrows from here, then back where Tab left the focus.
             QWidget* tu = fokus();
+            if (!wPanelu(panel, tu))
+                continue;
             for (Qt::Key k : strzalki) {
                 klawisz(k);
                 sprawdz("arrow " + std::to_string(k) + " from " + nazwa(tu));
             }
-            if (tu)
-                tu->setFocus();
+            tu->setFocus();
         }
+    }
     std::set<int> wPanelu_;
     for (QWidget* w : panel->findChildren<QWidget*>())
         if (!mnemonik(w).isEmpty())
@@ -172,39 +233,59 @@ void sprawdzPanel(QWidget* okno, const std::function<void()>& otworz, QWidget* p
         for (QAction* a : pasek->actions())
             if (!QKeySequence::mnemonic(a->text()).isEmpty())
                 wPanelu_.insert(QKeySequence::mnemonic(a->text())[0].key());
+    // What is held disabled answers no mnemonic, no click and no press
+    // through the accessibility interface.
     for (QAbstractButton* b : straz.przyciski) {
         const QKeySequence m = mnemonik(b);
         if (m.isEmpty() || wPanelu_.count(m[0].key()))
             continue;
+        pierwszy->setFocus();
         klawisz(Qt::Key(m[0].key()), Qt::AltModifier);
         sprawdz("Alt mnemonic of " + nazwa(b));
     }
     for (QAbstractButton* b : straz.przyciski)
-        if (b->isVisible() && b->isEnabled()) {
+        if (b->isVisible()) {
             QTest::mouseClick(b, Qt::LeftButton);
             QApplication::processEvents();
             sprawdz("click on " + nazwa(b));
+            if (QAccessibleInterface* a = QAccessible::queryAccessibleInterface(b); a && a->actionInterface())
+                a->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         }
-    for (QAbstractItemView* v : straz.widoki)
-        if (v->isVisible() && v->isEnabled()) {
-            QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, QPoint(20, 30));
-            QApplication::processEvents();
-            sprawdz("click on " + nazwa(v));
+    QTest::qWait(300); // an accessible press clicks after a moment
+    sprawdz("accessible presses");
+    // Nothing enabled is deaf.
+    std::vector<QPointer<QAbstractButton>> wlaczone;
+    for (const auto& [w, wlaczona] : stanKontrolek(okno, panel))
+        if (auto* b = qobject_cast<QAbstractButton*>(w); b && wlaczona)
+            wlaczone.emplace_back(b);
+    for (const QPointer<QAbstractButton>& b : wlaczone)
+        if (b && b->isVisible()) {
+            EXPECT_TRUE(dociera(b)) << nazwa(b) << " is enabled and deaf";
         }
 
+    const std::map<QWidget*, bool> otwarty = stanKontrolek(okno, panel);
     panel->hide();
     QApplication::processEvents();
     EXPECT_EQ(pozycjeMenu(okno), menuPrzed) << "the menu as the panel found it";
+    // The controls it held disabled are given back as the window has them
+    // (the handlers that close the panels enable the rest).
+    for (const auto& [w, wlaczona] : otwarty)
+        if (ui::sealed(w))
+            ADD_FAILURE() << nazwa(w) << " still held";
 }
 
-// The template's panels: filter, printout set-up, description.
-void paneleSzablonu(rejestr::OknoRejestru* okno, const std::set<std::string>& wolne = {})
+// The template's panels: filter, printout set-up, description; `wolne` and
+// `zamkniete` for the filter and the printout set-up (the description
+// covers the window).
+void paneleSzablonu(rejestr::OknoRejestru* okno, const std::set<std::string>& wolneFiltra = {},
+                    const std::set<std::string>& zamknieteFiltra = {}, const std::set<std::string>& wolneWydruku = {})
 {
-    sprawdzPanel(okno, [&] { okno->BitBtn5Click(); }, okno->Panel12, wolne);
+    sprawdzPanel(okno, [&] { okno->BitBtn5Click(); }, okno->Panel12, wolneFiltra, zamknieteFiltra);
     okno->BitBtn11Click();
-    sprawdzPanel(okno, [&] { okno->Wydrukuproszczonylisty1->trigger(); }, okno->Panel22, wolne);
+    sprawdzPanel(okno, [&] { okno->Wydrukuproszczonylisty1->trigger(); }, okno->Panel22, wolneWydruku);
     okno->SpeedButton14Click();
-    sprawdzPanel(okno, [&] { okno->BitBtn1Click(); }, okno->Panel11, wolne);
+    sprawdzPanel(okno, [&] { okno->BitBtn1Click(); }, okno->Panel11);
+    okno->BitBtn9Click();
 }
 
 class PaneleTest : public rejestr::testy::OknoProgramuTest {
@@ -217,7 +298,7 @@ protected:
     ui::ScriptedMessages boxes;
 };
 
-TEST_F(PaneleTest, TheCustomerRegistersPanelsKeepEveryKeyAndClick)
+TEST_F(PaneleTest, TheCustomerRegistersPanelsSealWhatTheyCoverAndLeaveTheRestUsable)
 {
     rejestr::Tkontrahent_rec r{};
     r.id.set("1");
@@ -233,14 +314,20 @@ TEST_F(PaneleTest, TheCustomerRegistersPanelsKeepEveryKeyAndClick)
     // The start panel, brought back by "&Koniec".
     sprawdzPanel(okno, [&] { okno->BitBtn6Click(); }, okno->Panel3);
     okno->SpeedButton10Click();
-    paneleSzablonu(okno);
-    sprawdzPanel(okno, [&] { okno->Button2Click(); }, okno->Panel17);
+    // The launches and "&Koniec" stay usable whatever panel is open.
+    const std::set<std::string> uruchamianie{"BitBtn7", "BitBtn8", "BitBtn6"};
+    paneleSzablonu(okno, uruchamianie, {"BitBtn1", "BitBtn5", "lista"}, uruchamianie);
+    // The picker fills an edit of the entry: only the list under it, and
+    // what opens a panel, are held.
+    sprawdzPanel(okno, [&] { okno->Button2Click(); }, okno->Panel17,
+                 {"BitBtn7", "BitBtn8", "BitBtn6", "BitBtn3", "Button5", "Button8", "nazwa1"},
+                 {"lista", "BitBtn1", "BitBtn5", "Button3", "Button4"});
     EXPECT_TRUE(boxes.shown().empty());
     ui::deleteGlobalWindows(klienci::narzedzia_f, common::font_f, common::koperta_f, common::form3, common::firma_f,
                             common::poczta_f, common::kat_f, klienci::baza_f);
 }
 
-TEST_F(PaneleTest, TheInvoiceRegistersPanelsKeepEveryKeyAndClick)
+TEST_F(PaneleTest, TheInvoiceRegistersPanelsSealWhatTheyCoverAndLeaveTheRestUsable)
 {
     rejestr::Tkontrahent_rec k{};
     k.id.set("1");
@@ -248,32 +335,204 @@ TEST_F(PaneleTest, TheInvoiceRegistersPanelsKeepEveryKeyAndClick)
     platform::RecordFile<rejestr::Tkontrahent_rec>(dir.path() + "/DANE/12_kh.dat").create({k});
     ASSERT_EQ(invoices::uruchom({"12", "Hurtownia", "Zorza"}), std::nullopt);
     invoices::Tfakt_f* okno = invoices::fakt_f;
-    // "Kontrahenci" only starts the contractor register; it stays usable.
-    const std::set<std::string> wolne{"BitBtn13"};
-    sprawdzPanel(okno, [&] { okno->BitBtn8Click(); }, okno->Panel5, wolne);
-    sprawdzPanel(okno, [&] { okno->Podliczeniernic1Click(); }, okno->Panel9, wolne);
+    // The payments cover the window; "Szukaj" under them answers no press,
+    // a screen reader's included.
+    sprawdzPanel(okno, [&] { okno->BitBtn8Click(); }, okno->Panel5, {}, {"BitBtn5", "BitBtn13"});
+    sprawdzPanel(okno, [&] { okno->Podliczeniernic1Click(); }, okno->Panel9, {"BitBtn6"}, {"BitBtn5", "BitBtn13"});
     okno->ustawKontrolkiGlowne(true);
-    sprawdzPanel(okno, [&] { okno->BitBtn7Click(); }, okno->Panel17, wolne);
+    sprawdzPanel(okno, [&] { okno->BitBtn7Click(); }, okno->Panel17, {"BitBtn6"}, {"BitBtn13", "BitBtn8"});
     okno->ustawKontrolkiGlowne(true);
-    paneleSzablonu(okno, wolne);
+    // "Kontrahenci" only starts the contractor register: the printout
+    // set-up leaves it usable.
+    paneleSzablonu(okno, {"BitBtn6"}, {"BitBtn13"}, {"BitBtn6", "BitBtn13"});
     EXPECT_TRUE(boxes.shown().empty());
     ui::deleteGlobalWindows(common::font_f, common::logowania_f, common::firma_f, common::poczta_f, common::kat_f,
                             invoices::fakt_f);
 }
 
-TEST_F(PaneleTest, TheContractorRegistersAndCashPanelsKeepEveryKeyAndClick)
+TEST_F(PaneleTest, TheContractorRegistersAndCashPanelsSealWhatTheyCoverAndLeaveTheRestUsable)
 {
     ASSERT_EQ(kontrahenci::uruchom({"12", "Hurtownia", "Zorza"}), std::nullopt);
     kontrahenci::Tbaza_f* okno = kontrahenci::baza_f;
-    sprawdzPanel(okno, [&] { okno->SprawdaktualnynumerIDklienta1Click(); }, okno->Panel3);
+    // The ID counter and the picker leave the list, the buttons and the
+    // entry usable; what opens another panel is held.
+    sprawdzPanel(okno, [&] { okno->SprawdaktualnynumerIDklienta1Click(); }, okno->Panel3,
+                 {"lista", "SpeedButton15", "nazwa1", "coszukac"}, {"SpeedButton18", "SpeedButton19", "Button2"});
     paneleSzablonu(okno);
-    sprawdzPanel(okno, [&] { okno->Button2Click(); }, okno->Panel17);
+    sprawdzPanel(okno, [&] { okno->Button2Click(); }, okno->Panel17, {"SpeedButton15", "nazwa1"},
+                 {"lista", "SpeedButton18", "SpeedButton19", "Button3"});
 
     kasa::Tkp_f* kasa = kasa::kp_f;
-    sprawdzPanel(kasa, [&] { kasa->SpeedButton7Click(); }, kasa->Panel2);
-    sprawdzPanel(kasa, [&] { kasa->SpeedButton11Click(); }, kasa->Panel3);
+    sprawdzPanel(kasa, [&] { kasa->SpeedButton7Click(); }, kasa->Panel2, {"SpeedButton1"},
+                 {"SpeedButton6", "SpeedButton8", "SpeedButton11"});
+    sprawdzPanel(kasa, [&] { kasa->SpeedButton11Click(); }, kasa->Panel3, {"SpeedButton13", "SpeedButton1"},
+                 {"SpeedButton6", "SpeedButton7"});
     common::Tkoperta_f* koperta = common::koperta_f;
-    sprawdzPanel(koperta, [&] { koperta->SpeedButton9Click(); }, koperta->Panel3);
+    // Help open: the envelope is still printed and the window left.
+    sprawdzPanel(koperta, [&] { koperta->SpeedButton9Click(); }, koperta->Panel3, {"SpeedButton4", "SpeedButton1"});
+    EXPECT_TRUE(boxes.shown().empty());
+    ui::deleteGlobalWindows(common::form3, common::koperta_f, common::font_f, kasa::kp_f, common::logowania_f,
+                            common::firma_f, common::poczta_f, common::kat_f, kontrahenci::baza_f);
+}
+
+// A menu item chosen from the keyboard where the focus is, as the user
+// does it: Alt and the menu's letter, then the arrow keys, then Enter.
+void zMenu(QWidget* okno, Qt::Key litera, std::initializer_list<Qt::Key> strzalki)
+{
+    QTest::keyClick(okno, litera, Qt::AltModifier);
+    QApplication::processEvents();
+    QWidget* menu = QApplication::activePopupWidget();
+    ASSERT_NE(menu, nullptr) << "the menu opened";
+    for (Qt::Key k : strzalki)
+        QTest::keyClick(menu, k);
+    QTest::keyClick(menu, Qt::Key_Return);
+    QApplication::processEvents();
+}
+
+// Closing a panel gives the focus back to the control the user was on when
+// it opened: the button that opened it, or for a menu item the control
+// focused before the menu; so Enter, Enter never reaches "Usuń z listy".
+TEST_F(PaneleTest, AClosedPanelGivesTheFocusBackToTheControlItWasOpenedFrom)
+{
+    rejestr::Tkontrahent_rec r{};
+    r.id.set("1");
+    r.nazwa1.set("Alfa");
+    platform::RecordFile<rejestr::Tkontrahent_rec>(dir.path() + "/DANE/spis_ko.dat").create({r});
+    klienci::uruchom({});
+    klienci::Tbaza_f* okno = klienci::baza_f;
+    aktywuj(okno);
+    klawisz(Qt::Key_Return); // "Dalej"
+    ASSERT_FALSE(okno->Panel3->isVisible());
+    // Nothing was focused before the start panel: the list takes it.
+    EXPECT_EQ(fokus(), okno->lista);
+
+    okno->BitBtn1->setFocus();
+    zMenu(okno, Qt::Key_R, {Qt::Key_Down}); // "Wydruk definiowalny"
+    ASSERT_TRUE(okno->Panel22->isVisible());
+    okno->SpeedButton14->setFocus(); // "Zaniechaj wydruku"
+    klawisz(Qt::Key_Return);
+    ASSERT_FALSE(okno->Panel22->isVisible());
+    EXPECT_EQ(fokus(), okno->BitBtn1) << nazwa(fokus());
+    klawisz(Qt::Key_Return);
+    EXPECT_TRUE(okno->Panel11->isVisible()) << "Enter again opens the description";
+    EXPECT_TRUE(boxes.shown().empty()) << "no question to delete";
+    okno->BitBtn9->setFocus();
+    klawisz(Qt::Key_Return);
+    EXPECT_EQ(fokus(), okno->BitBtn1) << nazwa(fokus());
+
+    // A button that opens a panel gets it back.
+    okno->wpis->Button3->setFocus();
+    klawisz(Qt::Key_Return);
+    ASSERT_TRUE(okno->Panel17->isVisible());
+    okno->SpeedButton8->setFocus();
+    klawisz(Qt::Key_Return);
+    EXPECT_EQ(fokus(), okno->wpis->Button3) << nazwa(fokus());
+    okno->BitBtn5->setFocus();
+    klawisz(Qt::Key_Return);
+    ASSERT_TRUE(okno->Panel12->isVisible());
+    okno->BitBtn11->setFocus();
+    klawisz(Qt::Key_Return);
+    EXPECT_EQ(fokus(), okno->BitBtn5) << nazwa(fokus());
+    // Never to a button that deletes, saves or ends, even from there: the
+    // list takes it.
+    for (QPushButton* b : {okno->BitBtn4, okno->BitBtn2, okno->BitBtn6}) {
+        b->setFocus();
+        zMenu(okno, Qt::Key_R, {Qt::Key_Down});
+        ASSERT_TRUE(okno->Panel22->isVisible());
+        okno->SpeedButton14->setFocus();
+        klawisz(Qt::Key_Return);
+        EXPECT_EQ(fokus(), okno->lista) << "from " << nazwa(b) << ": " << nazwa(fokus());
+    }
+    EXPECT_TRUE(boxes.shown().empty());
+    ui::deleteGlobalWindows(klienci::narzedzia_f, common::font_f, common::koperta_f, common::form3, common::firma_f,
+                            common::poczta_f, common::kat_f, klienci::baza_f);
+}
+
+TEST_F(PaneleTest, TheDifferenceSummaryGivesTheFocusBackToTheControlBeforeTheMenu)
+{
+    ASSERT_EQ(invoices::uruchom({"12", "Hurtownia", "Zorza"}), std::nullopt);
+    invoices::Tfakt_f* okno = invoices::fakt_f;
+    aktywuj(okno);
+    okno->BitBtn1->setFocus(); // "Opis faktury"
+    zMenu(okno, Qt::Key_R, {Qt::Key_Up}); // "Podliczenie różnic kursowych"
+    ASSERT_TRUE(okno->Panel9->isVisible());
+    okno->SpeedButton2->setFocus(); // "Powrót"
+    klawisz(Qt::Key_Return);
+    ASSERT_FALSE(okno->Panel9->isVisible());
+    EXPECT_EQ(fokus(), okno->BitBtn1) << nazwa(fokus());
+    EXPECT_TRUE(boxes.shown().empty());
+    ui::deleteGlobalWindows(common::font_f, common::logowania_f, common::firma_f, common::poczta_f, common::kat_f,
+                            invoices::fakt_f);
+}
+
+// The fixed-text list stands over the "Tytułem" cells: they are sealed
+// while it is open, so no key reaches a hidden cell, and closing it (a
+// pick or Esc) gives the focus back to the cell it was opened for.
+TEST_F(PaneleTest, TheFixedTextListSealsTheCellsUnderItAndGivesTheirCellBack)
+{
+    ASSERT_EQ(kontrahenci::uruchom({"12", "Hurtownia", "Zorza"}), std::nullopt);
+    kasa::Tkp_f* kasa = kasa::kp_f;
+    aktywuj(kasa);
+    kasa->tabela->item(1, 0)->setText("Usługa");
+    auto otworz = [&] {
+        kasa->tabela->setFocus();
+        kasa->tabela->setCurrentCell(2, 0);
+        kasa->lista->clear();
+        kasa->lista->addItems({"Zaliczka na poczet dostawy", "Zwrot kaucji"});
+        kasa->lista->show();
+        kasa->lista->setCurrentRow(0);
+        kasa->lista->setFocus();
+        QApplication::processEvents();
+    };
+    auto tytulem = [&] {
+        std::vector<std::string> t;
+        for (int w = 0; w < kasa->tabela->rowCount(); ++w)
+            t.push_back(kasa->tabela->item(w, 0)->text().toStdString());
+        return t;
+    };
+    otworz();
+    const QRect pod = okna::testy::wOknie(kasa->lista);
+    for (int w = 0; w < kasa->tabela->rowCount(); ++w)
+        for (int k = 0; k < 2; ++k) {
+            QTableWidgetItem* c = kasa->tabela->item(w, k);
+            const QRect rc = kasa->tabela->visualItemRect(c).translated(okna::testy::wOknie(kasa->tabela->viewport()).topLeft());
+            const bool zakryta = (rc & pod) == rc;
+            EXPECT_EQ(!(c->flags() & Qt::ItemIsEnabled), zakryta) << "cell " << w << "," << k;
+        }
+    const std::vector<std::string> przed = tytulem();
+    klawisz(Qt::Key_Tab);
+    for (int i = 0; i < 3; ++i)
+        klawisz(Qt::Key_Tab, Qt::ShiftModifier);
+    QTest::keyClicks(fokus(), "XYZ");
+    QApplication::processEvents();
+    EXPECT_EQ(tytulem(), przed) << "nothing typed into a hidden cell";
+    // Tab reaches only the cells that show.
+    for (int i = 0; i < 30; ++i) {
+        klawisz(Qt::Key_Tab);
+        if (fokus() == kasa->tabela || kasa->tabela->isAncestorOf(fokus())) {
+            QTableWidgetItem* c = kasa->tabela->currentItem();
+            ASSERT_NE(c, nullptr);
+            EXPECT_TRUE(c->flags() & Qt::ItemIsEnabled) << "Tab onto cell " << c->row() << "," << c->column();
+        }
+    }
+    ASSERT_TRUE(kasa->lista->isVisible());
+    kasa->lista->setFocus();
+    klawisz(Qt::Key_Escape);
+    ASSERT_FALSE(kasa->lista->isVisible());
+    EXPECT_EQ(fokus(), kasa->tabela) << nazwa(fokus());
+    EXPECT_EQ(kasa->tabela->currentRow(), 2);
+    EXPECT_EQ(kasa->tabela->currentColumn(), 0);
+    for (int w = 0; w < kasa->tabela->rowCount(); ++w)
+        EXPECT_TRUE(kasa->tabela->item(w, 0)->flags() & Qt::ItemIsEnabled) << w;
+
+    otworz();
+    kasa->tabela->setCurrentCell(8, 1); // the grid's own keys move on meanwhile
+    kasa->lista->setFocus();
+    klawisz(Qt::Key_Return);
+    EXPECT_EQ(kasa->tabela->item(2, 0)->text().toStdString(), "Zaliczka na poczet dostawy");
+    EXPECT_EQ(fokus(), kasa->tabela) << nazwa(fokus());
+    EXPECT_EQ(kasa->tabela->currentRow(), 2);
+    EXPECT_EQ(kasa->tabela->currentColumn(), 0);
     EXPECT_TRUE(boxes.shown().empty());
     ui::deleteGlobalWindows(common::form3, common::koperta_f, common::font_f, kasa::kp_f, common::logowania_f,
                             common::firma_f, common::poczta_f, common::kat_f, kontrahenci::baza_f);
