@@ -18,6 +18,14 @@ std::optional<std::int64_t> liczbaId(const std::byte* rekord)
     return liczbaZCyfr(std::string_view(b + 1, std::min<std::size_t>(static_cast<unsigned char>(b[0]), 10)));
 }
 
+std::string RodzajRejestru::tekstWidoku(const std::byte* rekord, int widok) const
+{
+    char kolumny[KOLUMNA_POZYCJI - 1];
+    TekstLinii tekst(kolumny);
+    wpiszTekstWidoku(rekord, widok, tekst);
+    return std::string(kolumny, tekst.dlugosc());
+}
+
 std::optional<std::int64_t> liczbaZCyfr(std::string_view tekst)
 {
     if (tekst.empty() || tekst.size() > 10)
@@ -144,7 +152,8 @@ void Rejestr::budujListe(LinieListy& linie, const FiltrRekordow* filtr)
                     najwyzsze = std::max(najwyzsze, *id);
                 if (filtruj && !filtr->przepuszcza(rek))
                     continue;
-                linie.dodaj(rodzaj_->tekstWidoku(rek, widok_listy), static_cast<std::int64_t>(poczatek + i + 1));
+                TekstLinii tekst = linie.dodaj(static_cast<std::int64_t>(poczatek + i + 1));
+                rodzaj_->wpiszTekstWidoku(rek, widok_listy, tekst);
                 wpisy_listy.dodaj(poczatek + i, rek);
                 if (listowane != i)
                     std::memcpy(blok_danych + listowane * rozmiar_, rek, rozmiar_);
