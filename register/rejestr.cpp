@@ -119,6 +119,20 @@ bool Rejestr::utworzDaneJesliBrak()
     return true;
 }
 
+namespace {
+
+// The blocks of the list builds, kept from one build to the next: the
+// window builds its list again after every sort, filter and view change.
+platform::BlockBuffer& blokBudowy(std::size_t rozmiar)
+{
+    thread_local std::unique_ptr<platform::BlockBuffer> blok;
+    if (!blok || blok->size() < rozmiar)
+        blok = std::make_unique<platform::BlockBuffer>(rozmiar);
+    return *blok;
+}
+
+} // namespace
+
 void Rejestr::budujListe(LinieListy& linie, const FiltrRekordow* filtr)
 {
     // Another instance building the same list waits for this build, and
@@ -140,8 +154,9 @@ void Rejestr::budujListe(LinieListy& linie, const FiltrRekordow* filtr)
         wpisy_listy.rezerwuj(static_cast<std::size_t>(liczba));
     }
     std::int64_t najwyzsze = 0;
+    const std::size_t w_bloku = platform::recordsPerBlock(rozmiar_);
     platform::readRecordBlocks(
-        dane, rozmiar_, 0, liczba, platform::recordsPerBlock(rozmiar_),
+        dane, rozmiar_, 0, liczba, w_bloku, blokBudowy(w_bloku * rozmiar_),
         [&](std::uint64_t poczatek, std::byte* blok_danych, std::size_t ile) {
             // The listed records move up over the ones left out, so the block
             // goes to the list file as it lies in the buffer.

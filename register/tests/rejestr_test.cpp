@@ -213,6 +213,49 @@ TEST_F(RejestrTest, LargeRegisterIsListedAcrossBlocks)
     EXPECT_EQ(fileBytes(dir.path() + "/DANE/7_l.dat"), oczekiwane);
 }
 
+TEST_F(RejestrTest, BuildsOfRegistersOfOtherRecordSizesFollowEachOther)
+{
+    // The builds keep their block buffer from one to the next; records of
+    // 1950 bytes take blocks of 2048 (3.99 MB), more than address records
+    // (2048 of 1678 bytes), over more than one block.
+    class Rekordy : public RodzajRejestru {
+    public:
+        explicit Rekordy(std::size_t rozmiar) : rozmiar_(rozmiar) {}
+        std::size_t rozmiarRekordu() const override { return rozmiar_; }
+        NazwyPlikow nazwyPlikow(std::string_view) const override { return {"r.dat", "rl.dat", "ri.dat", "rk.dat", "r", "rf.dat"}; }
+        void wpiszTekstWidoku(const std::byte* rekord, int, TekstLinii& tekst) const override
+        {
+            tekst.dopisz(std::string_view(reinterpret_cast<const char*>(rekord) + rozmiar_ - 3, 3));
+        }
+
+    private:
+        std::size_t rozmiar_;
+    };
+    auto zbuduj = [&](std::size_t rozmiar, std::size_t ile) {
+        Rekordy rodzaj_rekordow(rozmiar);
+        Rejestr r(rodzaj_rekordow);
+        r.katalog = dir.path();
+        r.ustawNazwy(rodzaj_rekordow.nazwyPlikow(""));
+        std::string dane;
+        for (std::size_t i = 0; i < ile; ++i) {
+            std::string rek(rozmiar, static_cast<char>('a' + i % 26));
+            rek.replace(rozmiar - 3, 3, std::to_string(100 + i % 900));
+            dane += rek;
+        }
+        writeBytes(dir.path() + "/DANE/r.dat", dane);
+        LinieListy linie;
+        r.budujListe(linie, nullptr);
+        ASSERT_EQ(linie.size(), ile);
+        for (std::size_t i = 0; i < ile; i += 997)
+            EXPECT_EQ(linie.linia(i), linia_listy(std::to_string(100 + i % 900), static_cast<std::int64_t>(i + 1)));
+        EXPECT_EQ(fileBytes(dir.path() + "/DANE/rl.dat"), dane);
+    };
+    zbuduj(1678, 2100);
+    zbuduj(1950, 2100);
+    zbuduj(1678, 2100);
+    zbuduj(1950, 3);
+}
+
 TEST_F(RejestrTest, ABuildSeesOneVersionWhileAnotherInstanceReplacesTheFile)
 {
     // More than two blocks; after the first block has been read another
