@@ -15,10 +15,10 @@ rejestr::NazwyPlikow RejestrFaktur::nazwyPlikow(std::string_view id_klienta) con
 
 void RejestrFaktur::wpiszTekstWidoku(const std::byte* rekord, int widok, rejestr::TekstLinii& tekst) const
 {
-    using rejestr::tekstPola;
+    const std::string_view numer = rejestr::tekstPola(rekord, rejestr::MIEJSCE_NUMERU);
     switch (widok) {
-    case 4: tekst.dopisz(tekstPola(rekord, rejestr::MIEJSCE_NUMERU)); break;
-    case 5: tekst.dopisz(tekstPola(rekord, rejestr::MIEJSCE_NUMERU)).dopisz(" ").dopisz(tekstPola(rekord, rejestr::MIEJSCE_DATY)); break;
+    case 4: tekst.dopisz(numer); break;
+    case 5: tekst.dopisz(numer).dopisz(" ").dopisz(rejestr::tekstPola(rekord, rejestr::MIEJSCE_DATY)); break;
     default: rejestr::tekstWidokuWspolnego(rekord, widok, tekst);
     }
 }

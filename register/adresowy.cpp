@@ -24,9 +24,10 @@ void tekstWidokuWspolnego(const std::byte* rekord, int widok, TekstLinii& tekst)
 
 void RejestrAdresowy::wpiszTekstWidoku(const std::byte* rekord, int widok, TekstLinii& tekst) const
 {
+    const std::string_view nazwa = skrotNazwy(tekstPola(rekord, MIEJSCE_NAZWY1));
     switch (widok) {
-    case 4: tekst.dopisz(skrotNazwy(tekstPola(rekord, MIEJSCE_NAZWY1))).dopisz(" ").dopisz(tekstPola(rekord, MIEJSCE_TELEFONU)); break;
-    case 5: tekst.dopisz(skrotNazwy(tekstPola(rekord, MIEJSCE_NAZWY1))).dopisz(" ").dopisz(tekstPola(rekord, MIEJSCE_MAILA)); break;
+    case 4: tekst.dopisz(nazwa).dopisz(" ").dopisz(tekstPola(rekord, MIEJSCE_TELEFONU)); break;
+    case 5: tekst.dopisz(nazwa).dopisz(" ").dopisz(tekstPola(rekord, MIEJSCE_MAILA)); break;
     default: tekstWidokuWspolnego(rekord, widok, tekst);
     }
 }

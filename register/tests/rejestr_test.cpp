@@ -222,7 +222,10 @@ TEST_F(RejestrTest, BuildsOfRegistersOfOtherRecordSizesFollowEachOther)
     public:
         explicit Rekordy(std::size_t rozmiar) : rozmiar_(rozmiar) {}
         std::size_t rozmiarRekordu() const override { return rozmiar_; }
-        NazwyPlikow nazwyPlikow(std::string_view) const override { return {"r.dat", "rl.dat", "ri.dat", "rk.dat", "r", "rf.dat"}; }
+        NazwyPlikow nazwyPlikow(std::string_view) const override
+        {
+            return {"r.dat", "rl.dat", "ri.dat", "rk.dat", "r", "rf.dat"};
+        }
         void wpiszTekstWidoku(const std::byte* rekord, int, TekstLinii& tekst) const override
         {
             tekst.dopisz(std::string_view(reinterpret_cast<const char*>(rekord) + rozmiar_ - 3, 3));
