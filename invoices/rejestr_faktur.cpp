@@ -13,18 +13,14 @@ rejestr::NazwyPlikow RejestrFaktur::nazwyPlikow(std::string_view id_klienta) con
     return {id + "_dan.dat", id + "_lis.dat", id + "_id.dat", id + "_def.dat", id + "_" + "opis_ko", id + "_fon.dat"};
 }
 
-std::string tekstWidokuFaktury(const rejestr::NaglowekRekordu& n, int widok)
+void RejestrFaktur::wpiszTekstWidoku(const std::byte* rekord, int widok, rejestr::TekstLinii& tekst) const
 {
+    const std::string_view numer = rejestr::tekstPola(rekord, rejestr::MIEJSCE_NUMERU);
     switch (widok) {
-    case 4: return std::string(n.numer.raw());
-    case 5: return std::string(n.numer.raw()) + " " + std::string(n.data.raw());
-    default: return rejestr::tekstWidokuWspolnego(n, widok);
+    case 4: tekst.dopisz(numer); break;
+    case 5: tekst.dopisz(numer).dopisz(" ").dopisz(rejestr::tekstPola(rekord, rejestr::MIEJSCE_DATY)); break;
+    default: rejestr::tekstWidokuWspolnego(rekord, widok, tekst);
     }
-}
-
-std::string RejestrFaktur::tekstWidoku(const std::byte* rekord, int widok) const
-{
-    return tekstWidokuFaktury(rejestr::naglowek(rekord), widok);
 }
 
 bool FiltrFaktur::przepuszcza(const std::byte* rekord) const

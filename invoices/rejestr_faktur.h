@@ -24,12 +24,10 @@ public:
     // "<ID>_dan.dat", "<ID>_lis.dat", "<ID>_id.dat", "<ID>_def.dat",
     // "<ID>_opis_ko", "<ID>_fon.dat".
     rejestr::NazwyPlikow nazwyPlikow(std::string_view id_klienta) const override;
-    std::string tekstWidoku(const std::byte* rekord, int widok) const override;
+    // Views 1 to 3 as in every register; 4: the number alone; 5: the
+    // number, one blank, the invoice date. Only the record's head is read.
+    void wpiszTekstWidoku(const std::byte* rekord, int widok, rejestr::TekstLinii& tekst) const override;
 };
-
-// Views 1 to 3 as in every register; 4: the number alone; 5: the number,
-// one blank, the invoice date. Only the record's head is needed.
-std::string tekstWidokuFaktury(const rejestr::NaglowekRekordu& n, int widok);
 
 // The record tests of a filtered build: dates, categories and groups as in
 // every register, then the four text criteria; there is no contract test.

@@ -18,6 +18,8 @@
 #include <memory>
 #include <new>
 #include <numeric>
+#include <stdexcept>
+#include <utility>
 
 namespace platform {
 
@@ -58,18 +60,24 @@ private:
 };
 
 // Reads records `from` up to (not including) `to` of `file`, records of
-// `recordSize` bytes, in blocks of at most `perBlock` records, each into one
-// buffer at its place for the block's offset, and calls `visit(first,
-// records, count)` with the index of the block's first record, its bytes
-// (which `visit` may change) and how many records it holds. Stops early
-// when `visit` returns false.
+// `recordSize` bytes, in blocks of at most `perBlock` records (and of as
+// many as `buffer` holds), each into `buffer` at its place for the block's
+// offset, and calls `visit(first, records, count)` with the index of the
+// block's first record, its bytes (which `visit` may change) and how many
+// records it holds. Stops early when `visit` returns false. A caller that
+// reads whole files again and again keeps its buffer: a new one of some
+// MiB is new memory, each page of it faulted in and zeroed on the first
+// read into it.
 template <class Visit>
 void readRecordBlocks(const InputFile& file, std::size_t recordSize, std::uint64_t from, std::uint64_t to,
-                      std::size_t perBlock, Visit&& visit)
+                      std::size_t perBlock, BlockBuffer& buffer, Visit&& visit)
 {
     if (from >= to)
         return;
-    BlockBuffer buffer(static_cast<std::size_t>(std::min<std::uint64_t>(perBlock, to - from)) * recordSize);
+    const std::size_t inBuffer = buffer.size() / recordSize;
+    if (inBuffer == 0)
+        throw std::logic_error("block buffer smaller than one record");
+    perBlock = std::min(perBlock, inBuffer);
     for (std::uint64_t first = from; first < to; first += perBlock) {
         const auto count = static_cast<std::size_t>(std::min<std::uint64_t>(perBlock, to - first));
         std::byte* const records = buffer.at(first * recordSize);
@@ -77,6 +85,17 @@ void readRecordBlocks(const InputFile& file, std::size_t recordSize, std::uint64
         if (!visit(first, records, count))
             return;
     }
+}
+
+// The same into a buffer of its own, for at most `perBlock` records.
+template <class Visit>
+void readRecordBlocks(const InputFile& file, std::size_t recordSize, std::uint64_t from, std::uint64_t to,
+                      std::size_t perBlock, Visit&& visit)
+{
+    if (from >= to)
+        return;
+    BlockBuffer buffer(static_cast<std::size_t>(std::min<std::uint64_t>(perBlock, to - from)) * recordSize);
+    readRecordBlocks(file, recordSize, from, to, perBlock, buffer, std::forward<Visit>(visit));
 }
 
 } // namespace platform

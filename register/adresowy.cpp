@@ -1,37 +1,35 @@
 #include "register/adresowy.h"
 
+#include <cstddef>
 #include <cstring>
 
 namespace rejestr {
 
-std::string tekstWidokuWspolnego(const NaglowekRekordu& n, int widok)
+namespace {
+
+constexpr MiejscePola MIEJSCE_TELEFONU{offsetof(Tkontrahent_rec, telefon), sizeof Tkontrahent_rec::telefon.chars};
+constexpr MiejscePola MIEJSCE_MAILA{offsetof(Tkontrahent_rec, mail), sizeof Tkontrahent_rec::mail.chars};
+
+} // namespace
+
+void tekstWidokuWspolnego(const std::byte* rekord, int widok, TekstLinii& tekst)
 {
-    std::string nazwa(skrotNazwy(n.nazwa1.raw()));
+    const std::string_view nazwa = skrotNazwy(tekstPola(rekord, MIEJSCE_NAZWY1));
     switch (widok) {
-    case 2: return nazwa + " " + std::string(n.numer.raw());
-    case 3: return std::string(n.numer.raw()) + " " + nazwa;
-    default: return nazwa;
+    case 2: tekst.dopisz(nazwa).dopisz(" ").dopisz(tekstPola(rekord, MIEJSCE_NUMERU)); break;
+    case 3: tekst.dopisz(tekstPola(rekord, MIEJSCE_NUMERU)).dopisz(" ").dopisz(nazwa); break;
+    default: tekst.dopisz(nazwa);
     }
 }
 
-std::string tekstWidokuAdresowego(const Tkontrahent_rec& rek, int widok)
+void RejestrAdresowy::wpiszTekstWidoku(const std::byte* rekord, int widok, TekstLinii& tekst) const
 {
-    NaglowekRekordu n = naglowek(reinterpret_cast<const std::byte*>(&rek));
+    const std::string_view nazwa = skrotNazwy(tekstPola(rekord, MIEJSCE_NAZWY1));
     switch (widok) {
-    case 4: return std::string(skrotNazwy(rek.nazwa1.raw())) + " " + std::string(rek.telefon.raw());
-    case 5: return std::string(skrotNazwy(rek.nazwa1.raw())) + " " + std::string(rek.mail.raw());
-    default: return tekstWidokuWspolnego(n, widok);
+    case 4: tekst.dopisz(nazwa).dopisz(" ").dopisz(tekstPola(rekord, MIEJSCE_TELEFONU)); break;
+    case 5: tekst.dopisz(nazwa).dopisz(" ").dopisz(tekstPola(rekord, MIEJSCE_MAILA)); break;
+    default: tekstWidokuWspolnego(rekord, widok, tekst);
     }
-}
-
-std::string RejestrAdresowy::tekstWidoku(const std::byte* rekord, int widok) const
-{
-    // Views 1 to 3 need the record's head only; a build asks for every record.
-    if (widok != 4 && widok != 5)
-        return tekstWidokuWspolnego(naglowek(rekord), widok);
-    Tkontrahent_rec rek;
-    std::memcpy(&rek, rekord, sizeof rek);
-    return tekstWidokuAdresowego(rek, widok);
 }
 
 bool FiltrAdresowy::przepuszcza(const std::byte* rekord) const

@@ -11,19 +11,20 @@
 
 namespace rejestr {
 
-// Views 1 to 5: name; name and code; code and name; name and phone; name
-// and e-mail. The name is cut to 35 characters, the separator is one blank.
-std::string tekstWidokuAdresowego(const Tkontrahent_rec& rek, int widok);
-
-// Views 1 to 3, shared by every register (the invoice register too).
-std::string tekstWidokuWspolnego(const NaglowekRekordu& n, int widok);
+// Views 1 to 3, shared by every register (the invoice register too): name;
+// name and code; code and name. The name is cut to 35 characters, the
+// separator is one blank. Only the fields a view shows are read, where they
+// lie in the record.
+void tekstWidokuWspolnego(const std::byte* rekord, int widok, TekstLinii& tekst);
 
 // An address register: the record size and the views; the file names are
 // the register's own.
 class RejestrAdresowy : public RodzajRejestru {
 public:
     std::size_t rozmiarRekordu() const override { return sizeof(Tkontrahent_rec); }
-    std::string tekstWidoku(const std::byte* rekord, int widok) const override;
+    // Views 1 to 3 as in every register; 4: name and phone; 5: name and
+    // e-mail.
+    void wpiszTekstWidoku(const std::byte* rekord, int widok, TekstLinii& tekst) const override;
 };
 
 // The record tests of a filtered build over address records: the shared

@@ -10,12 +10,10 @@ namespace rejestr {
 
 namespace {
 
-// Fills a line of blanks: the text from column 1, the position from column
-// 101 (20 columns hold any 64-bit number).
-void wpiszLinie(char* linia, std::string_view tekst, std::int64_t pozycja)
+// Writes into a line of blanks the position from column 101 (20 columns
+// hold any 64-bit number).
+void wpiszPozycje(char* linia, std::int64_t pozycja)
 {
-    tekst = tekst.substr(0, KOLUMNA_POZYCJI - 1);
-    std::memcpy(linia, tekst.data(), tekst.size());
     std::to_chars(linia + KOLUMNA_POZYCJI - 1, linia + DLUGOSC_LINII, pozycja);
 }
 
@@ -24,7 +22,8 @@ void wpiszLinie(char* linia, std::string_view tekst, std::int64_t pozycja)
 std::string linia_listy(std::string_view tekst, std::int64_t pozycja)
 {
     std::string linia(DLUGOSC_LINII, ' ');
-    wpiszLinie(linia.data(), tekst, pozycja);
+    wpiszPozycje(linia.data(), pozycja);
+    TekstLinii(linia.data()).dopisz(tekst);
     return linia;
 }
 
@@ -59,17 +58,14 @@ std::string LinieListy::widoczny(std::size_t i) const
     return platform::cp1250ToUtf8(t);
 }
 
-void LinieListy::dodaj(std::string_view tekst, std::int64_t pozycja)
+TekstLinii LinieListy::dodaj(std::int64_t pozycja)
 {
     // Written in place: a build adds a line for every record.
     const std::size_t poczatek = bajty_.size();
     bajty_.append(DLUGOSC_LINII, ' ');
-    wpiszLinie(bajty_.data() + poczatek, tekst, pozycja);
-}
-
-std::string_view skrotNazwy(std::string_view nazwa1)
-{
-    return nazwa1.substr(0, 35);
+    char* linia = bajty_.data() + poczatek;
+    wpiszPozycje(linia, pozycja);
+    return TekstLinii(linia);
 }
 
 std::string tekstLicznika(std::int32_t licznik_wpisow)

@@ -3,8 +3,10 @@
 // column 1 and the record's 1-based position in the data file from column
 // 101. Lines are kept in Windows-1250, one byte per character, so columns
 // are byte offsets and a search compares the stored bytes.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,6 +25,28 @@ std::string linia_listy(std::string_view tekst, std::int64_t pozycja);
 // to 110, in order. None when there are no digits there.
 std::optional<std::int64_t> pozycjaZLinii(std::string_view linia);
 
+// The text columns of a line (1 to 100), blank, into which a view's text
+// is written piece by piece from column 1; what would go beyond column 100
+// is cut. A build writes every record's text straight into its line.
+class TekstLinii {
+public:
+    explicit TekstLinii(char* kolumny) : kolumny_(kolumny) {}
+    TekstLinii& dopisz(std::string_view tekst)
+    {
+        const std::size_t ile = std::min(tekst.size(), KOLUMNA_POZYCJI - 1 - dlugosc_);
+        if (ile > 0)
+            std::memcpy(kolumny_ + dlugosc_, tekst.data(), ile);
+        dlugosc_ += ile;
+        return *this;
+    }
+    // How many columns the text took.
+    std::size_t dlugosc() const { return dlugosc_; }
+
+private:
+    char* kolumny_;
+    std::size_t dlugosc_ = 0;
+};
+
 // The lines of the last build, in one block of 120 bytes per line.
 class LinieListy {
 public:
@@ -37,7 +61,10 @@ public:
     // The view's text alone as UTF-8, without the trailing blanks and the
     // position kept beyond the list's edge: what a screen reader reads.
     std::string widoczny(std::size_t i) const;
-    void dodaj(std::string_view tekst, std::int64_t pozycja);
+    void dodaj(std::string_view tekst, std::int64_t pozycja) { dodaj(pozycja).dopisz(tekst); }
+    // A new line of blanks with the position from column 101: its text
+    // columns, valid until the next line is added.
+    TekstLinii dodaj(std::int64_t pozycja);
     void clear() { bajty_.clear(); }
     void reserve(std::size_t linie) { bajty_.reserve(linie * DLUGOSC_LINII); }
 
@@ -46,7 +73,7 @@ private:
 };
 
 // The first 35 characters of a name (all of it when shorter).
-std::string_view skrotNazwy(std::string_view nazwa1);
+inline std::string_view skrotNazwy(std::string_view nazwa1) { return nazwa1.substr(0, 35); }
 
 // The count shown after a build by the registers that show one: " 12 poz".
 std::string tekstLicznika(std::int32_t licznik_wpisow);

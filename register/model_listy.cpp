@@ -23,6 +23,13 @@ QString tekstDlaCzytnika(const LinieListy& linie, std::size_t i)
     return t.empty() ? QStringLiteral(" ") : QString::fromStdString(t);
 }
 
+QModelIndex ModelListy::index(int row, int column, const QModelIndex& parent) const
+{
+    return row >= 0 && static_cast<std::size_t>(row) < linie_->size() && column == 0 && !parent.isValid()
+               ? createIndex(row, column)
+               : QModelIndex();
+}
+
 QVariant ModelListy::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || static_cast<std::size_t>(index.row()) >= linie_->size())

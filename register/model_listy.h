@@ -19,6 +19,10 @@ class ModelListy : public QAbstractListModel {
 public:
     explicit ModelListy(const LinieListy& linie, QObject* parent = nullptr);
     int rowCount(const QModelIndex& parent = {}) const override;
+    // The view lays out all rows after every build, asking for each row's
+    // index: made here at once, not through rowCount and columnCount as
+    // the base class makes it.
+    QModelIndex index(int row, int column = 0, const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     // Called around every change of the lines.
     void poczatekZmiany() { beginResetModel(); }
@@ -39,6 +43,15 @@ public:
     std::function<void()> naMouseUp;
     std::function<void()> naEnter;
     std::function<void()> naKlikWybranej;
+    // Lays the rows out now, after the model's reset and before a line is
+    // selected: the view looks every row up among the model's persistent
+    // indexes as it lays it out, and there are none until the selection
+    // makes some (selecting would force the same layout anyway).
+    void ulozTeraz()
+    {
+        if (isVisible())
+            executeDelayedItemsLayout();
+    }
 
 protected:
     void mousePressEvent(QMouseEvent* e) override;

@@ -38,6 +38,7 @@ void OknoRejestru::BudujListe()
         throw;
     }
     model->koniecZmiany();
+    lista->ulozTeraz();
     // The first line is selected; no entry is loaded.
     zaznaczLinie(linie.empty() ? -1 : 0);
     poBudowieListy();

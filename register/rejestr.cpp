@@ -18,6 +18,14 @@ std::optional<std::int64_t> liczbaId(const std::byte* rekord)
     return liczbaZCyfr(std::string_view(b + 1, std::min<std::size_t>(static_cast<unsigned char>(b[0]), 10)));
 }
 
+std::string RodzajRejestru::tekstWidoku(const std::byte* rekord, int widok) const
+{
+    char kolumny[KOLUMNA_POZYCJI - 1];
+    TekstLinii tekst(kolumny);
+    wpiszTekstWidoku(rekord, widok, tekst);
+    return std::string(kolumny, tekst.dlugosc());
+}
+
 std::optional<std::int64_t> liczbaZCyfr(std::string_view tekst)
 {
     if (tekst.empty() || tekst.size() > 10)
@@ -111,6 +119,20 @@ bool Rejestr::utworzDaneJesliBrak()
     return true;
 }
 
+namespace {
+
+// The blocks of the list builds, kept from one build to the next: the
+// window builds its list again after every sort, filter and view change.
+platform::BlockBuffer& blokBudowy(std::size_t rozmiar)
+{
+    thread_local std::unique_ptr<platform::BlockBuffer> blok;
+    if (!blok || blok->size() < rozmiar)
+        blok = std::make_unique<platform::BlockBuffer>(rozmiar);
+    return *blok;
+}
+
+} // namespace
+
 void Rejestr::budujListe(LinieListy& linie, const FiltrRekordow* filtr)
 {
     // Another instance building the same list waits for this build, and
@@ -132,8 +154,9 @@ void Rejestr::budujListe(LinieListy& linie, const FiltrRekordow* filtr)
         wpisy_listy.rezerwuj(static_cast<std::size_t>(liczba));
     }
     std::int64_t najwyzsze = 0;
+    const std::size_t w_bloku = platform::recordsPerBlock(rozmiar_);
     platform::readRecordBlocks(
-        dane, rozmiar_, 0, liczba, platform::recordsPerBlock(rozmiar_),
+        dane, rozmiar_, 0, liczba, w_bloku, blokBudowy(w_bloku * rozmiar_),
         [&](std::uint64_t poczatek, std::byte* blok_danych, std::size_t ile) {
             // The listed records move up over the ones left out, so the block
             // goes to the list file as it lies in the buffer.
@@ -144,7 +167,8 @@ void Rejestr::budujListe(LinieListy& linie, const FiltrRekordow* filtr)
                     najwyzsze = std::max(najwyzsze, *id);
                 if (filtruj && !filtr->przepuszcza(rek))
                     continue;
-                linie.dodaj(rodzaj_->tekstWidoku(rek, widok_listy), static_cast<std::int64_t>(poczatek + i + 1));
+                TekstLinii tekst = linie.dodaj(static_cast<std::int64_t>(poczatek + i + 1));
+                rodzaj_->wpiszTekstWidoku(rek, widok_listy, tekst);
                 wpisy_listy.dodaj(poczatek + i, rek);
                 if (listowane != i)
                     std::memcpy(blok_danych + listowane * rozmiar_, rek, rozmiar_);

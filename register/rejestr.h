@@ -52,7 +52,10 @@ public:
     virtual NazwyPlikow nazwyPlikow(std::string_view prefiks) const = 0;
     // A view's line text (widok_listy 1 to 5), in Windows-1250, one byte per
     // character, at most 100 characters.
-    virtual std::string tekstWidoku(const std::byte* rekord, int widok) const = 0;
+    std::string tekstWidoku(const std::byte* rekord, int widok) const;
+    // The same text written into a line's text columns: a build writes each
+    // record's text straight into its line, with no text of its own between.
+    virtual void wpiszTekstWidoku(const std::byte* rekord, int widok, TekstLinii& tekst) const = 0;
     // The highest ID that the name of a file of the tree under `katalog`
     // still carries, for a register whose IDs name other files (a deleted
     // entry's files stay); 0 when none, and for the registers whose IDs

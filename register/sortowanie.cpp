@@ -39,34 +39,15 @@ namespace {
 // The sort fields hold at most 60 characters: 8 numbers of 8 ranks.
 constexpr std::size_t kSlowaPola = 8;
 
-// Where sort field `pole` lies in a record's head, and how many characters
-// it holds.
-struct MiejscePola {
-    std::size_t od;
-    std::size_t pojemnosc;
-};
-
+// Where sort field `pole` lies in a record's head.
 MiejscePola miejscePola(int pole)
 {
     switch (pole) {
-    case 2:
-        return {offsetof(NaglowekRekordu, nazwa2), sizeof NaglowekRekordu::nazwa2.chars};
-    case 3:
-        return {offsetof(NaglowekRekordu, data), sizeof NaglowekRekordu::data.chars};
-    case 4:
-        return {offsetof(NaglowekRekordu, numer), sizeof NaglowekRekordu::numer.chars};
-    default:
-        return {offsetof(NaglowekRekordu, nazwa1), sizeof NaglowekRekordu::nazwa1.chars};
+    case 2: return MIEJSCE_NAZWY2;
+    case 3: return MIEJSCE_DATY;
+    case 4: return MIEJSCE_NUMERU;
+    default: return MIEJSCE_NAZWY1;
     }
-}
-
-// The stored (Windows-1250) bytes of the field at `m` of a record held as
-// bytes: its length byte (a damaged one reads as the capacity), then its
-// characters, as platform::ShortString reads them.
-std::string_view tekstPola(const std::byte* rekord, MiejscePola m)
-{
-    const std::size_t dlugosc = std::min<std::size_t>(std::to_integer<std::size_t>(rekord[m.od]), m.pojemnosc);
-    return std::string_view(reinterpret_cast<const char*>(rekord) + m.od + 1, dlugosc);
 }
 
 } // namespace

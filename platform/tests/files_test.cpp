@@ -1,3 +1,4 @@
+#include "platform/block_buffer.h"
 #include "platform/files.h"
 #include "platform/io_error.h"
 #include "platform/record_file.h"
@@ -13,7 +14,10 @@
 #include <functional>
 #include <optional>
 #include <set>
+#include <stdexcept>
 #include <thread>
+#include <utility>
+#include <vector>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -78,6 +82,29 @@ TEST_F(Files, PartialTailIsNeitherCountedNorRead)
     }
     f.append(Rec{}); // lands after the last whole record
     EXPECT_EQ(fileBytes("DANE/r.dat").size(), 18u * 3);
+}
+
+TEST_F(Files, RecordBlocksAreReadIntoTheCallersBufferAsManyAsItHolds)
+{
+    std::string bytes;
+    for (int i = 0; i < 10; ++i)
+        bytes += std::string(18, static_cast<char>('a' + i));
+    writeBytes("r.dat", bytes);
+    InputFile plik("r.dat");
+    BlockBuffer bufor(4 * 18 + 5);
+    for (int raz = 0; raz < 2; ++raz) {
+        std::vector<std::pair<std::uint64_t, std::size_t>> bloki;
+        std::string czytane;
+        readRecordBlocks(plik, 18, 1, 10, 8, bufor, [&](std::uint64_t od, const std::byte* rek, std::size_t ile) {
+            bloki.emplace_back(od, ile);
+            czytane.append(reinterpret_cast<const char*>(rek), ile * 18);
+            return true;
+        });
+        EXPECT_EQ(bloki, (std::vector<std::pair<std::uint64_t, std::size_t>>{{1, 4}, {5, 4}, {9, 1}}));
+        EXPECT_EQ(czytane, bytes.substr(18));
+    }
+    BlockBuffer maly(17);
+    EXPECT_THROW(readRecordBlocks(plik, 18, 0, 10, 8, maly, [](auto...) { return true; }), std::logic_error);
 }
 
 TEST_F(Files, ErrorTexts)

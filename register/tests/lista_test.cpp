@@ -1,5 +1,6 @@
 #include "register/adresowy.h"
 #include "register/lista.h"
+#include "register/tests/rejestr_testowy.h"
 
 #include "platform/cp1250.h"
 
@@ -18,6 +19,11 @@ Tkontrahent_rec rekord(const std::string& nazwa1, const std::string& numer, cons
     rek.telefon.set(telefon);
     rek.mail.set(mail);
     return rek;
+}
+
+std::string tekstWidoku(const Tkontrahent_rec& rek, int widok)
+{
+    return testy::RejestrTestowy().tekstWidoku(reinterpret_cast<const std::byte*>(&rek), widok);
 }
 
 } // namespace
@@ -48,7 +54,7 @@ TEST(LiniaListy, ViewsAndFieldLengths)
     };
     std::int64_t pozycja = 1;
     for (const auto& p : przypadki) {
-        std::string tekst = tekstWidokuAdresowego(p.rek, p.widok);
+        std::string tekst = tekstWidoku(p.rek, p.widok);
         EXPECT_EQ(platform::cp1250ToUtf8(tekst), p.tekst) << p.widok;
         LinieListy linie;
         linie.dodaj(tekst, pozycja);
@@ -66,7 +72,7 @@ TEST(LiniaListy, ViewsAndFieldLengths)
 
 TEST(LiniaListy, CodeFollowsTheCutNameAtColumn37)
 {
-    std::string tekst = tekstWidokuAdresowego(rekord(std::string(50, 'a'), "KOD", "", ""), 2);
+    std::string tekst = tekstWidoku(rekord(std::string(50, 'a'), "KOD", "", ""), 2);
     EXPECT_EQ(tekst.substr(35), " KOD");
 }
 

@@ -18,7 +18,7 @@ public:
     explicit Rekordy(std::size_t rozmiar) : rozmiar_(rozmiar) {}
     std::size_t rozmiarRekordu() const override { return rozmiar_; }
     NazwyPlikow nazwyPlikow(std::string_view) const override { return {"d.dat", "l.dat", "i.dat", "k.dat", "op", "f.dat"}; }
-    std::string tekstWidoku(const std::byte*, int) const override { return {}; }
+    void wpiszTekstWidoku(const std::byte*, int, TekstLinii&) const override {}
 
 private:
     std::size_t rozmiar_;

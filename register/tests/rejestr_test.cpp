@@ -136,6 +136,65 @@ TEST_F(RejestrTest, BuildDoesNotTouchTheLoadedEntry)
     EXPECT_EQ(std::memcmp(rejestr.rekord.data(), bajty(wpis("1", "Alfa")).data(), 1678), 0);
 }
 
+TEST_F(RejestrTest, EveryViewWritesItsLinesByteForByte)
+{
+    // Fields at their capacity, stored length bytes above it (a damaged
+    // file: read as the capacity), the bytes a longer earlier text left
+    // behind a field's end, empty fields, Windows-1250 letters.
+    const std::string pl = "\xA3\xF3" "d\x9F \xB9\xEA"; // "Łódź ąę"
+    Tkontrahent_rec pelny{};
+    pelny.id.setRaw("1");
+    pelny.nazwa1.setRaw(pl + std::string(53, 'N'));
+    pelny.numer.setRaw(std::string(20, 'K'));
+    pelny.telefon.setRaw(std::string(40, 'T'));
+    pelny.mail.setRaw(std::string(39, 'm') + "@");
+    Tkontrahent_rec uszkodzony{};
+    uszkodzony.id.setRaw("22");
+    uszkodzony.nazwa1.setRaw(std::string(60, 'U'));
+    uszkodzony.nazwa1.len = 255;
+    uszkodzony.numer.setRaw(std::string(20, 'k'));
+    uszkodzony.numer.len = 21;
+    uszkodzony.telefon.setRaw(std::string(40, 't'));
+    uszkodzony.telefon.len = 200;
+    uszkodzony.mail.setRaw(std::string(40, 'e'));
+    uszkodzony.mail.len = 41;
+    Tkontrahent_rec krotki{};
+    krotki.id.setRaw("333");
+    krotki.nazwa1.setRaw("Dawna nazwa dluga");
+    krotki.nazwa1.setRaw(pl);
+    krotki.numer.setRaw("KOD-1");
+    krotki.telefon.setRaw("+48 1");
+    krotki.mail.setRaw("a@b");
+    Tkontrahent_rec pusty{};
+    zapiszDane({pelny, uszkodzony, krotki, pusty});
+
+    const std::string n35 = pl + std::string(28, 'N'), u35(35, 'U');
+    const std::vector<std::vector<std::string>> teksty = {
+        {n35, u35, pl, ""},
+        {n35 + " " + std::string(20, 'K'), u35 + " " + std::string(20, 'k'), pl + " KOD-1", " "},
+        {std::string(20, 'K') + " " + n35, std::string(20, 'k') + " " + u35, "KOD-1 " + pl, " "},
+        {n35 + " " + std::string(40, 'T'), u35 + " " + std::string(40, 't'), pl + " +48 1", " "},
+        {n35 + " " + std::string(39, 'm') + "@", u35 + " " + std::string(40, 'e'), pl + " a@b", " "},
+    };
+    const std::string dane = fileBytes(dir.path() + "/DANE/7_d.dat");
+    for (int widok = 1; widok <= 5; ++widok) {
+        rejestr.widok_listy = static_cast<std::uint8_t>(widok);
+        LinieListy linie;
+        rejestr.budujListe(linie, nullptr);
+        ASSERT_EQ(linie.size(), 4u);
+        for (std::size_t i = 0; i < 4; ++i) {
+            const std::string& tekst = teksty[static_cast<std::size_t>(widok - 1)][i];
+            std::string linia = tekst + std::string(100 - tekst.size(), ' ') + std::to_string(i + 1);
+            linia += std::string(120 - linia.size(), ' ');
+            EXPECT_EQ(linie.linia(i), linia) << "view " << widok << ", line " << i + 1;
+            EXPECT_EQ(rodzaj.tekstWidoku(reinterpret_cast<const std::byte*>(dane.data()) + i * 1678, widok), tekst)
+                << "view " << widok << ", line " << i + 1;
+        }
+        EXPECT_EQ(fileBytes(dir.path() + "/DANE/7_l.dat"), dane) << "view " << widok;
+        EXPECT_EQ(rejestr.wpisy_listy.size(), 4u);
+    }
+}
+
 TEST_F(RejestrTest, LargeRegisterIsListedAcrossBlocks)
 {
     std::vector<Tkontrahent_rec> wpisy;
@@ -152,6 +211,52 @@ TEST_F(RejestrTest, LargeRegisterIsListedAcrossBlocks)
     EXPECT_EQ(pozycjaZLinii(linie.linia(1499)), 1500);
     EXPECT_EQ(linie.linia(1499).substr(0, 10), " Firma 149");
     EXPECT_EQ(fileBytes(dir.path() + "/DANE/7_l.dat"), oczekiwane);
+}
+
+TEST_F(RejestrTest, BuildsOfRegistersOfOtherRecordSizesFollowEachOther)
+{
+    // The builds keep their block buffer from one to the next; records of
+    // 1950 bytes take blocks of 2048 (3.99 MB), more than address records
+    // (2048 of 1678 bytes), over more than one block.
+    class Rekordy : public RodzajRejestru {
+    public:
+        explicit Rekordy(std::size_t rozmiar) : rozmiar_(rozmiar) {}
+        std::size_t rozmiarRekordu() const override { return rozmiar_; }
+        NazwyPlikow nazwyPlikow(std::string_view) const override
+        {
+            return {"r.dat", "rl.dat", "ri.dat", "rk.dat", "r", "rf.dat"};
+        }
+        void wpiszTekstWidoku(const std::byte* rekord, int, TekstLinii& tekst) const override
+        {
+            tekst.dopisz(std::string_view(reinterpret_cast<const char*>(rekord) + rozmiar_ - 3, 3));
+        }
+
+    private:
+        std::size_t rozmiar_;
+    };
+    auto zbuduj = [&](std::size_t rozmiar, std::size_t ile) {
+        Rekordy rodzaj_rekordow(rozmiar);
+        Rejestr r(rodzaj_rekordow);
+        r.katalog = dir.path();
+        r.ustawNazwy(rodzaj_rekordow.nazwyPlikow(""));
+        std::string dane;
+        for (std::size_t i = 0; i < ile; ++i) {
+            std::string rek(rozmiar, static_cast<char>('a' + i % 26));
+            rek.replace(rozmiar - 3, 3, std::to_string(100 + i % 900));
+            dane += rek;
+        }
+        writeBytes(dir.path() + "/DANE/r.dat", dane);
+        LinieListy linie;
+        r.budujListe(linie, nullptr);
+        ASSERT_EQ(linie.size(), ile);
+        for (std::size_t i = 0; i < ile; i += 997)
+            EXPECT_EQ(linie.linia(i), linia_listy(std::to_string(100 + i % 900), static_cast<std::int64_t>(i + 1)));
+        EXPECT_EQ(fileBytes(dir.path() + "/DANE/rl.dat"), dane);
+    };
+    zbuduj(1678, 2100);
+    zbuduj(1950, 2100);
+    zbuduj(1678, 2100);
+    zbuduj(1950, 3);
 }
 
 TEST_F(RejestrTest, ABuildSeesOneVersionWhileAnotherInstanceReplacesTheFile)
