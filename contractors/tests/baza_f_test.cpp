@@ -489,7 +489,7 @@ protected:
         std::vector<std::string> teksty;
     };
     // Each printout in the print face as the Qt printer measures it: one
-    // whole job at a readable size, its texts printed, every text inside
+    // whole job, no text below the legible floor, its texts printed, every text inside
     // its box, none running into or hiding another.
     void drukujCzytelnie(const std::vector<Wydruk>& wydruki)
     {
@@ -502,7 +502,7 @@ protected:
             EXPECT_EQ(ui::textsOutsideTheirBoxes(canvas, 24), std::vector<std::string>{});
             EXPECT_EQ(testing_support::textsOverOtherTexts(canvas), std::vector<std::string>{});
             for (const auto& e : canvas.entries(platform::RecordingCanvas::Op::Text))
-                EXPECT_GE(ui::printedPoints(e, canvas.dpiY()), 8.0) << e.text;
+                EXPECT_GE(ui::printedPoints(e, canvas.dpiY()), platform::FloorPoints - 0.01) << e.text;
             for (const std::string& tekst : w.teksty) {
                 bool jest = false;
                 for (const auto& e : canvas.entries(platform::RecordingCanvas::Op::Text))
@@ -655,7 +655,7 @@ TEST_F(WydrukiOknaTest, OnATreeWithoutAPrintFontEveryTextIsReadableAndInsideItsB
 }
 
 // Long names and addresses in the default print face: a text wider than
-// its column ends at the column's edge, and no text runs into or hides
+// its column is set smaller to end at the column's edge, and no text runs into or hides
 // another (the row's close lines keep their tails: "ul. Długa", "Wały").
 TEST_F(WydrukiOknaTest, LongTextsStayInTheirColumnsAndNoTextHidesAnother)
 {

@@ -335,7 +335,8 @@ TEST_F(Wydruki, DefiniowalnyTrzylinijkowy)
 }
 
 // A name cut at 35 characters that is still wider than its column in the
-// print face ends at the column's edge, not in the next column's value.
+// print face prints all 35, set smaller to end at the column's edge, not in
+// the next column's value.
 TEST_F(Wydruki, DefiniowalnyNazwaKonczySieNaKrawedziKolumny)
 {
     Tkontrahent_rec r = klient(1);
@@ -348,10 +349,12 @@ TEST_F(Wydruki, DefiniowalnyNazwaKonczySieNaKrawedziKolumny)
     definiowalny(u);
 
     // Half an em to the character: 41.5 pixels at 10 points, the column
-    // from 21 to its frame's outline at 60 units holds 22 of them.
-    const RecordingCanvas::Entry& nazwa = tekst("Przedsiębiorstwo Handl");
+    // from 21 to its frame's outline at 60 units holds 22 of them; 35 fit
+    // at an em of 53 pixels (6.4 points), above the floor of 6.
+    const RecordingCanvas::Entry& nazwa = tekst("Przedsiębiorstwo Handlowe Zorza sp.");
     EXPECT_EQ(nazwa.rect.left, 21 * px);
     EXPECT_LE(nazwa.cells.right, 60 * px - 1);
+    EXPECT_EQ(nazwa.state.fontHeight, -53);
     EXPECT_EQ(tekst("ul. Długa 12").rect.left, 61 * px);
     // The same on a face that holds the 35 characters: the character cut alone.
     canvas.clear();
