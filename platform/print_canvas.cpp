@@ -3,7 +3,7 @@
 #include "platform/io_error.h"
 
 #include <algorithm>
-#include <cstdlib>
+#include <climits>
 
 namespace platform {
 
@@ -168,16 +168,17 @@ std::string cutToWidth(const std::string& text, long long width, Measure measure
 
 } // namespace
 
-void PrintCanvas::fitText(PageItem& item, int right)
+void PrintCanvas::fitText(PageItem& item, int right, int bottom)
 {
     const long long room = static_cast<long long>(right) - item.x;
+    const long long below = static_cast<long long>(bottom) - item.y;
     state_ = item.state;
-    if (textWidth(item.text) <= room)
+    if (textWidth(item.text) <= room && textHeight() <= below)
         return;
     const int asked = item.state.fontHeight;
     auto fits = [&](int height) {
         state_.fontHeight = -height;
-        return textWidth(item.text) <= room;
+        return textWidth(item.text) <= room && textHeight() <= below;
     };
     // The largest character height in [lo, hi] at which the text fits, 0 if none.
     auto largest = [&](int lo, int hi) {
@@ -203,8 +204,10 @@ void PrintCanvas::fitText(PageItem& item, int right)
         }
         item.state.fontHeight = -floor;
         if (item.fit.whole) {
-            if (const int h = largest(1, floor - 1))
-                item.state.fontHeight = -h;
+            state_.fontHeight = -floor;
+            if (textWidth(item.text) > room)
+                if (const int h = largest(1, floor - 1))
+                    item.state.fontHeight = -h;
             return;
         }
     }
@@ -218,11 +221,12 @@ void PrintCanvas::drawPage()
 {
     const CanvasState current = state_;
     auto area = [](const PixelRect& r) { return static_cast<long long>(r.right - r.left) * (r.bottom - r.top); };
-    // Two texts stand on one line when their tops are less than half the
-    // taller one's cells apart: a line set one unit lower, as a label beside
-    // a larger text is, but not the next line of a tight column.
+    // Two texts stand on one line when their cells share more than half the
+    // lower one's height: a label set one unit lower beside a text is on its
+    // line, the next line of a tight column is not.
     auto oneLine = [](const PixelRect& a, const PixelRect& b) {
-        return 2 * std::abs(a.top - b.top) < std::max(a.bottom - a.top, b.bottom - b.top);
+        const int shared = std::min(a.bottom, b.bottom) - std::max(a.top, b.top);
+        return 2 * shared > std::min(a.bottom - a.top, b.bottom - b.top);
     };
     // A frame crosses a text's line where it spans the middle of its cells.
     auto crosses = [](const PixelRect& frame, const PixelRect& cells) {
@@ -249,10 +253,15 @@ void PrintCanvas::drawPage()
                 right = std::min(right, o.x);
             }
         }
-        // The frame's outline lies one pixel inside its right edge.
-        if (frame)
-            right = std::min(right, frame->right - 1);
-        fitText(t, right);
+        // The frame's outline lies one pixel inside its right and bottom
+        // edge: a text ends a pixel before it, across and down, so that a
+        // glyph's ink reaching a pixel past its cell stays off the line.
+        int bottom = INT_MAX;
+        if (frame) {
+            right = std::min(right, frame->right - 2);
+            bottom = frame->bottom - 2;
+        }
+        fitText(t, right, bottom);
     }
     for (PageItem& item : page_) {
         state_ = item.state;

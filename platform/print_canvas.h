@@ -126,7 +126,8 @@ public:
     //
     // A text has the room from x to the nearest of: the right edge of the
     // smallest frame its corner stands in, the left edge of any other frame
-    // or text that starts to its right on its line, and `fit.right`. Since
+    // or text that starts to its right on its line, and `fit.right`; and
+    // from y down to that frame's bottom edge. Since
     // that needs the whole page, the page is drawn when it is complete (at
     // the next page or the end of the job), in the order it was given. A
     // text wider than its room is set in a smaller size of its face, the
@@ -183,8 +184,9 @@ private:
     void requirePrinting() const;
     // Fits the page's texts to their room and draws everything in order.
     void drawPage();
-    // `item`'s text and state fitted into the pixels before `right`.
-    void fitText(PageItem& item, int right);
+    // `item`'s text and state fitted into the pixels before `right` and
+    // above `bottom`.
+    void fitText(PageItem& item, int right, int bottom);
 
     std::vector<PageItem> page_;
     std::vector<PixelRect> pageTexts_; // the cells of the texts drawn on the page

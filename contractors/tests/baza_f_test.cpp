@@ -38,9 +38,11 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 
 namespace kontrahenci {
 namespace {
@@ -693,6 +695,144 @@ TEST_F(WydrukiOknaTest, LongTextsStayInTheirColumnsAndNoTextHidesAnother)
         {"the record", [&] { baza_f->Nadrukarce1Click(); },
          {"Przedsiębiorstwo Handlowo-Usługowe Zorza", "ul. Długa 12", "Wały Chrobrego 3"}},
     });
+}
+
+// Every field at its limit, in the default print face and in large ones:
+// each printout keeps every character its layout gives a text (the
+// layout's own cuts stay), set smaller where the room is short and cut only
+// below the legible floor; no text runs out of its box or into another.
+TEST_F(WydrukiOknaTest, EntriesAtTheirLimitsKeepTheCharactersTheLayoutGivesThem)
+{
+    using testing_support::filledTo;
+    Tkontrahent_rec a = kontrahent("1234567890", "2026-12-15", filledTo("Przedsiębiorstwo Wielobranżowe ", 60));
+    a.numer.set(filledTo("KH/2026/", 20));
+    a.nazwa2.set(filledTo("spółka z ograniczoną odpowiedzialnością ", 60));
+    for (auto* pole : {&a.miejscowosc, &a.miejscowosck, &a.miejscowosco})
+        pole->set(filledTo("Kędzierzyn-Koźle ", 40));
+    for (auto* pole : {&a.adres, &a.adresk, &a.adreso})
+        pole->set(filledTo("ul. Świętokrzyska 12/14 ", 40));
+    for (auto* pole : {&a.wojewodztwo, &a.wojewodztwok, &a.wojewodztwoo})
+        pole->set(filledTo("zachodniopomorskie ", 40));
+    a.telefon.set(filledTo("+48 58 123 45 67 ", 40));
+    a.telefono.set(filledTo("+48 58 123 45 67 ", 40));
+    a.mail.set(filledTo("biuro.rachunkowe@example.com ", 40));
+    a.mailo.set(filledTo("biuro.rachunkowe@example.com ", 40));
+    a.personaliao.set(filledTo("Małgorzata Wiśniewska-Żółkiewska ", 60));
+    a.bank.set(filledTo("Powszechna Kasa Oszczędności Bank Polski SA ", 60));
+    a.konto.set(filledTo("12 3456 7890 1234 5678 9012 3456 ", 60));
+    a.nip.set(filledTo("1234567890", 40));
+    a.pesel.set(filledTo("8901011234", 40));
+    a.regon.set(filledTo("123456789", 40));
+    Tkontrahent_rec b = kontrahent("2", "2026-12-15", "Biuro Rachunkowe Zawisza sp. z o.o.");
+    b.nip.set(filledTo("1234567890", 40));
+    platform::RecordFile<Tkontrahent_rec>(dir.path() + "/DANE/12_kh.dat").create({a, b});
+    baza_f->BitBtn11Click();
+    wybierz(*baza_f, 0);
+
+    auto pierwsze = [](const auto& pole, std::size_t n) {
+        return platform::u32ToUtf8(platform::utf8ToU32(pole.get()).substr(0, n));
+    };
+    std::vector<std::string> szczegolowy = {pierwsze(a.nazwa1, 40), pierwsze(a.nazwa2, 40), a.nip.get(), a.pesel.get(),
+                                            a.regon.get(), pierwsze(a.bank, 45), pierwsze(a.konto, 45)};
+    for (const auto* pole : {&a.miejscowosc, &a.adres, &a.wojewodztwo, &a.miejscowosck, &a.adresk, &a.wojewodztwok,
+                             &a.miejscowosco, &a.adreso})
+        szczegolowy.push_back(pierwsze(*pole, 35));
+    szczegolowy.push_back(pierwsze(a.personaliao, 35));
+    const std::vector<std::string> definiowalny = {pierwsze(a.nazwa1, 35), pierwsze(a.miejscowosc, 40),
+                                                   pierwsze(a.bank, 40), pierwsze(a.konto, 40), pierwsze(a.mail, 40),
+                                                   pierwsze(a.personaliao, 40), a.nip.get()};
+    // The names cut at 35 characters and a 40-character NIP print whole.
+    const std::vector<std::string> definiowalnyCaly = {"Biuro Rachunkowe Zawisza sp. z o.o.", pierwsze(a.nazwa1, 35),
+                                                       a.nip.get()};
+    const std::vector<std::string> karta = {a.nazwa1.get(), a.nazwa2.get(), "NIP " + a.nip.get(),
+                                            "E-mail " + a.mailo.get(), a.konto.get()};
+
+    const std::optional<std::pair<const char*, int>> czcionki[] = {
+        std::nullopt, std::pair{"Arial Narrow", 12}, std::pair{"Arial", 12}, std::pair{"Times New Roman", 12}};
+    for (const auto& font : czcionki) {
+        SCOPED_TRACE(font ? std::string(font->first) + " 12" : "the default face");
+        common::resetFonty();
+        std::filesystem::remove(dir.path() + "/FONT/font_delmora.dat");
+        if (font)
+            common::ZapiszWybranyFont(common::PLIK_FONTU_DRUKU, 0, font->first, font->second, 0);
+        struct Wydruk {
+            const char* nazwa;
+            std::function<void()> drukuj;
+            std::vector<std::string> cale, zachowane;
+        };
+        const Wydruk wydruki[] = {
+            {"the detailed list", [&] { baza_f->Wydrukaktualnejlisty1Click(); }, {}, szczegolowy},
+            {"the definable list, three lines",
+             [&] {
+                 baza_f->Wydrukuproszczonylisty1Click();
+                 baza_f->tytul->setText(QString::fromStdString(filledTo("Zestawienie kontrahentów ", 100)));
+                 for (int i = 0; i < 6; ++i)
+                     baza_f->pole[i]->setCurrentIndex(std::array{1, 6, 7, 4, 11, 8}[i]);
+                 baza_f->SpeedButton13Click();
+                 baza_f->SpeedButton14Click();
+             },
+             definiowalnyCaly, definiowalny},
+            {"the definable list, one line",
+             [&] {
+                 baza_f->Wydrukuproszczonylisty1Click();
+                 baza_f->dr2->click();
+                 baza_f->pole[1]->setCurrentIndex(8);
+                 baza_f->pole[4]->setCurrentIndex(7);
+                 baza_f->SpeedButton13Click();
+                 baza_f->SpeedButton14Click();
+             },
+             definiowalnyCaly, {pierwsze(a.konto, 40)}},
+            {"the record", [&] { baza_f->Nadrukarce1Click(); }, karta, {}},
+        };
+        for (const Wydruk& w : wydruki) {
+            SCOPED_TRACE(w.nazwa);
+            canvas.clear();
+            dialogs.answerPrinter(true);
+            w.drukuj();
+            ASSERT_EQ(canvas.entries(platform::RecordingCanvas::Op::EndJob).size(), 1u);
+            EXPECT_EQ(ui::textsNotKept(canvas, w.cale, w.zachowane), std::vector<std::string>{});
+            EXPECT_EQ(ui::textsOutsideTheirBoxes(canvas, 24), std::vector<std::string>{});
+            EXPECT_EQ(testing_support::textsOverOtherTexts(canvas), std::vector<std::string>{});
+            for (const auto& e : canvas.entries(platform::RecordingCanvas::Op::Text))
+                EXPECT_GE(ui::printedPoints(e, canvas.dpiY()), platform::FloorPoints - 0.01) << e.text;
+        }
+    }
+    EXPECT_TRUE(boxes.shown().empty());
+}
+
+// With an 11-point print font the detailed list's lines, 3 units apart,
+// take the face at 10 points, the largest whose character height comes to
+// 3 units; the definable list's, 4 apart, keep the 11 points chosen.
+TEST_F(WydrukiOknaTest, LinesCloserThanTheFaceIsTallTakeItAtTheSizeThatFitsThePitch)
+{
+    common::ZapiszWybranyFont(common::PLIK_FONTU_DRUKU, 0, "Arial", 11, 0);
+    Tkontrahent_rec a = kontrahent("1", "2026-12-15", "Przedsiębiorstwo Zorza");
+    a.adres.set("ul. Długa 12");
+    a.wojewodztwo.set("pomorskie");
+    platform::RecordFile<Tkontrahent_rec>(dir.path() + "/DANE/12_kh.dat").create({a});
+    baza_f->BitBtn11Click();
+    wybierz(*baza_f, 0);
+    dialogs.answerPrinter(true);
+    baza_f->Wydrukaktualnejlisty1Click();
+    const auto wysokosc = [&](const std::string& tekst) {
+        for (const auto& e : canvas.entries(platform::RecordingCanvas::Op::Text))
+            if (e.text == tekst)
+                return e.state.fontHeight;
+        return 0;
+    };
+    EXPECT_EQ(wysokosc("Lista firm"), -92); // the title stands alone: 11 points
+    for (const char* tekst : {"NIP", "PESEL", "REGON", "ul. Długa 12", "pomorskie"})
+        EXPECT_EQ(wysokosc(tekst), -83) << tekst;
+    EXPECT_EQ(ui::textsOutsideTheirBoxes(canvas, 24), std::vector<std::string>{});
+    EXPECT_EQ(testing_support::textsOverOtherTexts(canvas), std::vector<std::string>{});
+
+    canvas.clear();
+    dialogs.answerPrinter(true);
+    baza_f->Wydrukuproszczonylisty1Click();
+    baza_f->pole[0]->setCurrentIndex(2);
+    baza_f->SpeedButton13Click();
+    baza_f->SpeedButton14Click();
+    EXPECT_EQ(wysokosc("ul. Długa 12"), -92);
 }
 
 TEST_F(WydrukiOknaTest, HelpOpensTheNotepadOnTheRegistersGuide)

@@ -23,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 
 namespace invoices {
 namespace {
@@ -316,6 +317,87 @@ TEST_F(OknoWydrukow, OnATreeWithoutAPrintFontEveryTextIsReadableAndInsideItsBox)
     }
     EXPECT_TRUE(boxes.shown().empty());
     EXPECT_FALSE(QFile::exists("FONT/font_delmora.dat"));
+}
+
+// Every field at its limit, in the default print face and in large ones:
+// the numbers, amounts and sentences print whole, the names keep the 25
+// characters the register gives them (smaller where the room is short, cut
+// only below the legible floor), and no text runs out of its box or into
+// another.
+TEST_F(OknoWydrukow, EntriesAtTheirLimitsKeepTheirCharactersAndAmountsPrintWhole)
+{
+    using testing_support::filledTo;
+    std::vector<Tfaktura_rec> lista;
+    for (const char* numer : {"FV 2026/12/00000457", "FV/2026/12/000000458", "FV 2026/12/0000459"}) {
+        Tfaktura_rec a{};
+        a.id.set(std::to_string(lista.size() + 1));
+        a.numer.set(numer); // 19, 20 and 18 characters
+        a.data.set("2026-12-15");
+        a.nazwa1.set(filledTo("Przedsiębiorstwo Wielobranżowe ", 60));
+        a.nazwa2.set(filledTo("spółka z ograniczoną odpowiedzialnością ", 60));
+        a.nazwa3.set(filledTo("ul. Świętokrzyska 12/14 Kędzierzyn-Koźle ", 60));
+        a.kwota_wal.set("999999999999.99");
+        a.kurs.set("99999.999999999");
+        a.kwota_pln.set("999999999999.99");
+        a.pozostalo.set("999999999.99");
+        const char* wplata[] = {"2026-12-15", "999999999.99", "99999.9999", "999999999.99", "-999999999.99",
+                                "999999999.99"};
+        for (int w = 1; w <= 2; ++w)
+            for (int c = 0; c < 6; ++c)
+                a.komorka(c, w).set(wplata[c]);
+        lista.push_back(a);
+    }
+    okno.reset();
+    platform::RecordFile<Tfaktura_rec>("DANE\\12_dan.dat").create(lista);
+    okno = std::make_unique<Tfakt_f>(rejestr::czytajArgumentyKlienta(
+        {"12", filledTo("Przedsiębiorstwo ", 30), filledTo("Wielobranżowe ", 30), "Zorza", "sp.", "z o.o."}));
+    okno->show();
+
+    const Tfaktura_rec& a = lista[0];
+    auto pierwsze25 = [](const auto& pole) { return platform::u32ToUtf8(platform::utf8ToU32(pole.get()).substr(0, 25)); };
+    const std::vector<std::string> wplataCala = {"2026-12-15", "999999999.99", "99999.9999", "-999999999.99"};
+    std::vector<std::string> rejestrCaly = {a.kwota_wal.get(), a.kurs.get(), a.kwota_pln.get()};
+    rejestrCaly.insert(rejestrCaly.end(), wplataCala.begin(), wplataCala.end());
+    std::vector<std::string> podsumowanieCale = {a.kwota_wal.get(), a.kurs.get(), a.kwota_pln.get(), "999999999.99"};
+    for (const Tfaktura_rec& f : lista)
+        podsumowanieCale.push_back(f.numer.get());
+
+    const std::optional<std::pair<const char*, int>> czcionki[] = {
+        std::nullopt, std::pair{"Arial Narrow", 12}, std::pair{"Arial", 12}, std::pair{"Times New Roman", 12}};
+    for (const auto& font : czcionki) {
+        SCOPED_TRACE(font ? std::string(font->first) + " 12" : "the default face");
+        common::resetFonty();
+        QFile::remove("FONT/font_delmora.dat");
+        if (font)
+            common::ZapiszWybranyFont(common::PLIK_FONTU_DRUKU, 0, font->first, font->second, 0);
+        struct Wydruk {
+            const char* nazwa;
+            std::function<void()> drukuj;
+            std::vector<std::string> cale, zachowane;
+        };
+        const Wydruk wydruki[] = {
+            {"the register", [&] { okno->Wydrukaktualnejlisty1->trigger(); }, rejestrCaly,
+             {pierwsze25(a.nazwa1), pierwsze25(a.nazwa2), pierwsze25(a.nazwa3), a.data.get()}},
+            {"the summary", [&] { okno->SpeedButton4Click(); }, podsumowanieCale, {a.data.get()}},
+        };
+        for (const Wydruk& w : wydruki) {
+            SCOPED_TRACE(w.nazwa);
+            drukarka.clear();
+            dialogi.answerPrinter(true);
+            w.drukuj();
+            ASSERT_EQ(drukarka.entries(Op::EndJob).size(), 1u);
+            EXPECT_EQ(ui::textsNotKept(drukarka, w.cale, w.zachowane), std::vector<std::string>{});
+            EXPECT_EQ(ui::textsOutsideTheirBoxes(drukarka, 24), std::vector<std::string>{});
+            EXPECT_EQ(testing_support::textsOverOtherTexts(drukarka), std::vector<std::string>{});
+            // The closing sentence whole, with its amount.
+            bool zdanieCale = false;
+            for (const auto& e : drukarka.entries(Op::Text))
+                zdanieCale = zdanieCale || (e.text.rfind(zdanie, 0) == 0 && e.text.size() > zdanie.size() + 4
+                                            && e.text.substr(e.text.size() - 4) == " PLN");
+            EXPECT_TRUE(zdanieCale);
+        }
+    }
+    EXPECT_TRUE(boxes.shown().empty());
 }
 
 } // namespace

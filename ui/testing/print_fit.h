@@ -87,6 +87,35 @@ inline std::vector<std::string> textsOutsideTheirBoxes(const platform::Recording
     return outside;
 }
 
+// What a printout dropped of the texts it must show: each of `whole` (an
+// amount, an amount in words) printed whole; each of `kept` printed whole,
+// or, where even the legible floor is too wide for it, its beginning at the
+// floor size. Empty texts print nothing and are not looked for.
+inline std::vector<std::string> textsNotKept(const platform::RecordingCanvas& canvas,
+                                             const std::vector<std::string>& whole,
+                                             const std::vector<std::string>& kept)
+{
+    const auto texts = canvas.entries(platform::RecordingCanvas::Op::Text);
+    const int floor = int(std::lround(platform::FloorPoints * canvas.dpiY() / 72.0));
+    std::vector<std::string> faults;
+    auto look = [&](const std::string& wanted, bool mayBeCut) {
+        if (wanted.empty())
+            return;
+        for (const auto& t : texts) {
+            if (t.text == wanted)
+                return;
+            if (mayBeCut && !t.text.empty() && wanted.rfind(t.text, 0) == 0 && -t.state.fontHeight <= floor)
+                return;
+        }
+        faults.push_back("\"" + wanted + "\"");
+    };
+    for (const std::string& w : whole)
+        look(w, false);
+    for (const std::string& k : kept)
+        look(k, true);
+    return faults;
+}
+
 // The size in points a recorded text prints at (-height * 72 / dpi).
 inline double printedPoints(const platform::RecordingCanvas::Entry& text, int dpiY)
 {
