@@ -238,6 +238,8 @@ void PrintCanvas::drawPage()
         if (t.kind != PageItem::Kind::Text)
             continue;
         int right = t.fit.right;
+        if (pageWidth() > 0)
+            right = std::min(right, pageWidth());
         const PixelRect* frame = nullptr;
         for (std::size_t j = 0; j < page_.size(); ++j) {
             const PageItem& o = page_[j];

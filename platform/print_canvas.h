@@ -93,6 +93,9 @@ public:
     // Dots per inch across and down, for the current printer and orientation.
     virtual int dpiX() const = 0;
     virtual int dpiY() const = 0;
+    // The width of the printable area in pixels, for the page being
+    // printed; 0 where it is not known.
+    virtual int pageWidth() const { return 0; }
 
     // Starts a print job (the title names it in the print queue). Throws
     // PrinterError when there is no usable printer or a job is running.
@@ -126,7 +129,8 @@ public:
     //
     // A text has the room from x to the nearest of: the right edge of the
     // smallest frame its corner stands in, the left edge of any other frame
-    // or text that starts to its right on its line, and `fit.right`; and
+    // or text that starts to its right on its line, the printable area's
+    // right edge, and `fit.right`; and
     // from y down to that frame's bottom edge. Since
     // that needs the whole page, the page is drawn when it is complete (at
     // the next page or the end of the job), in the order it was given. A
@@ -238,6 +242,8 @@ public:
     // Every character's width in thousandths of the em.
     void setCharacterWidth(int permille) { characterWidth_ = permille; }
     void setResolution(int dpiX, int dpiY) { dpiX_ = dpiX; dpiY_ = dpiY; }
+    int pageWidth() const override { return pageWidth_; }
+    void setPageWidth(int pixels) { pageWidth_ = pixels; }
     // Makes beginJob fail as a missing printer does.
     void setAvailable(bool available) { available_ = available; }
 
@@ -261,6 +267,7 @@ private:
 
     int dpiX_;
     int dpiY_;
+    int pageWidth_ = 0;
     bool available_ = true;
     int characterWidth_ = 500;
     std::vector<Entry> entries_;

@@ -48,6 +48,11 @@ void QtPrinterCanvas::printToPdf(const QString& path)
 int QtPrinterCanvas::dpiX() const { return printer_.logicalDpiX(); }
 int QtPrinterCanvas::dpiY() const { return printer_.logicalDpiY(); }
 
+int QtPrinterCanvas::pageWidth() const
+{
+    return printer_.pageLayout().paintRectPixels(printer_.resolution()).width();
+}
+
 bool QtPrinterCanvas::usable() const
 {
     if (printer_.outputFormat() == QPrinter::PdfFormat)

@@ -32,6 +32,7 @@ public:
 
     int dpiX() const override;
     int dpiY() const override;
+    int pageWidth() const override;
     int textWidth(const std::string& utf8) const override;
     int textHeight() const override;
 

@@ -239,3 +239,18 @@ TEST(PrintCanvas, AnAbortedPageDrawsNothing)
     EXPECT_TRUE(canvas.entries(Op::Text).empty());
     EXPECT_TRUE(canvas.entries(Op::Rectangle).empty());
 }
+
+// A text standing in no frame ends at the printable area's right edge, set
+// smaller as it would be in a frame.
+TEST(PrintCanvas, ATextEndsAtThePrintableAreasEdge)
+{
+    RecordingCanvas canvas(600, 600);
+    canvas.setPageWidth(700);
+    canvas.beginJob("t");
+    canvas.setFontHeight(-100);
+    canvas.text(0, 0, std::string(20, 'a')); // 1000 pixels at an em of 100
+    canvas.endJob();
+    const auto t = canvas.entries(Op::Text).at(0);
+    EXPECT_EQ(t.text, std::string(20, 'a'));
+    EXPECT_EQ(t.state.fontHeight, -70);
+}
