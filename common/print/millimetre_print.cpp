@@ -83,12 +83,10 @@ void Drukarka::UstawCzcionke(const std::string& nazwa, std::int32_t punkty)
 void Drukarka::UstawCzcionkeWiersza(const std::string& nazwa, std::int32_t punkty, std::int32_t odstep)
 {
     UstawCzcionke(nazwa, punkty);
-    // The layouts place lines on whole print units: a face whose character
-    // height comes to the pitch in whole units sits on it as they meant; a
-    // taller one runs into the next line and is set at the largest height
-    // that still does.
+    // A face whose characters are taller than the pitch runs its descenders
+    // into the next line's capitals: it is set at the pitch.
     platform::PrintCanvas& c = canvas();
-    const std::int64_t najwyzej = ((2 * std::int64_t{odstep} + 1) * m_.pix_y - 1) / 2;
+    const std::int64_t najwyzej = std::int64_t{odstep} * m_.pix_y;
     if (c.state().fontHeight < 0 && -c.state().fontHeight > najwyzej)
         c.setFontHeight(pixel(-najwyzej));
 }

@@ -69,8 +69,7 @@ public:
     // between print units x and `prawaKrawedz`.
     bool MiesciSieNaDnie(std::int32_t x, std::int32_t prawaKrawedz, const std::string& tekst);
     // As UstawCzcionke, for lines `odstep` print units apart: a face whose
-    // character height, in whole print units, is more than that is set at
-    // the largest height that comes to it.
+    // character height is more than that is set at that height.
     void UstawCzcionkeWiersza(const std::string& nazwa, std::int32_t punkty, std::int32_t odstep);
     // 1: bold alone; 0: no style; anything else: no change.
     void Pogrubienie(std::uint8_t flaga);

@@ -801,8 +801,8 @@ TEST_F(WydrukiOknaTest, EntriesAtTheirLimitsKeepTheCharactersTheLayoutGivesThem)
 }
 
 // With an 11-point print font the detailed list's lines, 3 units apart,
-// take the face at 10 points, the largest whose character height comes to
-// 3 units; the definable list's, 4 apart, keep the 11 points chosen.
+// take the face at 3 units (8.64 points); the definable list's, 4 apart,
+// keep the 11 points chosen.
 TEST_F(WydrukiOknaTest, LinesCloserThanTheFaceIsTallTakeItAtTheSizeThatFitsThePitch)
 {
     common::ZapiszWybranyFont(common::PLIK_FONTU_DRUKU, 0, "Arial", 11, 0);
@@ -822,7 +822,7 @@ TEST_F(WydrukiOknaTest, LinesCloserThanTheFaceIsTallTakeItAtTheSizeThatFitsThePi
     };
     EXPECT_EQ(wysokosc("Lista firm"), -92); // the title stands alone: 11 points
     for (const char* tekst : {"NIP", "PESEL", "REGON", "ul. Długa 12", "pomorskie"})
-        EXPECT_EQ(wysokosc(tekst), -83) << tekst;
+        EXPECT_EQ(wysokosc(tekst), -72) << tekst;
     EXPECT_EQ(ui::textsOutsideTheirBoxes(canvas, 24), std::vector<std::string>{});
     EXPECT_EQ(testing_support::textsOverOtherTexts(canvas), std::vector<std::string>{});
 

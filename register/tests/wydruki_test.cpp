@@ -174,9 +174,11 @@ TEST_F(Wydruki, SzczegolowyCzcionkiIStyle)
     EXPECT_EQ(tytul.state.fontStyle, common::STYL_KURSYWA);
     EXPECT_EQ(tytul.state.fontColour, 0x000000FFu);
     EXPECT_EQ(tekst("Nazwa").state.fontStyle, platform::StyleBold);
-    EXPECT_EQ(tekst("Nazwa").state.fontHeight, wysokosc(10));
+    // The rows' lines stand 3 units (72 pixels) apart: a 10-point face,
+    // taller, is set at 3 units.
+    EXPECT_EQ(tekst("Nazwa").state.fontHeight, -72);
     EXPECT_EQ(tekst("Firma 1").state.fontStyle, common::STYL_KURSYWA);
-    EXPECT_EQ(tekst("Firma 1").state.fontHeight, wysokosc(10));
+    EXPECT_EQ(tekst("Firma 1").state.fontHeight, -72);
     EXPECT_EQ(tekst("Firma 1").state.fontColour, 0x000000FFu);
 }
 
@@ -236,7 +238,7 @@ TEST_F(Wydruki, BezPlikuCzcionkiDomyslnaCzcionkaDziewiecPunktow)
     EXPECT_EQ(tytul.state.fontFace, "Arial Narrow");
     EXPECT_EQ(tytul.state.fontHeight, wysokosc(14));
     EXPECT_EQ(tekst("Firma 1").state.fontFace, "Arial Narrow");
-    EXPECT_EQ(tekst("Firma 1").state.fontHeight, wysokosc(9));
+    EXPECT_EQ(tekst("Firma 1").state.fontHeight, -72); // 9 points are taller than the 3-unit pitch
     EXPECT_EQ(tekst("Firma 1").state.fontStyle, 0);
     EXPECT_EQ(tekst("Firma 1").state.fontColour, platform::ColourBlack);
 }

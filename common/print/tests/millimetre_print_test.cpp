@@ -278,7 +278,7 @@ TEST(MillimetrePrint, LandscapePrintoutAlwaysRestoresPortrait)
 
 // A text wider than the frame it starts in keeps every character, set
 // smaller to end at the frame's outline; lines closer than the face is tall
-// take the face at the height that comes to their pitch in whole units.
+// take the face at the height of their pitch.
 TEST(MillimetrePrint, TextsKeepTheirCharactersAndLinesTheirPitch)
 {
     RecordingCanvas canvas(600, 600); // 24 pixels to the unit
@@ -299,9 +299,9 @@ TEST(MillimetrePrint, TextsKeepTheirCharactersAndLinesTheirPitch)
     struct Pitch {
         int points, units, height;
     };
-    // 3 units: a character height below 3.5 units (84 pixels) comes to 3.
-    for (const Pitch& p : {Pitch{9, 3, -75}, Pitch{10, 3, -83}, Pitch{11, 3, -83}, Pitch{12, 3, -83}, Pitch{12, 4, -100},
-                           Pitch{14, 4, -107}, Pitch{12, 5, -100}}) {
+    // 3 units are 72 pixels, 4 are 96, 5 are 120.
+    for (const Pitch& p : {Pitch{8, 3, -67}, Pitch{9, 3, -72}, Pitch{11, 3, -72}, Pitch{11, 4, -92}, Pitch{12, 4, -96},
+                           Pitch{12, 5, -100}}) {
         SCOPED_TRACE(std::to_string(p.points) + " points, " + std::to_string(p.units) + " units");
         d.UstawCzcionkeWiersza("Arial", p.points, p.units);
         EXPECT_EQ(canvas.state().fontHeight, p.height);
