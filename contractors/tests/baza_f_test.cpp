@@ -16,6 +16,7 @@
 #include "common/envelopes/koperta_f.h"
 #include "common/fonts/font_f.h"
 #include "common/fonts/fonty.h"
+#include "common/fonts/testing/printout_test.h"
 #include "common/mail/poczta_f.h"
 #include "common/notepad/logowania_f.h"
 
@@ -497,10 +498,7 @@ protected:
     {
         for (const Wydruk& w : wydruki) {
             SCOPED_TRACE(w.nazwa);
-            canvas.clear();
-            dialogs.answerPrinter(true);
-            w.drukuj();
-            ASSERT_EQ(canvas.entries(platform::RecordingCanvas::Op::EndJob).size(), 1u);
+            ASSERT_NO_FATAL_FAILURE(wydrukuj(w.drukuj));
             EXPECT_EQ(ui::textsOutsideTheirBoxes(canvas, 24), std::vector<std::string>{});
             EXPECT_EQ(testing_support::textsOverOtherTexts(canvas), std::vector<std::string>{});
             for (const auto& e : canvas.entries(platform::RecordingCanvas::Op::Text))
@@ -513,6 +511,15 @@ protected:
             }
         }
         EXPECT_TRUE(boxes.shown().empty());
+    }
+
+    // One printout through the print dialog, confirmed: one whole job.
+    void wydrukuj(const std::function<void()>& drukuj)
+    {
+        canvas.clear();
+        dialogs.answerPrinter(true);
+        drukuj();
+        ASSERT_EQ(canvas.entries(platform::RecordingCanvas::Op::EndJob).size(), 1u);
     }
 
     ui::MeasuredCanvas canvas{600, 600};
@@ -747,20 +754,10 @@ TEST_F(WydrukiOknaTest, EntriesAtTheirLimitsKeepTheCharactersTheLayoutGivesThem)
     const std::vector<std::string> karta = {a.nazwa1.get(), a.nazwa2.get(), "NIP " + a.nip.get(),
                                             "E-mail " + a.mailo.get(), a.konto.get()};
 
-    const std::optional<std::pair<const char*, int>> czcionki[] = {
-        std::nullopt, std::pair{"Arial Narrow", 12}, std::pair{"Arial", 12}, std::pair{"Times New Roman", 12}};
-    for (const auto& font : czcionki) {
-        SCOPED_TRACE(font ? std::string(font->first) + " 12" : "the default face");
-        common::resetFonty();
-        std::filesystem::remove(dir.path() + "/FONT/font_delmora.dat");
-        if (font)
-            common::ZapiszWybranyFont(common::PLIK_FONTU_DRUKU, 0, font->first, font->second, 0);
-        struct Wydruk {
-            const char* nazwa;
-            std::function<void()> drukuj;
-            std::vector<std::string> cale, zachowane;
-        };
-        const Wydruk wydruki[] = {
+    for (const auto& font : testing_support::fontsToCheck()) {
+        SCOPED_TRACE(testing_support::fontName(font));
+        testing_support::usePrintFont(font);
+        const testing_support::LimitedPrintout wydruki[] = {
             {"the detailed list", [&] { baza_f->Wydrukaktualnejlisty1Click(); }, {}, szczegolowy},
             {"the definable list, three lines",
              [&] {
@@ -784,15 +781,10 @@ TEST_F(WydrukiOknaTest, EntriesAtTheirLimitsKeepTheCharactersTheLayoutGivesThem)
              definiowalnyCaly, {pierwsze(a.konto, 40)}},
             {"the record", [&] { baza_f->Nadrukarce1Click(); }, karta, {}},
         };
-        for (const Wydruk& w : wydruki) {
-            SCOPED_TRACE(w.nazwa);
-            canvas.clear();
-            dialogs.answerPrinter(true);
-            w.drukuj();
-            ASSERT_EQ(canvas.entries(platform::RecordingCanvas::Op::EndJob).size(), 1u);
-            EXPECT_EQ(ui::textsNotKept(canvas, w.cale, w.zachowane), std::vector<std::string>{});
-            EXPECT_EQ(ui::textsOutsideTheirBoxes(canvas, 24), std::vector<std::string>{});
-            EXPECT_EQ(testing_support::textsOverOtherTexts(canvas), std::vector<std::string>{});
+        for (const auto& w : wydruki) {
+            SCOPED_TRACE(w.name);
+            ASSERT_NO_FATAL_FAILURE(wydrukuj(w.print));
+            EXPECT_EQ(ui::printoutFaults(canvas, w.whole, w.kept, 24), std::vector<std::string>{});
             for (const auto& e : canvas.entries(platform::RecordingCanvas::Op::Text))
                 EXPECT_GE(ui::printedPoints(e, canvas.dpiY()), platform::FloorPoints - 0.01) << e.text;
         }

@@ -6,6 +6,7 @@
 
 #include "common/categories/kategorie.h"
 #include "common/fonts/fonty.h"
+#include "common/fonts/testing/printout_test.h"
 #include "ui/testing/pdf_text.h"
 #include "platform/clock.h"
 #include "platform/record_file.h"
@@ -91,6 +92,15 @@ protected:
     {
         const auto t = teksty();
         return std::find(t.begin(), t.end(), tekst) != t.end();
+    }
+
+    // One printout through the print dialog, confirmed: one whole job.
+    void wydrukuj(const std::function<void()>& drukuj)
+    {
+        drukarka.clear();
+        dialogi.answerPrinter(true);
+        drukuj();
+        ASSERT_EQ(drukarka.entries(Op::EndJob).size(), 1u);
     }
 
     ui::ScriptedMessages boxes;
@@ -299,10 +309,7 @@ TEST_F(OknoWydrukow, OnATreeWithoutAPrintFontEveryTextIsReadableAndInsideItsBox)
     };
     for (const Wydruk& w : wydruki) {
         SCOPED_TRACE(w.nazwa);
-        drukarka.clear();
-        dialogi.answerPrinter(true);
-        w.drukuj();
-        ASSERT_EQ(drukarka.entries(Op::EndJob).size(), 1u);
+        ASSERT_NO_FATAL_FAILURE(wydrukuj(w.drukuj));
         EXPECT_EQ(ui::textsOutsideTheirBoxes(drukarka, px), std::vector<std::string>{});
         EXPECT_EQ(testing_support::textsOverOtherTexts(drukarka), std::vector<std::string>{});
         for (const std::string& tekst : w.tytuly_i_naglowki) {
@@ -362,33 +369,18 @@ TEST_F(OknoWydrukow, EntriesAtTheirLimitsKeepTheirCharactersAndAmountsPrintWhole
     for (const Tfaktura_rec& f : lista)
         podsumowanieCale.push_back(f.numer.get());
 
-    const std::optional<std::pair<const char*, int>> czcionki[] = {
-        std::nullopt, std::pair{"Arial Narrow", 12}, std::pair{"Arial", 12}, std::pair{"Times New Roman", 12}};
-    for (const auto& font : czcionki) {
-        SCOPED_TRACE(font ? std::string(font->first) + " 12" : "the default face");
-        common::resetFonty();
-        QFile::remove("FONT/font_delmora.dat");
-        if (font)
-            common::ZapiszWybranyFont(common::PLIK_FONTU_DRUKU, 0, font->first, font->second, 0);
-        struct Wydruk {
-            const char* nazwa;
-            std::function<void()> drukuj;
-            std::vector<std::string> cale, zachowane;
-        };
-        const Wydruk wydruki[] = {
+    for (const auto& font : testing_support::fontsToCheck()) {
+        SCOPED_TRACE(testing_support::fontName(font));
+        testing_support::usePrintFont(font);
+        const testing_support::LimitedPrintout wydruki[] = {
             {"the register", [&] { okno->Wydrukaktualnejlisty1->trigger(); }, rejestrCaly,
              {pierwsze25(a.nazwa1), pierwsze25(a.nazwa2), pierwsze25(a.nazwa3), a.data.get()}},
             {"the summary", [&] { okno->SpeedButton4Click(); }, podsumowanieCale, {a.data.get()}},
         };
-        for (const Wydruk& w : wydruki) {
-            SCOPED_TRACE(w.nazwa);
-            drukarka.clear();
-            dialogi.answerPrinter(true);
-            w.drukuj();
-            ASSERT_EQ(drukarka.entries(Op::EndJob).size(), 1u);
-            EXPECT_EQ(ui::textsNotKept(drukarka, w.cale, w.zachowane), std::vector<std::string>{});
-            EXPECT_EQ(ui::textsOutsideTheirBoxes(drukarka, 24), std::vector<std::string>{});
-            EXPECT_EQ(testing_support::textsOverOtherTexts(drukarka), std::vector<std::string>{});
+        for (const auto& w : wydruki) {
+            SCOPED_TRACE(w.name);
+            ASSERT_NO_FATAL_FAILURE(wydrukuj(w.print));
+            EXPECT_EQ(ui::printoutFaults(drukarka, w.whole, w.kept, 24), std::vector<std::string>{});
             // The closing sentence whole, with its amount.
             bool zdanieCale = false;
             for (const auto& e : drukarka.entries(Op::Text))

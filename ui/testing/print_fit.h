@@ -2,6 +2,7 @@
 // Whether the texts of a recorded printout stay inside the boxes they stand
 // in, measured with the fonts the Qt printer would print them in.
 #include "platform/print_canvas.h"
+#include "platform/testing/printed_pages.h"
 #include "ui/printer_canvas.h"
 
 #include <QFontMetrics>
@@ -113,6 +114,21 @@ inline std::vector<std::string> textsNotKept(const platform::RecordingCanvas& ca
         look(w, false);
     for (const std::string& k : kept)
         look(k, true);
+    return faults;
+}
+
+// Everything a printout with entries at their limits must not do: drop
+// characters (textsNotKept), run out of its boxes, or run into or fill over
+// another text.
+inline std::vector<std::string> printoutFaults(const platform::RecordingCanvas& canvas,
+                                               const std::vector<std::string>& whole,
+                                               const std::vector<std::string>& kept, int pixelsPerUnit)
+{
+    std::vector<std::string> faults = textsNotKept(canvas, whole, kept);
+    for (const std::string& f : textsOutsideTheirBoxes(canvas, pixelsPerUnit))
+        faults.push_back("outside its box: " + f);
+    for (const std::string& f : testing_support::textsOverOtherTexts(canvas))
+        faults.push_back(f);
     return faults;
 }
 

@@ -5,6 +5,7 @@
 #include "contractors/cash/wydruk_kp.h"
 
 #include "common/fonts/fonty.h"
+#include "common/fonts/testing/printout_test.h"
 #include "platform/testing/printed_pages.h"
 #include "platform/testing/temp_dir.h"
 #include "ui/testing/print_fit.h"
@@ -12,7 +13,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <optional>
 
 using namespace kasa;
 using Op = platform::RecordingCanvas::Op;
@@ -54,25 +54,8 @@ protected:
     void SetUp() override { dir.mkdirs({"FONT"}); }
     void TearDown() override { common::resetFonty(); }
 
-    // No font file: the default face; otherwise the face at its size.
-    void czcionka(const std::optional<std::pair<const char*, int>>& font)
-    {
-        common::resetFonty();
-        std::filesystem::remove("FONT/font_delmora.dat");
-        if (font)
-            common::ZapiszWybranyFont(common::PLIK_FONTU_DRUKU, 0, font->first, font->second, 0);
-    }
-
     ui::MeasuredCanvas canvas{600, 600}; // 24 pixels to the unit
 };
-
-const std::optional<std::pair<const char*, int>> CZCIONKI[] = {
-    std::nullopt, std::pair{"Arial Narrow", 12}, std::pair{"Arial", 12}, std::pair{"Times New Roman", 12}};
-
-std::string nazwaCzcionki(const std::optional<std::pair<const char*, int>>& f)
-{
-    return f ? std::string(f->first) + " " + std::to_string(f->second) : "the default face";
-}
 
 } // namespace
 
@@ -80,10 +63,10 @@ TEST_F(WydrukKpMiejsce, TheAmountInWordsPrintsWholeBeforeRazemAndOnASecondLineWh
 {
     const double najdluzsza = najdluzszaKwota();
     ASSERT_GT(najdluzsza, 1e9);
-    for (const auto& font : CZCIONKI) {
+    for (const auto& font : testing_support::fontsToCheck()) {
         for (const double kwota : {12.01, 1234.56, 77777.77, 377777.77, 2147483647.99, najdluzsza}) {
-            SCOPED_TRACE(nazwaCzcionki(font) + ", " + std::to_string(kwota));
-            czcionka(font);
+            SCOPED_TRACE(testing_support::fontName(font) + ", " + std::to_string(kwota));
+            testing_support::usePrintFont(font);
             canvas.clear();
             DokumentKp dok;
             dok.numer = "7";
@@ -134,10 +117,10 @@ TEST_F(WydrukKpMiejsce, TheAmountInWordsPrintsWholeBeforeRazemAndOnASecondLineWh
 // their frames, cut only at the floor), the amounts print whole.
 TEST_F(WydrukKpMiejsce, EntriesAtTheirLimitsKeepTheirCharacters)
 {
-    for (const auto& font : CZCIONKI) {
+    for (const auto& font : testing_support::fontsToCheck()) {
         for (std::uint8_t tryb : {KP, KW}) {
-            SCOPED_TRACE(nazwaCzcionki(font) + (tryb == KP ? " KP" : " KW"));
-            czcionka(font);
+            SCOPED_TRACE(testing_support::fontName(font) + (tryb == KP ? " KP" : " KW"));
+            testing_support::usePrintFont(font);
             canvas.clear();
             DokumentKp dok;
             dok.tryb = tryb;
@@ -159,12 +142,10 @@ TEST_F(WydrukKpMiejsce, EntriesAtTheirLimitsKeepTheirCharacters)
                 std::string(tryb == KP ? "Dowód wpłaty KP nr " : "Dowód wypłaty KW nr ") + dok.numer + "/" + dok.rozszerzenie,
                 dok.data, dok.linie.tytulem[0], dok.linie.tytulem[1]};
             zachowane.insert(zachowane.end(), dok.wystawca.begin(), dok.wystawca.end());
-            EXPECT_EQ(ui::textsNotKept(canvas, {dok.linie.kwota[0], dok.linie.kwota[1], dok.razem}, zachowane),
+            EXPECT_EQ(ui::printoutFaults(canvas, {dok.linie.kwota[0], dok.linie.kwota[1], dok.razem}, zachowane, 24),
                       std::vector<std::string>{});
             // A line of ordinary length prints whole.
             EXPECT_EQ(ui::textsNotKept(canvas, {dok.linie.tytulem[0], dok.data}, {}), std::vector<std::string>{});
-            EXPECT_EQ(testing_support::textsOverOtherTexts(canvas), std::vector<std::string>{});
-            EXPECT_EQ(ui::textsOutsideTheirBoxes(canvas, 24), std::vector<std::string>{});
         }
     }
 }
