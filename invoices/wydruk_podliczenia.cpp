@@ -88,13 +88,13 @@ void DrukujWyliczenie(common::print::Drukarka& d, const rejestr::WpisyListy& wpi
         d.Pisz(11, y + 1, std::to_string(lp));
         d.Pisz(21, y + 1, r.numer.get());
         d.Pisz(51, y + 1, r.data.get());
-        d.Pisz(71, y + 1, r.kwota_wal.get());
-        d.Pisz(101, y + 1, r.kurs.get());
-        d.Pisz(131, y + 1, r.kwota_pln.get());
-        d.Pisz(161, y + 1, liczba(wplacono, 12));
-        d.Pisz(186, y + 1, liczba(numbers::readNumber(r.pozostalo.raw()), 10));
-        d.Pisz(211, y + 1, liczba(minus, 11));
-        d.Pisz(231, y + 1, liczba(plus, 10));
+        d.PiszCaly(71, y + 1, r.kwota_wal.get());
+        d.PiszCaly(101, y + 1, r.kurs.get());
+        d.PiszCaly(131, y + 1, r.kwota_pln.get());
+        d.PiszCaly(161, y + 1, liczba(wplacono, 12));
+        d.PiszCaly(186, y + 1, liczba(numbers::readNumber(r.pozostalo.raw()), 10));
+        d.PiszCaly(211, y + 1, liczba(minus, 11));
+        d.PiszCaly(231, y + 1, liczba(plus, 10));
 
         y = y + 6;
         if (wierszStrony >= wierszyNaStronie) {
@@ -104,7 +104,7 @@ void DrukujWyliczenie(common::print::Drukarka& d, const rejestr::WpisyListy& wpi
         }
     });
 
-    d.Pisz(10, y + 10, zdanieKoncowe(dodatnie, ujemne));
+    d.PiszCaly(10, y + 10, zdanieKoncowe(dodatnie, ujemne));
     d.KoniecWydruku();
     d.DrukujPionowo();
 }

@@ -51,6 +51,13 @@ void pisz(Drukarka& d, int x, int y, const std::string& tekst)
         d.Pisz(x, y, tekst);
 }
 
+// An amount: never cut.
+void piszKwote(Drukarka& d, int x, int y, const std::string& tekst)
+{
+    if (!tekst.empty())
+        d.PiszCaly(x, y, tekst);
+}
+
 template <std::size_t N>
 std::string pierwsze25(const platform::ShortString<N>& pole)
 {
@@ -70,11 +77,11 @@ void wplata(Drukarka& d, const Tfaktura_rec& r, int w, int y, Sumy& sumy)
 {
     auto komorka = [&](int c) { return r.komorka(c, w).get(); };
     pisz(d, 131, y + 5, komorka(kolData));
-    pisz(d, 161, y + 1, komorka(kolWplataWal));
-    pisz(d, 161, y + 5, komorka(kolKursDnia));
-    pisz(d, 161, y + 9, komorka(kolWplataPln));
-    pisz(d, 191, y + 5, komorka(kolRoznicaMinus));
-    pisz(d, 221, y + 5, komorka(kolRoznicaPlus));
+    piszKwote(d, 161, y + 1, komorka(kolWplataWal));
+    piszKwote(d, 161, y + 5, komorka(kolKursDnia));
+    piszKwote(d, 161, y + 9, komorka(kolWplataPln));
+    piszKwote(d, 191, y + 5, komorka(kolRoznicaMinus));
+    piszKwote(d, 221, y + 5, komorka(kolRoznicaPlus));
     auto wartosc = [&](int c) { return numbers::readNumber(r.komorka(c, w).raw()); };
     sumy.wplaty_wal = sumy.wplaty_wal + wartosc(kolWplataWal);
     sumy.wplaty_pln = sumy.wplaty_pln + wartosc(kolWplataPln);
@@ -117,7 +124,8 @@ void DrukujRejestrSzczegolowy(Drukarka& d, const rejestr::WpisyListy& wpisy, con
     d.UstawCzcionke(common::nazwaDruku(), common::rozmiarDruku());
     d.Pisz(11, 5, tekstTytuluRejestru(tytul));
     rzadRamek(d, ramkiFaktury, 15);
-    d.UstawCzcionke(common::nazwaDruku(), common::rozmiarDruku());
+    // The headings' lines stand 4 units apart.
+    d.UstawCzcionkeWiersza(common::nazwaDruku(), common::rozmiarDruku(), 4);
     d.Pogrubienie(1);
     for (const Naglowek& n : naglowki)
         d.Pisz(n.x, n.y, n.tekst);
@@ -149,9 +157,9 @@ void DrukujRejestrSzczegolowy(Drukarka& d, const rejestr::WpisyListy& wpisy, con
         pisz(d, 21, y + 5, pierwsze25(r.nazwa2));
         pisz(d, 21, y + 9, pierwsze25(r.nazwa3));
         pisz(d, 71, y + 5, pierwsze25(r.data));
-        pisz(d, 101, y + 1, pierwsze25(r.kwota_wal));
-        pisz(d, 101, y + 5, pierwsze25(r.kurs));
-        pisz(d, 101, y + 9, pierwsze25(r.kwota_pln));
+        piszKwote(d, 101, y + 1, pierwsze25(r.kwota_wal));
+        piszKwote(d, 101, y + 5, pierwsze25(r.kurs));
+        piszKwote(d, 101, y + 9, pierwsze25(r.kwota_pln));
         // Row 1 on the invoice's own row, dated or not; each further dated
         // row on a printed row of its own, which may start a new page.
         wplata(d, r, 1, y, sumy);
@@ -166,11 +174,11 @@ void DrukujRejestrSzczegolowy(Drukarka& d, const rejestr::WpisyListy& wpisy, con
 
     y = y + wysokoscWiersza;
     rzadRamek(d, ramkiSum, y);
-    d.Pisz(161, y + 1, kwota(sumy.wplaty_wal));
-    d.Pisz(161, y + 9, kwota(sumy.wplaty_pln));
-    d.Pisz(191, y + 5, kwota(sumy.ujemne));
-    d.Pisz(221, y + 5, kwota(sumy.dodatnie));
-    d.Pisz(10, y + 15, zdanieKoncowe(sumy.dodatnie, sumy.ujemne));
+    d.PiszCaly(161, y + 1, kwota(sumy.wplaty_wal));
+    d.PiszCaly(161, y + 9, kwota(sumy.wplaty_pln));
+    d.PiszCaly(191, y + 5, kwota(sumy.ujemne));
+    d.PiszCaly(221, y + 5, kwota(sumy.dodatnie));
+    d.PiszCaly(10, y + 15, zdanieKoncowe(sumy.dodatnie, sumy.ujemne));
     d.KoniecWydruku();
     d.DrukujPionowo();
 }

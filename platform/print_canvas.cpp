@@ -3,6 +3,7 @@
 #include "platform/io_error.h"
 
 #include <algorithm>
+#include <climits>
 
 namespace platform {
 
@@ -12,8 +13,8 @@ void PrintCanvas::beginJob(const std::string& title)
         throw PrinterError(PrintingInProgressText);
     deviceBeginJob(title);
     printing_ = true;
+    page_.clear();
     pageTexts_.clear();
-    pageRectangles_.clear();
 }
 
 void PrintCanvas::requirePrinting() const
@@ -25,14 +26,14 @@ void PrintCanvas::requirePrinting() const
 void PrintCanvas::newPage()
 {
     requirePrinting();
+    drawPage();
     deviceNewPage();
-    pageTexts_.clear();
-    pageRectangles_.clear();
 }
 
 void PrintCanvas::endJob()
 {
     requirePrinting();
+    drawPage();
     // The job is over whatever the device says: a failed end must not leave
     // the canvas refusing every later job and orientation change.
     printing_ = false;
@@ -44,6 +45,7 @@ void PrintCanvas::abort()
     if (!printing_)
         return;
     printing_ = false;
+    page_.clear();
     deviceAbort();
 }
 
@@ -91,31 +93,202 @@ std::vector<PixelRect> subtractRects(const PixelRect& rect, const std::vector<Pi
 }
 
 // Drawing outside a job reaches no paper; it is dropped.
-void PrintCanvas::text(int x, int y, const std::string& utf8)
+void PrintCanvas::text(int x, int y, const std::string& utf8, const TextFit& fit)
 {
     if (!printing_)
         return;
-    const PixelRect cells{x, y, x + textWidth(utf8), y + textHeight()};
-    fill_.clear();
-    if (!state_.brush.clear)
-        fill_ = subtractRects(cells, pageTexts_);
-    deviceText(x, y, utf8);
-    fill_.clear();
-    pageTexts_.push_back(cells);
+    PageItem item;
+    item.kind = PageItem::Kind::Text;
+    item.x = x;
+    item.y = y;
+    item.text = utf8;
+    item.fit = fit;
+    item.cells = {x, y, x + textWidth(utf8), y + textHeight()};
+    item.state = state_;
+    page_.push_back(std::move(item));
 }
 
 void PrintCanvas::rectangle(const PixelRect& rect)
 {
     if (!printing_)
         return;
-    deviceRectangle(rect);
-    pageRectangles_.push_back(rect);
+    PageItem item;
+    item.kind = PageItem::Kind::Rectangle;
+    item.rect = rect;
+    item.state = state_;
+    page_.push_back(std::move(item));
 }
 
 void PrintCanvas::picture(const PixelRect& rect, const Picture& picture)
 {
-    if (printing_)
-        devicePicture(rect, picture);
+    if (!printing_)
+        return;
+    PageItem item;
+    item.kind = PageItem::Kind::Picture;
+    item.rect = rect;
+    item.picture = devicePreparePicture(picture);
+    item.state = state_;
+    page_.push_back(std::move(item));
+}
+
+int PrintCanvas::pointsToPixels(int points) const
+{
+    // Halves to even, as the font routine rounds.
+    const long long n = static_cast<long long>(points) * dpiY();
+    long long q = n / 72;
+    const long long r = n % 72;
+    if (2 * r > 72 || (2 * r == 72 && q % 2 != 0))
+        ++q;
+    return static_cast<int>(q);
+}
+
+namespace {
+
+// The longest beginning of `text`, at whole characters, no wider than
+// `width` pixels as `measure` gives it.
+template <class Measure>
+std::string cutToWidth(const std::string& text, long long width, Measure measure)
+{
+    // The ends of the characters (UTF-8 lead bytes start them).
+    std::vector<std::size_t> ends;
+    for (std::size_t i = 1; i <= text.size(); ++i)
+        if (i == text.size() || (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80)
+            ends.push_back(i);
+    // Widths grow with the characters: the last end that still fits.
+    std::size_t lo = 0, hi = ends.size(); // ends[0..lo) fit, ends[hi..) do not
+    while (lo < hi) {
+        const std::size_t mid = (lo + hi) / 2;
+        if (measure(text.substr(0, ends[mid])) <= width)
+            lo = mid + 1;
+        else
+            hi = mid;
+    }
+    return lo == 0 ? std::string() : text.substr(0, ends[lo - 1]);
+}
+
+} // namespace
+
+void PrintCanvas::fitText(PageItem& item, int right, int bottom)
+{
+    const long long room = static_cast<long long>(right) - item.x;
+    const long long below = static_cast<long long>(bottom) - item.y;
+    state_ = item.state;
+    if (textWidth(item.text) <= room && textHeight() <= below)
+        return;
+    const int asked = item.state.fontHeight;
+    auto fits = [&](int height) {
+        state_.fontHeight = -height;
+        return textWidth(item.text) <= room && textHeight() <= below;
+    };
+    // The largest character height in [lo, hi] at which the text fits, 0 if none.
+    auto largest = [&](int lo, int hi) {
+        int best = 0;
+        while (lo <= hi) {
+            const int mid = lo + (hi - lo) / 2;
+            if (fits(mid)) {
+                best = mid;
+                lo = mid + 1;
+            } else {
+                hi = mid - 1;
+            }
+        }
+        return best;
+    };
+    // Only a character height can be made smaller; a font of the device's
+    // own size is cut as it is.
+    const int floor = asked < 0 ? std::min(-asked, std::max(1, pointsToPixels(FloorPoints))) : 0;
+    if (asked < 0) {
+        if (const int h = largest(floor, -asked - 1)) {
+            item.state.fontHeight = -h;
+            return;
+        }
+        item.state.fontHeight = -floor;
+        if (item.fit.whole) {
+            state_.fontHeight = -floor;
+            if (textWidth(item.text) > room)
+                if (const int h = largest(1, floor - 1))
+                    item.state.fontHeight = -h;
+            return;
+        }
+    }
+    if (item.fit.whole)
+        return;
+    state_ = item.state;
+    item.text = cutToWidth(item.text, room, [&](const std::string& t) { return textWidth(t); });
+}
+
+void PrintCanvas::drawPage()
+{
+    const CanvasState current = state_;
+    auto area = [](const PixelRect& r) { return static_cast<long long>(r.right - r.left) * (r.bottom - r.top); };
+    // Two texts stand on one line when their cells share more than half the
+    // lower one's height: a label set one unit lower beside a text is on its
+    // line, the next line of a tight column is not.
+    auto oneLine = [](const PixelRect& a, const PixelRect& b) {
+        const int shared = std::min(a.bottom, b.bottom) - std::max(a.top, b.top);
+        return 2 * shared > std::min(a.bottom - a.top, b.bottom - b.top);
+    };
+    // A frame crosses a text's line where it spans the middle of its cells.
+    auto crosses = [](const PixelRect& frame, const PixelRect& cells) {
+        const int middle = cells.top + (cells.bottom - cells.top) / 2;
+        return frame.top <= middle && middle < frame.bottom;
+    };
+    for (std::size_t i = 0; i < page_.size(); ++i) {
+        PageItem& t = page_[i];
+        if (t.kind != PageItem::Kind::Text)
+            continue;
+        int right = t.fit.right;
+        if (pageWidth() > 0)
+            right = std::min(right, pageWidth());
+        const PixelRect* frame = nullptr;
+        for (std::size_t j = 0; j < page_.size(); ++j) {
+            const PageItem& o = page_[j];
+            if (o.kind == PageItem::Kind::Rectangle) {
+                const PixelRect& r = o.rect;
+                if (t.x >= r.left && t.x < r.right && t.y >= r.top && t.y < r.bottom) {
+                    if (!frame || area(r) < area(*frame))
+                        frame = &r;
+                } else if (r.left > t.x && crosses(r, t.cells)) {
+                    right = std::min(right, r.left);
+                }
+            } else if (o.kind == PageItem::Kind::Text && j != i && o.x > t.x && oneLine(o.cells, t.cells)) {
+                right = std::min(right, o.x);
+            }
+        }
+        // The frame's outline lies one pixel inside its right and bottom
+        // edge: a text ends a pixel before it, across and down, so that a
+        // glyph's ink reaching a pixel past its cell stays off the line.
+        int bottom = INT_MAX;
+        if (frame) {
+            right = std::min(right, frame->right - 2);
+            bottom = frame->bottom - 2;
+        }
+        fitText(t, right, bottom);
+    }
+    for (PageItem& item : page_) {
+        state_ = item.state;
+        switch (item.kind) {
+        case PageItem::Kind::Text: {
+            const PixelRect drawn{item.x, item.y, item.x + textWidth(item.text), item.y + textHeight()};
+            fill_.clear();
+            if (!state_.brush.clear)
+                fill_ = subtractRects(drawn, pageTexts_);
+            deviceText(item.x, item.y, item.text);
+            fill_.clear();
+            pageTexts_.push_back(drawn);
+            break;
+        }
+        case PageItem::Kind::Rectangle:
+            deviceRectangle(item.rect);
+            break;
+        case PageItem::Kind::Picture:
+            devicePicture(item.rect, item.picture);
+            break;
+        }
+    }
+    state_ = current;
+    page_.clear();
+    pageTexts_.clear();
 }
 
 namespace {

@@ -5,6 +5,7 @@
 // never talk to a real printer; they draw on a PrintCanvas. The Qt side
 // (ui::QtPrinterCanvas) puts it on paper or into a PDF file, and
 // RecordingCanvas keeps a list of what was drawn, for tests.
+#include <climits>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -65,6 +66,16 @@ struct Picture {
     bool operator==(const Picture&) const = default;
 };
 
+// How a text may be fitted to its room.
+struct TextFit {
+    int right = INT_MAX; // pixel the text must end by (exclusive), besides its frames and neighbours
+    bool whole = false;  // never cut: an amount, an amount in words
+};
+
+// The smallest size, in points, a text is set in to fit its room before it
+// is cut.
+inline constexpr int FloorPoints = 6;
+
 // Texts of the printer error.
 inline constexpr const char* NoPrinterText = "There is no default printer currently selected";
 inline constexpr const char* PrintingInProgressText = "Printing in progress";
@@ -82,6 +93,9 @@ public:
     // Dots per inch across and down, for the current printer and orientation.
     virtual int dpiX() const = 0;
     virtual int dpiY() const = 0;
+    // The width of the printable area in pixels, for the page being
+    // printed; 0 where it is not known.
+    virtual int pageWidth() const { return 0; }
 
     // Starts a print job (the title names it in the print queue). Throws
     // PrinterError when there is no usable printer or a job is running.
@@ -112,17 +126,31 @@ public:
     // of its first cell at (x, y); the cells are filled with the brush, so
     // the text covers what lies under it, except texts written before on the
     // same page: no text hides another.
-    void text(int x, int y, const std::string& utf8);
+    //
+    // A text has the room from x to the nearest of: the right edge of the
+    // smallest frame its corner stands in, the left edge of any other frame
+    // or text that starts to its right on its line, the printable area's
+    // right edge, and `fit.right`; and
+    // from y down to that frame's bottom edge. Since
+    // that needs the whole page, the page is drawn when it is complete (at
+    // the next page or the end of the job), in the order it was given. A
+    // text wider than its room is set in a smaller size of its face, the
+    // largest that fits, down to the legible floor (FloorPoints); only a
+    // text still too wide there is cut, at whole characters. A text the
+    // layout marks whole (an amount) is never cut: below the floor it goes
+    // on getting smaller until it fits.
+    void text(int x, int y, const std::string& utf8, const TextFit& fit = {});
     // How far `utf8` advances in the current font, and the height of its
     // cells (ascent and descent), in device pixels.
     virtual int textWidth(const std::string& utf8) const = 0;
     virtual int textHeight() const = 0;
     // A rectangle outlined with the pen and filled with the brush.
     void rectangle(const PixelRect& rect);
-    // The rectangles drawn on the current page, in order.
-    const std::vector<PixelRect>& pageRectangles() const { return pageRectangles_; }
     // A picture stretched into `rect`.
     void picture(const PixelRect& rect, const Picture& picture);
+
+    // The pixel height of a font of `points` points at this printer.
+    int pointsToPixels(int points) const;
 
 protected:
     virtual void deviceBeginJob(const std::string& title) = 0;
@@ -133,6 +161,10 @@ protected:
     virtual void deviceText(int x, int y, const std::string& utf8) = 0;
     virtual void deviceRectangle(const PixelRect& rect) = 0;
     virtual void devicePicture(const PixelRect& rect, const Picture& picture) = 0;
+    // The picture as the page keeps it until it is drawn; a device that
+    // reads files reads it here, so that a missing file fails the call that
+    // asked for it. The base keeps it as it is.
+    virtual Picture devicePreparePicture(const Picture& picture) { return picture; }
 
     // While deviceText runs: what of the text's cells to fill with the brush
     // (nothing with a clear brush): its cells less the cells of the texts
@@ -140,10 +172,28 @@ protected:
     const std::vector<PixelRect>& textFill() const { return fill_; }
 
 private:
-    void requirePrinting() const;
+    // One drawing of the page, kept until the page is complete.
+    struct PageItem {
+        enum class Kind { Text, Rectangle, Picture };
+        Kind kind = Kind::Text;
+        int x = 0, y = 0;      // Text
+        std::string text;      // Text
+        TextFit fit;           // Text
+        PixelRect cells;       // Text: its cells as asked
+        PixelRect rect;        // Rectangle, Picture
+        platform::Picture picture;
+        CanvasState state;     // the state it was drawn in
+    };
 
-    std::vector<PixelRect> pageTexts_; // the cells of the texts on the page
-    std::vector<PixelRect> pageRectangles_;
+    void requirePrinting() const;
+    // Fits the page's texts to their room and draws everything in order.
+    void drawPage();
+    // `item`'s text and state fitted into the pixels before `right` and
+    // above `bottom`.
+    void fitText(PageItem& item, int right, int bottom);
+
+    std::vector<PageItem> page_;
+    std::vector<PixelRect> pageTexts_; // the cells of the texts drawn on the page
     std::vector<PixelRect> fill_;
 
     CanvasState state_;
@@ -192,6 +242,8 @@ public:
     // Every character's width in thousandths of the em.
     void setCharacterWidth(int permille) { characterWidth_ = permille; }
     void setResolution(int dpiX, int dpiY) { dpiX_ = dpiX; dpiY_ = dpiY; }
+    int pageWidth() const override { return pageWidth_; }
+    void setPageWidth(int pixels) { pageWidth_ = pixels; }
     // Makes beginJob fail as a missing printer does.
     void setAvailable(bool available) { available_ = available; }
 
@@ -215,6 +267,7 @@ private:
 
     int dpiX_;
     int dpiY_;
+    int pageWidth_ = 0;
     bool available_ = true;
     int characterWidth_ = 500;
     std::vector<Entry> entries_;

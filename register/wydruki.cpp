@@ -95,10 +95,12 @@ void drukujDefiniowalny(Drukarka& d, const WpisyListy& wpisy, const WydrukiRejes
 
     int y = 21;
     rzadRamek(d, ramki, y, wysokosc);
+    // Three lines to a row stand 4 units apart; one line has the row.
+    const int odstep = trzy ? 4 : wysokosc;
     if (uklad.naglowki_czcionka_druku)
-        d.UstawCzcionke(common::nazwaDruku(), common::rozmiarDruku());
+        d.UstawCzcionkeWiersza(common::nazwaDruku(), common::rozmiarDruku(), odstep);
     else
-        d.UstawCzcionke("Times New Roman", 8);
+        d.UstawCzcionkeWiersza("Times New Roman", 8, odstep);
     d.Pogrubienie(1);
     d.Pisz(11, y + srodek, "LP");
     d.Pisz(21, y + srodek, uklad.naglowek_nazwy);
@@ -120,7 +122,7 @@ void drukujDefiniowalny(Drukarka& d, const WpisyListy& wpisy, const WydrukiRejes
             wiersz = 0;
         }
         rzadRamek(d, ramki, y, wysokosc);
-        d.UstawCzcionke(common::nazwaDruku(), common::rozmiarDruku());
+        d.UstawCzcionkeWiersza(common::nazwaDruku(), common::rozmiarDruku(), odstep);
         d.Pisz(11, y + srodek, std::to_string(lp));
         for (const auto& [dy, tekst] : wydruki.obszarNazwy(rekord, trzy))
             d.Pisz(21, y + dy, tekst);
@@ -189,7 +191,9 @@ void WydrukiAdresowe::drukujSzczegolowy(Drukarka& d, const WpisyListy& wpisy) co
                         Ramka{150, 40}, Ramka{190, 30}, Ramka{220, 50}};
     int y = 15;
     rzadRamek(d, ramki, y, 12);
-    d.UstawCzcionke(common::nazwaDruku(), common::rozmiarDruku());
+    // The lines of a row stand as close as 3 units (+5, +8).
+    constexpr int odstep = 3;
+    d.UstawCzcionkeWiersza(common::nazwaDruku(), common::rozmiarDruku(), odstep);
     d.Pogrubienie(1);
     d.Pisz(11, y + 5, "LP");
     d.Pisz(21, y + 5, "Nazwa");
@@ -216,7 +220,7 @@ void WydrukiAdresowe::drukujSzczegolowy(Drukarka& d, const WpisyListy& wpisy) co
             wiersz = 0;
         }
         rzadRamek(d, ramki, y, 12);
-        d.UstawCzcionke(common::nazwaDruku(), common::rozmiarDruku());
+        d.UstawCzcionkeWiersza(common::nazwaDruku(), common::rozmiarDruku(), odstep);
         d.Pisz(11, y + 4, std::to_string(lp));
         d.Pisz(21, y + 1, pierwszeZnaki(r.nazwa1, nN));
         d.Pisz(21, y + 5, pierwszeZnaki(r.nazwa2, nN));

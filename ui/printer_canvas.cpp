@@ -49,6 +49,11 @@ void QtPrinterCanvas::printToPdf(const QString& path)
 int QtPrinterCanvas::dpiX() const { return printer_.logicalDpiX(); }
 int QtPrinterCanvas::dpiY() const { return printer_.logicalDpiY(); }
 
+int QtPrinterCanvas::pageWidth() const
+{
+    return printer_.pageLayout().paintRectPixels(printer_.resolution()).width();
+}
+
 bool QtPrinterCanvas::usable() const
 {
     if (printer_.outputFormat() == QPrinter::PdfFormat)
@@ -176,13 +181,20 @@ void QtPrinterCanvas::deviceRectangle(const platform::PixelRect& r)
     painter_.drawRect(QRect(r.left, r.top, std::max(0, w - 1), std::max(0, h - 1)));
 }
 
+platform::Picture QtPrinterCanvas::devicePreparePicture(const platform::Picture& picture)
+{
+    // Read now, through the one open of the tree's files (never a FIFO or a
+    // device): a missing file fails the call that asked for the picture.
+    if (picture.source == platform::Picture::Source::File)
+        return platform::Picture::bytes(platform::readAll(picture.data));
+    return picture;
+}
+
 void QtPrinterCanvas::devicePicture(const platform::PixelRect& r, const platform::Picture& picture)
 {
-    // A file through the one open of the tree's files (never a FIFO or a
-    // device); decoded no larger than it is drawn.
-    QByteArray bytes = picture.source == platform::Picture::Source::File
-                           ? QByteArray::fromStdString(platform::readAll(picture.data))
-                           : QByteArray(picture.data.data(), qsizetype(picture.data.size()));
+    // The bytes, read when the picture was asked for; decoded no larger
+    // than it is drawn.
+    QByteArray bytes(picture.data.data(), qsizetype(picture.data.size()));
     QBuffer buffer(&bytes);
     QImageReader reader(&buffer);
     const QSize size = reader.size();

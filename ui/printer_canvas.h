@@ -32,6 +32,7 @@ public:
 
     int dpiX() const override;
     int dpiY() const override;
+    int pageWidth() const override;
     int textWidth(const std::string& utf8) const override;
     int textHeight() const override;
 
@@ -47,6 +48,7 @@ protected:
     void deviceText(int x, int y, const std::string& utf8) override;
     void deviceRectangle(const platform::PixelRect& rect) override;
     void devicePicture(const platform::PixelRect& rect, const platform::Picture& picture) override;
+    platform::Picture devicePreparePicture(const platform::Picture& picture) override;
 
 private:
     bool usable() const;

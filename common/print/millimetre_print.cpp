@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <climits>
-#include <vector>
 
 namespace common::print {
 
@@ -81,51 +80,46 @@ void Drukarka::UstawCzcionke(const std::string& nazwa, std::int32_t punkty)
     c.setFontHeight(pixel(-zaokraglij(std::int64_t{punkty} * m_.dpi_y, 72)));
 }
 
-namespace {
-
-// The longest beginning of `tekst`, at whole characters, that advances no
-// further than `szerokosc` pixels in the canvas's current font.
-std::string utnij(const platform::PrintCanvas& c, const std::string& tekst, std::int64_t szerokosc)
+void Drukarka::UstawCzcionkeWiersza(const std::string& nazwa, std::int32_t punkty, std::int32_t odstep)
 {
-    if (c.textWidth(tekst) <= szerokosc)
-        return tekst;
-    // The ends of the characters (UTF-8 lead bytes start them).
-    std::vector<std::size_t> konce;
-    for (std::size_t i = 1; i <= tekst.size(); ++i)
-        if (i == tekst.size() || (static_cast<unsigned char>(tekst[i]) & 0xC0) != 0x80)
-            konce.push_back(i);
-    // Widths grow with the characters: the last end that still fits.
-    std::size_t lo = 0, hi = konce.size(); // konce[0..lo) fit, konce[hi..) do not
-    while (lo < hi) {
-        const std::size_t mid = (lo + hi) / 2;
-        if (c.textWidth(tekst.substr(0, konce[mid])) <= szerokosc)
-            lo = mid + 1;
-        else
-            hi = mid;
-    }
-    return lo == 0 ? std::string() : tekst.substr(0, konce[lo - 1]);
+    UstawCzcionke(nazwa, punkty);
+    // A face whose characters are taller than the pitch runs its descenders
+    // into the next line's capitals: it is set at the pitch.
+    platform::PrintCanvas& c = canvas();
+    const std::int64_t najwyzej = std::int64_t{odstep} * m_.pix_y;
+    if (c.state().fontHeight < 0 && -c.state().fontHeight > najwyzej)
+        c.setFontHeight(pixel(-najwyzej));
 }
-
-} // namespace
 
 void Drukarka::Pisz(std::int32_t x, std::int32_t y, const std::string& tekst)
 {
-    platform::PrintCanvas& c = canvas();
-    const int px = pixel(std::int64_t{x} * m_.pix_x), py = pixel(std::int64_t{y} * m_.pix_y);
-    const platform::PixelRect* ramka = nullptr;
-    auto pole = [](const platform::PixelRect& r) { return std::int64_t{r.right - r.left} * (r.bottom - r.top); };
-    for (const platform::PixelRect& r : c.pageRectangles())
-        if (px >= r.left && px < r.right && py >= r.top && py < r.bottom && (!ramka || pole(r) < pole(*ramka)))
-            ramka = &r;
-    // The frame's outline lies one pixel inside its right edge.
-    c.text(px, py, ramka ? utnij(c, tekst, std::int64_t{ramka->right} - 1 - px) : tekst);
+    canvas().text(pixel(std::int64_t{x} * m_.pix_x), pixel(std::int64_t{y} * m_.pix_y), tekst);
 }
 
-void Drukarka::PiszDo(std::int32_t x, std::int32_t y, std::int32_t prawaKrawedz, const std::string& tekst)
+void Drukarka::PiszCaly(std::int32_t x, std::int32_t y, const std::string& tekst)
+{
+    platform::TextFit fit;
+    fit.whole = true;
+    canvas().text(pixel(std::int64_t{x} * m_.pix_x), pixel(std::int64_t{y} * m_.pix_y), tekst, fit);
+}
+
+void Drukarka::PiszCalyDo(std::int32_t x, std::int32_t y, std::int32_t prawaKrawedz, const std::string& tekst)
+{
+    platform::TextFit fit;
+    fit.whole = true;
+    fit.right = pixel(std::int64_t{prawaKrawedz} * m_.pix_x);
+    canvas().text(pixel(std::int64_t{x} * m_.pix_x), pixel(std::int64_t{y} * m_.pix_y), tekst, fit);
+}
+
+bool Drukarka::MiesciSieNaDnie(std::int32_t x, std::int32_t prawaKrawedz, const std::string& tekst)
 {
     platform::PrintCanvas& c = canvas();
-    const int px = pixel(std::int64_t{x} * m_.pix_x), py = pixel(std::int64_t{y} * m_.pix_y);
-    c.text(px, py, utnij(c, tekst, std::int64_t{prawaKrawedz} * m_.pix_x - px));
+    const int wysokosc = c.state().fontHeight;
+    const int dno = c.pointsToPixels(platform::FloorPoints);
+    c.setFontHeight(wysokosc < 0 ? std::max(wysokosc, -dno) : -dno);
+    const bool miesci = c.textWidth(tekst) <= (std::int64_t{prawaKrawedz} - x) * m_.pix_x;
+    c.setFontHeight(wysokosc);
+    return miesci;
 }
 
 void Drukarka::Pogrubienie(std::uint8_t flaga)

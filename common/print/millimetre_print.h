@@ -55,12 +55,22 @@ public:
     // the character height without internal leading.
     void UstawCzcionke(const std::string& nazwa, std::int32_t punkty);
     // Text with its top-left corner at print unit (x, y), covering what lies
-    // under it but no text printed before. A text starting inside a frame
-    // drawn on the page is cut at whole characters at the smallest such
-    // frame's right edge: it never runs into the next column.
+    // under it but no other text. Every character is printed: a text wider
+    // than its room on its line (up to the next text or frame edge) is set
+    // smaller in the same face to fit, down to the legible floor, and only
+    // beyond that cut (see platform::PrintCanvas::text).
     void Pisz(std::int32_t x, std::int32_t y, const std::string& tekst);
-    // As Pisz, the text cut so that it ends by print unit `prawaKrawedz`.
-    void PiszDo(std::int32_t x, std::int32_t y, std::int32_t prawaKrawedz, const std::string& tekst);
+    // As Pisz, for an amount or an amount in words: never cut, only made
+    // smaller to fit.
+    void PiszCaly(std::int32_t x, std::int32_t y, const std::string& tekst);
+    // As PiszCaly, the text also ending by print unit `prawaKrawedz`.
+    void PiszCalyDo(std::int32_t x, std::int32_t y, std::int32_t prawaKrawedz, const std::string& tekst);
+    // Whether the text, set in the current face at the legible floor, fits
+    // between print units x and `prawaKrawedz`.
+    bool MiesciSieNaDnie(std::int32_t x, std::int32_t prawaKrawedz, const std::string& tekst);
+    // As UstawCzcionke, for lines `odstep` print units apart: a face whose
+    // character height is more than that is set at that height.
+    void UstawCzcionkeWiersza(const std::string& nazwa, std::int32_t punkty, std::int32_t odstep);
     // 1: bold alone; 0: no style; anything else: no change.
     void Pogrubienie(std::uint8_t flaga);
     // A frame with the pen, filled with the brush.

@@ -10,6 +10,33 @@ namespace kasa {
 
 namespace {
 
+// The words line, whole, ending before "Razem": made smaller to fit, and
+// where even the legible floor is too wide, set at the floor and continued
+// on a second line in the free band under the grid, above the signatures.
+void PiszSlownie(common::print::Drukarka& d, std::int32_t y0, const std::string& slownie)
+{
+    constexpr std::int32_t x = 12, razem = 135, prawa = 180;
+    if (d.MiesciSieNaDnie(x, razem, slownie)) {
+        d.PiszCalyDo(x, y0 + 95, razem, slownie);
+        return;
+    }
+    // The last break between words after which the first part still fits.
+    std::size_t podzial = std::string::npos;
+    for (std::size_t spacja = slownie.find(' '); spacja != std::string::npos; spacja = slownie.find(' ', spacja + 1)) {
+        if (!d.MiesciSieNaDnie(x, razem, slownie.substr(0, spacja)))
+            break;
+        podzial = spacja;
+    }
+    if (d.canvas().state().fontHeight < -d.canvas().pointsToPixels(platform::FloorPoints))
+        d.UstawCzcionke(common::nazwaDruku(), platform::FloorPoints);
+    if (podzial == std::string::npos) {
+        d.PiszCalyDo(x, y0 + 95, razem, slownie);
+        return;
+    }
+    d.PiszCalyDo(x, y0 + 95, razem, slownie.substr(0, podzial));
+    d.PiszCalyDo(x, y0 + 101, prawa, slownie.substr(podzial + 1));
+}
+
 void kopia(common::print::Drukarka& d, const DokumentKp& dok, std::int32_t y0)
 {
     const bool kolor = dok.kolor;
@@ -29,7 +56,8 @@ void kopia(common::print::Drukarka& d, const DokumentKp& dok, std::int32_t y0)
         d.KolorCzcionki(KOLOR_CZARNY);
     d.Pisz(10, y0 + 12, "Wystawił :");
     d.Pisz(100, y0 + 12, kp ? "Od kogo :" : "Komu :");
-    d.UstawCzcionke(common::nazwaDruku(), common::rozmiarDruku());
+    // The party lines stand 4 units apart.
+    d.UstawCzcionkeWiersza(common::nazwaDruku(), common::rozmiarDruku(), 4);
     d.Ramka(10, y0 + 16, 80, 20);
     if (kolor)
         d.KolorCzcionki(KOLOR_CZERWONY);
@@ -38,6 +66,8 @@ void kopia(common::print::Drukarka& d, const DokumentKp& dok, std::int32_t y0)
     d.Ramka(100, y0 + 16, 80, 20);
     for (int i = 0; i < 4; ++i)
         d.Pisz(102, y0 + 17 + 4 * i, dok.strona[i]);
+    // The lines stand 5 units apart: the print font again, as far as it fits.
+    d.UstawCzcionkeWiersza(common::nazwaDruku(), common::rozmiarDruku(), 5);
     d.Pogrubienie(1);
     if (kolor)
         d.KolorCzcionki(KOLOR_CZARNY);
@@ -52,14 +82,13 @@ void kopia(common::print::Drukarka& d, const DokumentKp& dok, std::int32_t y0)
     for (int r = 0; r <= WIERSZE_KP; ++r) {
         d.Ramka(150, y0 + 45 + 5 * r, 30, 5);
         if (r < WIERSZE_KP)
-            d.Pisz(152, y0 + 46 + 5 * r, dok.linie.kwota[r]);
+            d.PiszCaly(152, y0 + 46 + 5 * r, dok.linie.kwota[r]);
     }
     d.Pisz(135, y0 + 96, "Razem");
-    d.Pisz(152, y0 + 96, dok.razem);
+    d.PiszCaly(152, y0 + 96, dok.razem);
     const std::string slownie = LiniaSlownie(numbers::readNumber(dok.razem));
     d.UstawCzcionke(common::nazwaDruku(), common::rozmiarDruku());
-    // Ends before "Razem": the words never run into the total.
-    d.PiszDo(12, y0 + 95, 134, slownie);
+    PiszSlownie(d, y0, slownie);
     struct Podpis {
         std::int32_t x, szerokosc;
         const char* tekst;

@@ -16,6 +16,7 @@
 #include "common/envelopes/koperta_f.h"
 #include "common/fonts/font_f.h"
 #include "common/fonts/fonty.h"
+#include "common/fonts/testing/printout_test.h"
 #include "common/mail/poczta_f.h"
 #include "common/notepad/logowania_f.h"
 
@@ -38,9 +39,11 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 
 namespace kontrahenci {
 namespace {
@@ -489,20 +492,17 @@ protected:
         std::vector<std::string> teksty;
     };
     // Each printout in the print face as the Qt printer measures it: one
-    // whole job at a readable size, its texts printed, every text inside
+    // whole job, no text below the legible floor, its texts printed, every text inside
     // its box, none running into or hiding another.
     void drukujCzytelnie(const std::vector<Wydruk>& wydruki)
     {
         for (const Wydruk& w : wydruki) {
             SCOPED_TRACE(w.nazwa);
-            canvas.clear();
-            dialogs.answerPrinter(true);
-            w.drukuj();
-            ASSERT_EQ(canvas.entries(platform::RecordingCanvas::Op::EndJob).size(), 1u);
+            ASSERT_NO_FATAL_FAILURE(wydrukuj(w.drukuj));
             EXPECT_EQ(ui::textsOutsideTheirBoxes(canvas, 24), std::vector<std::string>{});
             EXPECT_EQ(testing_support::textsOverOtherTexts(canvas), std::vector<std::string>{});
             for (const auto& e : canvas.entries(platform::RecordingCanvas::Op::Text))
-                EXPECT_GE(ui::printedPoints(e, canvas.dpiY()), 8.0) << e.text;
+                EXPECT_GE(ui::printedPoints(e, canvas.dpiY()), platform::FloorPoints - 0.01) << e.text;
             for (const std::string& tekst : w.teksty) {
                 bool jest = false;
                 for (const auto& e : canvas.entries(platform::RecordingCanvas::Op::Text))
@@ -511,6 +511,15 @@ protected:
             }
         }
         EXPECT_TRUE(boxes.shown().empty());
+    }
+
+    // One printout through the print dialog, confirmed: one whole job.
+    void wydrukuj(const std::function<void()>& drukuj)
+    {
+        canvas.clear();
+        dialogs.answerPrinter(true);
+        drukuj();
+        ASSERT_EQ(canvas.entries(platform::RecordingCanvas::Op::EndJob).size(), 1u);
     }
 
     ui::MeasuredCanvas canvas{600, 600};
@@ -655,7 +664,7 @@ TEST_F(WydrukiOknaTest, OnATreeWithoutAPrintFontEveryTextIsReadableAndInsideItsB
 }
 
 // Long names and addresses in the default print face: a text wider than
-// its column ends at the column's edge, and no text runs into or hides
+// its column is set smaller to end at the column's edge, and no text runs into or hides
 // another (the row's close lines keep their tails: "ul. Długa", "Wały").
 TEST_F(WydrukiOknaTest, LongTextsStayInTheirColumnsAndNoTextHidesAnother)
 {
@@ -693,6 +702,129 @@ TEST_F(WydrukiOknaTest, LongTextsStayInTheirColumnsAndNoTextHidesAnother)
         {"the record", [&] { baza_f->Nadrukarce1Click(); },
          {"Przedsiębiorstwo Handlowo-Usługowe Zorza", "ul. Długa 12", "Wały Chrobrego 3"}},
     });
+}
+
+// Every field at its limit, in the default print face and in large ones:
+// each printout keeps every character its layout gives a text (the
+// layout's own cuts stay), set smaller where the room is short and cut only
+// below the legible floor; no text runs out of its box or into another.
+TEST_F(WydrukiOknaTest, EntriesAtTheirLimitsKeepTheCharactersTheLayoutGivesThem)
+{
+    using testing_support::filledTo;
+    Tkontrahent_rec a = kontrahent("1234567890", "2026-12-15", filledTo("Przedsiębiorstwo Wielobranżowe ", 60));
+    a.numer.set(filledTo("KH/2026/", 20));
+    a.nazwa2.set(filledTo("spółka z ograniczoną odpowiedzialnością ", 60));
+    for (auto* pole : {&a.miejscowosc, &a.miejscowosck, &a.miejscowosco})
+        pole->set(filledTo("Kędzierzyn-Koźle ", 40));
+    for (auto* pole : {&a.adres, &a.adresk, &a.adreso})
+        pole->set(filledTo("ul. Świętokrzyska 12/14 ", 40));
+    for (auto* pole : {&a.wojewodztwo, &a.wojewodztwok, &a.wojewodztwoo})
+        pole->set(filledTo("zachodniopomorskie ", 40));
+    a.telefon.set(filledTo("+48 58 123 45 67 ", 40));
+    a.telefono.set(filledTo("+48 58 123 45 67 ", 40));
+    a.mail.set(filledTo("biuro.rachunkowe@example.com ", 40));
+    a.mailo.set(filledTo("biuro.rachunkowe@example.com ", 40));
+    a.personaliao.set(filledTo("Małgorzata Wiśniewska-Żółkiewska ", 60));
+    a.bank.set(filledTo("Powszechna Kasa Oszczędności Bank Polski SA ", 60));
+    a.konto.set(filledTo("12 3456 7890 1234 5678 9012 3456 ", 60));
+    a.nip.set(filledTo("1234567890", 40));
+    a.pesel.set(filledTo("8901011234", 40));
+    a.regon.set(filledTo("123456789", 40));
+    Tkontrahent_rec b = kontrahent("2", "2026-12-15", "Biuro Rachunkowe Zawisza sp. z o.o.");
+    b.nip.set(filledTo("1234567890", 40));
+    platform::RecordFile<Tkontrahent_rec>(dir.path() + "/DANE/12_kh.dat").create({a, b});
+    baza_f->BitBtn11Click();
+    wybierz(*baza_f, 0);
+
+    auto pierwsze = [](const auto& pole, std::size_t n) {
+        return platform::u32ToUtf8(platform::utf8ToU32(pole.get()).substr(0, n));
+    };
+    std::vector<std::string> szczegolowy = {pierwsze(a.nazwa1, 40), pierwsze(a.nazwa2, 40), a.nip.get(), a.pesel.get(),
+                                            a.regon.get(), pierwsze(a.bank, 45), pierwsze(a.konto, 45)};
+    for (const auto* pole : {&a.miejscowosc, &a.adres, &a.wojewodztwo, &a.miejscowosck, &a.adresk, &a.wojewodztwok,
+                             &a.miejscowosco, &a.adreso})
+        szczegolowy.push_back(pierwsze(*pole, 35));
+    szczegolowy.push_back(pierwsze(a.personaliao, 35));
+    const std::vector<std::string> definiowalny = {pierwsze(a.nazwa1, 35), pierwsze(a.miejscowosc, 40),
+                                                   pierwsze(a.bank, 40), pierwsze(a.konto, 40), pierwsze(a.mail, 40),
+                                                   pierwsze(a.personaliao, 40), a.nip.get()};
+    // The names cut at 35 characters and a 40-character NIP print whole.
+    const std::vector<std::string> definiowalnyCaly = {"Biuro Rachunkowe Zawisza sp. z o.o.", pierwsze(a.nazwa1, 35),
+                                                       a.nip.get()};
+    const std::vector<std::string> karta = {a.nazwa1.get(), a.nazwa2.get(), "NIP " + a.nip.get(),
+                                            "E-mail " + a.mailo.get(), a.konto.get()};
+
+    for (const auto& font : testing_support::fontsToCheck()) {
+        SCOPED_TRACE(testing_support::fontName(font));
+        testing_support::usePrintFont(font);
+        const testing_support::LimitedPrintout wydruki[] = {
+            {"the detailed list", [&] { baza_f->Wydrukaktualnejlisty1Click(); }, {}, szczegolowy},
+            {"the definable list, three lines",
+             [&] {
+                 baza_f->Wydrukuproszczonylisty1Click();
+                 baza_f->tytul->setText(QString::fromStdString(filledTo("Zestawienie kontrahentów ", 100)));
+                 for (int i = 0; i < 6; ++i)
+                     baza_f->pole[i]->setCurrentIndex(std::array{1, 6, 7, 4, 11, 8}[i]);
+                 baza_f->SpeedButton13Click();
+                 baza_f->SpeedButton14Click();
+             },
+             definiowalnyCaly, definiowalny},
+            {"the definable list, one line",
+             [&] {
+                 baza_f->Wydrukuproszczonylisty1Click();
+                 baza_f->dr2->click();
+                 baza_f->pole[1]->setCurrentIndex(8);
+                 baza_f->pole[4]->setCurrentIndex(7);
+                 baza_f->SpeedButton13Click();
+                 baza_f->SpeedButton14Click();
+             },
+             definiowalnyCaly, {pierwsze(a.konto, 40)}},
+            {"the record", [&] { baza_f->Nadrukarce1Click(); }, karta, {}},
+        };
+        for (const auto& w : wydruki) {
+            SCOPED_TRACE(w.name);
+            ASSERT_NO_FATAL_FAILURE(wydrukuj(w.print));
+            EXPECT_EQ(ui::printoutFaults(canvas, w.whole, w.kept, 24), std::vector<std::string>{});
+            for (const auto& e : canvas.entries(platform::RecordingCanvas::Op::Text))
+                EXPECT_GE(ui::printedPoints(e, canvas.dpiY()), platform::FloorPoints - 0.01) << e.text;
+        }
+    }
+    EXPECT_TRUE(boxes.shown().empty());
+}
+
+// With an 11-point print font the detailed list's lines, 3 units apart,
+// take the face at 3 units (8.64 points); the definable list's, 4 apart,
+// keep the 11 points chosen.
+TEST_F(WydrukiOknaTest, LinesCloserThanTheFaceIsTallTakeItAtTheSizeThatFitsThePitch)
+{
+    common::ZapiszWybranyFont(common::PLIK_FONTU_DRUKU, 0, "Arial", 11, 0);
+    Tkontrahent_rec a = kontrahent("1", "2026-12-15", "Przedsiębiorstwo Zorza");
+    a.adres.set("ul. Długa 12");
+    a.wojewodztwo.set("pomorskie");
+    platform::RecordFile<Tkontrahent_rec>(dir.path() + "/DANE/12_kh.dat").create({a});
+    baza_f->BitBtn11Click();
+    wybierz(*baza_f, 0);
+    dialogs.answerPrinter(true);
+    baza_f->Wydrukaktualnejlisty1Click();
+    const auto wysokosc = [&](const std::string& tekst) {
+        for (const auto& e : canvas.entries(platform::RecordingCanvas::Op::Text))
+            if (e.text == tekst)
+                return e.state.fontHeight;
+        return 0;
+    };
+    EXPECT_EQ(wysokosc("Lista firm"), -92); // the title stands alone: 11 points
+    for (const char* tekst : {"NIP", "PESEL", "REGON", "ul. Długa 12", "pomorskie"})
+        EXPECT_EQ(wysokosc(tekst), -72) << tekst;
+    EXPECT_EQ(ui::textsOutsideTheirBoxes(canvas, 24), std::vector<std::string>{});
+    EXPECT_EQ(testing_support::textsOverOtherTexts(canvas), std::vector<std::string>{});
+
+    canvas.clear();
+    dialogs.answerPrinter(true);
+    baza_f->Wydrukuproszczonylisty1Click();
+    baza_f->pole[0]->setCurrentIndex(2);
+    baza_f->SpeedButton13Click();
+    baza_f->SpeedButton14Click();
+    EXPECT_EQ(wysokosc("ul. Długa 12"), -92);
 }
 
 TEST_F(WydrukiOknaTest, HelpOpensTheNotepadOnTheRegistersGuide)

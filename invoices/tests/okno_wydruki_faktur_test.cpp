@@ -6,6 +6,7 @@
 
 #include "common/categories/kategorie.h"
 #include "common/fonts/fonty.h"
+#include "common/fonts/testing/printout_test.h"
 #include "ui/testing/pdf_text.h"
 #include "platform/clock.h"
 #include "platform/record_file.h"
@@ -23,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 
 namespace invoices {
 namespace {
@@ -90,6 +92,15 @@ protected:
     {
         const auto t = teksty();
         return std::find(t.begin(), t.end(), tekst) != t.end();
+    }
+
+    // One printout through the print dialog, confirmed: one whole job.
+    void wydrukuj(const std::function<void()>& drukuj)
+    {
+        drukarka.clear();
+        dialogi.answerPrinter(true);
+        drukuj();
+        ASSERT_EQ(drukarka.entries(Op::EndJob).size(), 1u);
     }
 
     ui::ScriptedMessages boxes;
@@ -298,10 +309,7 @@ TEST_F(OknoWydrukow, OnATreeWithoutAPrintFontEveryTextIsReadableAndInsideItsBox)
     };
     for (const Wydruk& w : wydruki) {
         SCOPED_TRACE(w.nazwa);
-        drukarka.clear();
-        dialogi.answerPrinter(true);
-        w.drukuj();
-        ASSERT_EQ(drukarka.entries(Op::EndJob).size(), 1u);
+        ASSERT_NO_FATAL_FAILURE(wydrukuj(w.drukuj));
         EXPECT_EQ(ui::textsOutsideTheirBoxes(drukarka, px), std::vector<std::string>{});
         EXPECT_EQ(testing_support::textsOverOtherTexts(drukarka), std::vector<std::string>{});
         for (const std::string& tekst : w.tytuly_i_naglowki) {
@@ -316,6 +324,72 @@ TEST_F(OknoWydrukow, OnATreeWithoutAPrintFontEveryTextIsReadableAndInsideItsBox)
     }
     EXPECT_TRUE(boxes.shown().empty());
     EXPECT_FALSE(QFile::exists("FONT/font_delmora.dat"));
+}
+
+// Every field at its limit, in the default print face and in large ones:
+// the numbers, amounts and sentences print whole, the names keep the 25
+// characters the register gives them (smaller where the room is short, cut
+// only below the legible floor), and no text runs out of its box or into
+// another.
+TEST_F(OknoWydrukow, EntriesAtTheirLimitsKeepTheirCharactersAndAmountsPrintWhole)
+{
+    using testing_support::filledTo;
+    std::vector<Tfaktura_rec> lista;
+    for (const char* numer : {"FV 2026/12/00000457", "FV/2026/12/000000458", "FV 2026/12/0000459"}) {
+        Tfaktura_rec a{};
+        a.id.set(std::to_string(lista.size() + 1));
+        a.numer.set(numer); // 19, 20 and 18 characters
+        a.data.set("2026-12-15");
+        a.nazwa1.set(filledTo("Przedsiębiorstwo Wielobranżowe ", 60));
+        a.nazwa2.set(filledTo("spółka z ograniczoną odpowiedzialnością ", 60));
+        a.nazwa3.set(filledTo("ul. Świętokrzyska 12/14 Kędzierzyn-Koźle ", 60));
+        a.kwota_wal.set("999999999999.99");
+        a.kurs.set("99999.999999999");
+        a.kwota_pln.set("999999999999.99");
+        a.pozostalo.set("999999999.99");
+        const char* wplata[] = {"2026-12-15", "999999999.99", "99999.9999", "999999999.99", "-999999999.99",
+                                "999999999.99"};
+        for (int w = 1; w <= 2; ++w)
+            for (int c = 0; c < 6; ++c)
+                a.komorka(c, w).set(wplata[c]);
+        lista.push_back(a);
+    }
+    okno.reset();
+    platform::RecordFile<Tfaktura_rec>("DANE\\12_dan.dat").create(lista);
+    okno = std::make_unique<Tfakt_f>(rejestr::czytajArgumentyKlienta(
+        {"12", filledTo("Przedsiębiorstwo ", 30), filledTo("Wielobranżowe ", 30), "Zorza", "sp.", "z o.o."}));
+    okno->show();
+
+    const Tfaktura_rec& a = lista[0];
+    auto pierwsze25 = [](const auto& pole) { return platform::u32ToUtf8(platform::utf8ToU32(pole.get()).substr(0, 25)); };
+    const std::vector<std::string> wplataCala = {"2026-12-15", "999999999.99", "99999.9999", "-999999999.99"};
+    std::vector<std::string> rejestrCaly = {a.kwota_wal.get(), a.kurs.get(), a.kwota_pln.get()};
+    rejestrCaly.insert(rejestrCaly.end(), wplataCala.begin(), wplataCala.end());
+    std::vector<std::string> podsumowanieCale = {a.kwota_wal.get(), a.kurs.get(), a.kwota_pln.get(), "999999999.99"};
+    for (const Tfaktura_rec& f : lista)
+        podsumowanieCale.push_back(f.numer.get());
+
+    for (const auto& font : testing_support::fontsToCheck()) {
+        SCOPED_TRACE(testing_support::fontName(font));
+        testing_support::usePrintFont(font);
+        const testing_support::LimitedPrintout wydruki[] = {
+            {"the register", [&] { okno->Wydrukaktualnejlisty1->trigger(); }, rejestrCaly,
+             {pierwsze25(a.nazwa1), pierwsze25(a.nazwa2), pierwsze25(a.nazwa3), a.data.get()}},
+            {"the summary", [&] { okno->SpeedButton4Click(); }, podsumowanieCale, {a.data.get()}},
+        };
+        for (const auto& w : wydruki) {
+            SCOPED_TRACE(w.name);
+            ASSERT_NO_FATAL_FAILURE(wydrukuj(w.print));
+            EXPECT_EQ(ui::printoutFaults(drukarka, w.whole, w.kept, 24), std::vector<std::string>{});
+            // The closing sentence whole, with its amount.
+            bool zdanieCale = false;
+            for (const auto& e : drukarka.entries(Op::Text))
+                zdanieCale = zdanieCale || (e.text.rfind(zdanie, 0) == 0 && e.text.size() > zdanie.size() + 4
+                                            && e.text.substr(e.text.size() - 4) == " PLN");
+            EXPECT_TRUE(zdanieCale);
+        }
+    }
+    EXPECT_TRUE(boxes.shown().empty());
 }
 
 } // namespace

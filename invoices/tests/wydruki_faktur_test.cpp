@@ -242,9 +242,11 @@ TEST_F(WydrukRejestru, FontsOfTitleHeadingsAndRows)
     EXPECT_EQ(teksty[0].state.fontHeight, -83); // 10 pt at 600 dpi
     EXPECT_EQ(teksty[0].state.fontStyle, platform::StyleItalic);
     EXPECT_EQ(teksty[0].state.fontColour, 0x000000FFu);
-    // headings: print font, bold alone
+    // headings: print font, bold alone; the two on the heading box's last
+    // line (4 units above its bottom) a pixel smaller, for this canvas's
+    // cells of 1.15 em are a pixel taller than what is left there
     for (std::size_t i = 1; i < 14; ++i) {
-        EXPECT_EQ(teksty[i].state.fontHeight, -83);
+        EXPECT_EQ(teksty[i].state.fontHeight, teksty[i].rect.top == 24 * 24 ? -82 : -83) << teksty[i].text;
         EXPECT_EQ(teksty[i].state.fontStyle, platform::StyleBold);
     }
     // rows, totals and the closing sentence: Courier New 8, the font file's style again

@@ -1,6 +1,6 @@
 #pragma once
 // A recording printer on which the list file is cut to its first invoice
-// as soon as a given text is printed: the reads after it fail mid-print.
+// as soon as a given text is given to it: the reads after it fail mid-print.
 #include "invoices/faktura_rec.h"
 #include "platform/print_canvas.h"
 
@@ -14,12 +14,12 @@ public:
     std::string plik;      // the list file (Linux path)
     std::string po_tekscie; // the text after which it is cut
 
-protected:
-    void deviceText(int x, int y, const std::string& utf8) override
+    // A text is measured when it is given, before its page is drawn.
+    int textWidth(const std::string& utf8) const override
     {
-        RecordingCanvas::deviceText(x, y, utf8);
         if (utf8 == po_tekscie)
             std::filesystem::resize_file(plik, sizeof(Tfaktura_rec));
+        return RecordingCanvas::textWidth(utf8);
     }
 };
 

@@ -12,6 +12,23 @@
 
 namespace testing_support {
 
+// `pattern` repeated to exactly `characters` characters (not bytes): a
+// field filled to its limit with text of ordinary widths.
+inline std::string filledTo(const std::string& pattern, std::size_t characters)
+{
+    std::string out;
+    for (std::size_t i = 0, n = 0; n < characters; ++n) {
+        if (i == pattern.size())
+            i = 0;
+        std::size_t end = i + 1;
+        while (end < pattern.size() && (static_cast<unsigned char>(pattern[end]) & 0xC0) == 0x80)
+            ++end;
+        out += pattern.substr(i, end - i);
+        i = end;
+    }
+    return out;
+}
+
 struct PrintedText {
     int x, y; // print units
     std::string text;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 using namespace platform;
@@ -151,4 +152,105 @@ TEST(PrintCanvas, ATextsFillLeavesOutTheTextsBeforeItOnItsPage)
     EXPECT_EQ(t[1].fill, (std::vector<PixelRect>{{5, 23, 25, 38}, {20, 15, 25, 23}}));
     EXPECT_TRUE(t[2].fill.empty()); // a clear brush fills nothing
     EXPECT_EQ(t[3].fill, std::vector<PixelRect>{t[3].cells}); // a new page starts empty
+}
+
+// How a text is fitted to its room on a 600-dpi page, every character half
+// an em wide: an em of 100 pixels makes a character 50 wide. The legible
+// floor is 6 points, an em of 50 pixels.
+TEST(PrintCanvas, ATextWiderThanItsRoomIsSetSmallerAndCutOnlyBelowTheFloor)
+{
+    struct Drawing {
+        enum Kind { Text, WholeText, Frame } kind;
+        PixelRect at; // a text: its corner in left/top and the `fit.right` in right (0: none)
+        std::string text;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Drawing> page; // the first text is the one looked at
+        std::string printed;
+        int em;
+    };
+    const std::string twenty(20, 'a'), forty(40, 'b'); // 1000 and 2000 pixels at an em of 100
+    const Case cases[] = {
+        {"fits its frame", {{Drawing::Frame, {0, 0, 1002, 200}, ""}, {Drawing::Text, {0, 0, 0, 0}, twenty}}, twenty, 100},
+        {"wider than its frame: smaller, every character",
+         {{Drawing::Frame, {0, 0, 802, 200}, ""}, {Drawing::Text, {0, 0, 0, 0}, twenty}}, twenty, 80},
+        {"the smallest frame its corner stands in counts",
+         {{Drawing::Frame, {0, 0, 5000, 400}, ""}, {Drawing::Frame, {0, 0, 602, 200}, ""},
+          {Drawing::Text, {0, 0, 0, 0}, twenty}}, twenty, 60},
+        {"up to a text printed after it on its line",
+         {{Drawing::Text, {0, 0, 0, 0}, twenty}, {Drawing::Text, {700, 10, 0, 0}, "Razem"}}, twenty, 70},
+        {"a text on the next line leaves it alone",
+         {{Drawing::Text, {0, 0, 0, 0}, twenty}, {Drawing::Text, {300, 80, 0, 0}, "x"}}, twenty, 100},
+        {"up to a frame crossing its line",
+         {{Drawing::Text, {0, 0, 0, 0}, twenty}, {Drawing::Frame, {900, -20, 1200, 90}, ""}}, twenty, 90},
+        {"a frame under its line leaves it alone",
+         {{Drawing::Text, {0, 0, 0, 0}, twenty}, {Drawing::Frame, {300, 90, 1200, 200}, ""}}, twenty, 100},
+        {"its own right edge", {{Drawing::Text, {0, 0, 550, 0}, twenty}}, twenty, 55},
+        {"just fits at the floor", {{Drawing::Frame, {0, 0, 1002, 200}, ""}, {Drawing::Text, {0, 0, 0, 0}, forty}},
+         forty, 50},
+        {"too wide at the floor: cut there at whole characters",
+         {{Drawing::Frame, {0, 0, 902, 200}, ""}, {Drawing::Text, {0, 0, 0, 0}, forty}}, std::string(36, 'b'), 50},
+        {"an amount is never cut: below the floor",
+         {{Drawing::Frame, {0, 0, 902, 200}, ""}, {Drawing::WholeText, {0, 0, 0, 0}, forty}}, forty, 45},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordingCanvas canvas(600, 600);
+        canvas.beginJob("t");
+        canvas.setFontHeight(-100);
+        for (const Drawing& d : c.page) {
+            if (d.kind == Drawing::Frame) {
+                canvas.rectangle(d.at);
+                continue;
+            }
+            TextFit fit;
+            fit.whole = d.kind == Drawing::WholeText;
+            if (d.at.right)
+                fit.right = d.at.right;
+            canvas.text(d.at.left, d.at.top, d.text, fit);
+        }
+        EXPECT_TRUE(canvas.entries(Op::Text).empty()) << "drawn when the page is complete";
+        canvas.endJob();
+        const auto texts = canvas.entries(Op::Text);
+        ASSERT_FALSE(texts.empty());
+        EXPECT_EQ(texts[0].text, c.printed);
+        EXPECT_EQ(texts[0].state.fontHeight, -c.em);
+        EXPECT_EQ(canvas.state().fontHeight, -100) << "the canvas keeps the font it was given";
+        // Drawn in the order given.
+        std::vector<bool> given, drawn; // true: a frame
+        for (const Drawing& d : c.page)
+            given.push_back(d.kind == Drawing::Frame);
+        for (const auto& e : canvas.entries())
+            if (e.op == Op::Text || e.op == Op::Rectangle)
+                drawn.push_back(e.op == Op::Rectangle);
+        EXPECT_EQ(drawn, given);
+    }
+}
+
+// A job dropped before its page is complete draws nothing of the page.
+TEST(PrintCanvas, AnAbortedPageDrawsNothing)
+{
+    RecordingCanvas canvas;
+    canvas.beginJob("t");
+    canvas.rectangle({0, 0, 10, 10});
+    canvas.text(0, 0, "a");
+    canvas.abort();
+    EXPECT_TRUE(canvas.entries(Op::Text).empty());
+    EXPECT_TRUE(canvas.entries(Op::Rectangle).empty());
+}
+
+// A text standing in no frame ends at the printable area's right edge, set
+// smaller as it would be in a frame.
+TEST(PrintCanvas, ATextEndsAtThePrintableAreasEdge)
+{
+    RecordingCanvas canvas(600, 600);
+    canvas.setPageWidth(700);
+    canvas.beginJob("t");
+    canvas.setFontHeight(-100);
+    canvas.text(0, 0, std::string(20, 'a')); // 1000 pixels at an em of 100
+    canvas.endJob();
+    const auto t = canvas.entries(Op::Text).at(0);
+    EXPECT_EQ(t.text, std::string(20, 'a'));
+    EXPECT_EQ(t.state.fontHeight, -70);
 }

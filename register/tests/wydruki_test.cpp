@@ -174,9 +174,11 @@ TEST_F(Wydruki, SzczegolowyCzcionkiIStyle)
     EXPECT_EQ(tytul.state.fontStyle, common::STYL_KURSYWA);
     EXPECT_EQ(tytul.state.fontColour, 0x000000FFu);
     EXPECT_EQ(tekst("Nazwa").state.fontStyle, platform::StyleBold);
-    EXPECT_EQ(tekst("Nazwa").state.fontHeight, wysokosc(10));
+    // The rows' lines stand 3 units (72 pixels) apart: a 10-point face,
+    // taller, is set at 3 units.
+    EXPECT_EQ(tekst("Nazwa").state.fontHeight, -72);
     EXPECT_EQ(tekst("Firma 1").state.fontStyle, common::STYL_KURSYWA);
-    EXPECT_EQ(tekst("Firma 1").state.fontHeight, wysokosc(10));
+    EXPECT_EQ(tekst("Firma 1").state.fontHeight, -72);
     EXPECT_EQ(tekst("Firma 1").state.fontColour, 0x000000FFu);
 }
 
@@ -236,7 +238,7 @@ TEST_F(Wydruki, BezPlikuCzcionkiDomyslnaCzcionkaDziewiecPunktow)
     EXPECT_EQ(tytul.state.fontFace, "Arial Narrow");
     EXPECT_EQ(tytul.state.fontHeight, wysokosc(14));
     EXPECT_EQ(tekst("Firma 1").state.fontFace, "Arial Narrow");
-    EXPECT_EQ(tekst("Firma 1").state.fontHeight, wysokosc(9));
+    EXPECT_EQ(tekst("Firma 1").state.fontHeight, -72); // 9 points are taller than the 3-unit pitch
     EXPECT_EQ(tekst("Firma 1").state.fontStyle, 0);
     EXPECT_EQ(tekst("Firma 1").state.fontColour, platform::ColourBlack);
 }
@@ -335,7 +337,8 @@ TEST_F(Wydruki, DefiniowalnyTrzylinijkowy)
 }
 
 // A name cut at 35 characters that is still wider than its column in the
-// print face ends at the column's edge, not in the next column's value.
+// print face prints all 35, set smaller to end at the column's edge, not in
+// the next column's value.
 TEST_F(Wydruki, DefiniowalnyNazwaKonczySieNaKrawedziKolumny)
 {
     Tkontrahent_rec r = klient(1);
@@ -348,10 +351,12 @@ TEST_F(Wydruki, DefiniowalnyNazwaKonczySieNaKrawedziKolumny)
     definiowalny(u);
 
     // Half an em to the character: 41.5 pixels at 10 points, the column
-    // from 21 to its frame's outline at 60 units holds 22 of them.
-    const RecordingCanvas::Entry& nazwa = tekst("Przedsiębiorstwo Handl");
+    // from 21 to its frame's outline at 60 units holds 22 of them; 35 fit
+    // at an em of 53 pixels (6.4 points), above the floor of 6.
+    const RecordingCanvas::Entry& nazwa = tekst("Przedsiębiorstwo Handlowe Zorza sp.");
     EXPECT_EQ(nazwa.rect.left, 21 * px);
     EXPECT_LE(nazwa.cells.right, 60 * px - 1);
+    EXPECT_EQ(nazwa.state.fontHeight, -53);
     EXPECT_EQ(tekst("ul. Długa 12").rect.left, 61 * px);
     // The same on a face that holds the 35 characters: the character cut alone.
     canvas.clear();

@@ -2,6 +2,7 @@
 // Whether the texts of a recorded printout stay inside the boxes they stand
 // in, measured with the fonts the Qt printer would print them in.
 #include "platform/print_canvas.h"
+#include "platform/testing/printed_pages.h"
 #include "ui/printer_canvas.h"
 
 #include <QFontMetrics>
@@ -85,6 +86,50 @@ inline std::vector<std::string> textsOutsideTheirBoxes(const platform::Recording
     }
     check(page);
     return outside;
+}
+
+// What a printout dropped of the texts it must show: each of `whole` (an
+// amount, an amount in words) printed whole; each of `kept` printed whole,
+// or, where even the legible floor is too wide for it, its beginning at the
+// floor size. Empty texts print nothing and are not looked for.
+inline std::vector<std::string> textsNotKept(const platform::RecordingCanvas& canvas,
+                                             const std::vector<std::string>& whole,
+                                             const std::vector<std::string>& kept)
+{
+    const auto texts = canvas.entries(platform::RecordingCanvas::Op::Text);
+    const int floor = int(std::lround(platform::FloorPoints * canvas.dpiY() / 72.0));
+    std::vector<std::string> faults;
+    auto look = [&](const std::string& wanted, bool mayBeCut) {
+        if (wanted.empty())
+            return;
+        for (const auto& t : texts) {
+            if (t.text == wanted)
+                return;
+            if (mayBeCut && !t.text.empty() && wanted.rfind(t.text, 0) == 0 && -t.state.fontHeight <= floor)
+                return;
+        }
+        faults.push_back("\"" + wanted + "\"");
+    };
+    for (const std::string& w : whole)
+        look(w, false);
+    for (const std::string& k : kept)
+        look(k, true);
+    return faults;
+}
+
+// Everything a printout with entries at their limits must not do: drop
+// characters (textsNotKept), run out of its boxes, or run into or fill over
+// another text.
+inline std::vector<std::string> printoutFaults(const platform::RecordingCanvas& canvas,
+                                               const std::vector<std::string>& whole,
+                                               const std::vector<std::string>& kept, int pixelsPerUnit)
+{
+    std::vector<std::string> faults = textsNotKept(canvas, whole, kept);
+    for (const std::string& f : textsOutsideTheirBoxes(canvas, pixelsPerUnit))
+        faults.push_back("outside its box: " + f);
+    for (const std::string& f : testing_support::textsOverOtherTexts(canvas))
+        faults.push_back(f);
+    return faults;
 }
 
 // The size in points a recorded text prints at (-height * 72 / dpi).

@@ -305,3 +305,36 @@ TEST(MillimetrePrint, EveryPrintoutFramesInBlackWhateverTheLastOneLeft)
     EXPECT_EQ(canvas.entries(Op::Rectangle)[0].state.penColour, platform::ColourBlack);
     EXPECT_EQ(canvas.entries(Op::Text).at(0).state.fontColour, platform::ColourBlack);
 }
+
+// A text wider than the frame it starts in keeps every character, set
+// smaller to end at the frame's outline; lines closer than the face is tall
+// take the face at the height of their pitch.
+TEST(MillimetrePrint, TextsKeepTheirCharactersAndLinesTheirPitch)
+{
+    RecordingCanvas canvas(600, 600); // 24 pixels to the unit
+    Drukarka d(canvas);
+    canvas.beginJob("t");
+    d.UstawDrukarke();
+    d.UstawCzcionke("Arial", 10); // an em of 83: 41 pixels to a character
+    d.Ramka(20, 10, 50, 12);
+    const std::string nazwa = "Biuro Rachunkowe Zawisza sp. z o.o."; // 35 characters, 1435 pixels
+    d.Pisz(21, 11, nazwa);
+    d.KoniecWydruku();
+    const auto t = canvas.entries(Op::Text).at(0);
+    EXPECT_EQ(t.text, nazwa);
+    EXPECT_LE(t.cells.right, 70 * 24 - 2);
+    EXPECT_EQ(t.state.fontHeight, -67); // 35 * 33 = 1155 of the 1175 pixels
+    EXPECT_EQ(canvas.state().fontHeight, -83);
+
+    struct Pitch {
+        int points, units, height;
+    };
+    // 3 units are 72 pixels, 4 are 96, 5 are 120.
+    for (const Pitch& p : {Pitch{8, 3, -67}, Pitch{9, 3, -72}, Pitch{11, 3, -72}, Pitch{11, 4, -92}, Pitch{12, 4, -96},
+                           Pitch{12, 5, -100}}) {
+        SCOPED_TRACE(std::to_string(p.points) + " points, " + std::to_string(p.units) + " units");
+        d.UstawCzcionkeWiersza("Arial", p.points, p.units);
+        EXPECT_EQ(canvas.state().fontHeight, p.height);
+        EXPECT_EQ(canvas.state().fontFace, "Arial");
+    }
+}
