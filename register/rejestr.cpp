@@ -18,14 +18,6 @@ std::optional<std::int64_t> liczbaId(const std::byte* rekord)
     return liczbaZCyfr(std::string_view(b + 1, std::min<std::size_t>(static_cast<unsigned char>(b[0]), 10)));
 }
 
-std::string RodzajRejestru::tekstWidoku(const std::byte* rekord, int widok) const
-{
-    char kolumny[KOLUMNA_POZYCJI - 1];
-    TekstLinii tekst(kolumny);
-    wpiszTekstWidoku(rekord, widok, tekst);
-    return std::string(kolumny, tekst.dlugosc());
-}
-
 std::optional<std::int64_t> liczbaZCyfr(std::string_view tekst)
 {
     if (tekst.empty() || tekst.size() > 10)

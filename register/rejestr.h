@@ -51,10 +51,9 @@ public:
     // keep one set of files per customer; ignored by the customer register).
     virtual NazwyPlikow nazwyPlikow(std::string_view prefiks) const = 0;
     // A view's line text (widok_listy 1 to 5), in Windows-1250, one byte per
-    // character, at most 100 characters.
-    std::string tekstWidoku(const std::byte* rekord, int widok) const;
-    // The same text written into a line's text columns: a build writes each
-    // record's text straight into its line, with no text of its own between.
+    // character, at most 100 characters, written into a line's text columns:
+    // a build writes each record's text straight into its line, with no text
+    // of its own between.
     virtual void wpiszTekstWidoku(const std::byte* rekord, int widok, TekstLinii& tekst) const = 0;
     // The highest ID that the name of a file of the tree under `katalog`
     // still carries, for a register whose IDs name other files (a deleted

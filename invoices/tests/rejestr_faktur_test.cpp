@@ -2,6 +2,8 @@
 #include "invoices/rejestr_faktur.h"
 #include "invoices/formularz_faktury.h"
 
+#include "register/tests/rejestr_testowy.h"
+
 #include "platform/record_file.h"
 #include "platform/testing/temp_dir.h"
 
@@ -87,7 +89,7 @@ TEST(RejestrFakturTest, ListViews)
     RejestrFaktur r;
     for (const auto& p : przypadki) {
         auto rek = faktura("1", p.numer, p.data, p.nazwa);
-        std::string linia = r.tekstWidoku(reinterpret_cast<const std::byte*>(rek.get()), p.widok);
+        std::string linia = rejestr::testy::tekstWidoku(r, reinterpret_cast<const std::byte*>(rek.get()), p.widok);
         EXPECT_EQ(linia, platform::utf8ToCp1250(p.linia)) << p.widok << " " << p.linia;
     }
 }

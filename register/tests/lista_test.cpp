@@ -23,7 +23,7 @@ Tkontrahent_rec rekord(const std::string& nazwa1, const std::string& numer, cons
 
 std::string tekstWidoku(const Tkontrahent_rec& rek, int widok)
 {
-    return testy::RejestrTestowy().tekstWidoku(reinterpret_cast<const std::byte*>(&rek), widok);
+    return testy::tekstWidoku(testy::RejestrTestowy(), reinterpret_cast<const std::byte*>(&rek), widok);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "register/adresowy.h"
 #include "register/rejestr.h"
+#include "register/tests/rejestr_testowy.h"
 
 #include "platform/block_buffer.h"
 #include "platform/io_error.h"
@@ -187,8 +188,8 @@ TEST_F(RejestrTest, EveryViewWritesItsLinesByteForByte)
             std::string linia = tekst + std::string(100 - tekst.size(), ' ') + std::to_string(i + 1);
             linia += std::string(120 - linia.size(), ' ');
             EXPECT_EQ(linie.linia(i), linia) << "view " << widok << ", line " << i + 1;
-            EXPECT_EQ(rodzaj.tekstWidoku(reinterpret_cast<const std::byte*>(dane.data()) + i * 1678, widok), tekst)
-                << "view " << widok << ", line " << i + 1;
+            const auto* rek = reinterpret_cast<const std::byte*>(dane.data()) + i * 1678;
+            EXPECT_EQ(testy::tekstWidoku(rodzaj, rek, widok), tekst) << "view " << widok << ", line " << i + 1;
         }
         EXPECT_EQ(fileBytes(dir.path() + "/DANE/7_l.dat"), dane) << "view " << widok;
         EXPECT_EQ(rejestr.wpisy_listy.size(), 4u);
