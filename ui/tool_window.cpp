@@ -97,6 +97,9 @@ private:
 };
 
 // Asked before Qt's own factory; asks that one for the box's own interface.
+// Qt's cache then holds both for the box: it hands out the one made last
+// (the named one), and drops both when the box goes. Naming the box alone is not
+// enough: Qt's own interface reads the box's text as its name here.
 QAccessibleInterface* comboByName(const QString&, QObject* object)
 {
     static bool asking = false;
