@@ -97,38 +97,30 @@ void PrintCanvas::text(int x, int y, const std::string& utf8, const TextFit& fit
 {
     if (!printing_)
         return;
-    PageItem item;
-    item.kind = PageItem::Kind::Text;
+    PageItem& item = page_.emplace_back(PageItem::Kind::Text, state_);
     item.x = x;
     item.y = y;
     item.text = utf8;
     item.fit = fit;
     item.cells = {x, y, x + textWidth(utf8), y + textHeight()};
-    item.state = state_;
-    page_.push_back(std::move(item));
 }
 
 void PrintCanvas::rectangle(const PixelRect& rect)
 {
     if (!printing_)
         return;
-    PageItem item;
-    item.kind = PageItem::Kind::Rectangle;
-    item.rect = rect;
-    item.state = state_;
-    page_.push_back(std::move(item));
+    page_.emplace_back(PageItem::Kind::Rectangle, state_).rect = rect;
 }
 
 void PrintCanvas::picture(const PixelRect& rect, const Picture& picture)
 {
     if (!printing_)
         return;
-    PageItem item;
-    item.kind = PageItem::Kind::Picture;
+    // Prepared first: a picture that fails leaves nothing on the page.
+    Picture prepared = devicePreparePicture(picture);
+    PageItem& item = page_.emplace_back(PageItem::Kind::Picture, state_);
     item.rect = rect;
-    item.picture = devicePreparePicture(picture);
-    item.state = state_;
-    page_.push_back(std::move(item));
+    item.picture = std::move(prepared);
 }
 
 int PrintCanvas::pointsToPixels(int points) const
