@@ -225,13 +225,14 @@ void PrintCanvas::drawPage()
         const int middle = cells.top + (cells.bottom - cells.top) / 2;
         return frame.top <= middle && middle < frame.bottom;
     };
+    const int edge = pageWidth();
     for (std::size_t i = 0; i < page_.size(); ++i) {
         PageItem& t = page_[i];
         if (t.kind != PageItem::Kind::Text)
             continue;
         int right = t.fit.right;
-        if (pageWidth() > 0)
-            right = std::min(right, pageWidth());
+        if (edge > 0)
+            right = std::min(right, edge);
         const PixelRect* frame = nullptr;
         for (std::size_t j = 0; j < page_.size(); ++j) {
             const PageItem& o = page_[j];
