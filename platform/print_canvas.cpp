@@ -97,38 +97,30 @@ void PrintCanvas::text(int x, int y, const std::string& utf8, const TextFit& fit
 {
     if (!printing_)
         return;
-    PageItem item;
-    item.kind = PageItem::Kind::Text;
+    PageItem& item = page_.emplace_back(PageItem::Kind::Text, state_);
     item.x = x;
     item.y = y;
     item.text = utf8;
     item.fit = fit;
     item.cells = {x, y, x + textWidth(utf8), y + textHeight()};
-    item.state = state_;
-    page_.push_back(std::move(item));
 }
 
 void PrintCanvas::rectangle(const PixelRect& rect)
 {
     if (!printing_)
         return;
-    PageItem item;
-    item.kind = PageItem::Kind::Rectangle;
-    item.rect = rect;
-    item.state = state_;
-    page_.push_back(std::move(item));
+    page_.emplace_back(PageItem::Kind::Rectangle, state_).rect = rect;
 }
 
 void PrintCanvas::picture(const PixelRect& rect, const Picture& picture)
 {
     if (!printing_)
         return;
-    PageItem item;
-    item.kind = PageItem::Kind::Picture;
+    // Prepared first: a picture that fails leaves nothing on the page.
+    Picture prepared = devicePreparePicture(picture);
+    PageItem& item = page_.emplace_back(PageItem::Kind::Picture, state_);
     item.rect = rect;
-    item.picture = devicePreparePicture(picture);
-    item.state = state_;
-    page_.push_back(std::move(item));
+    item.picture = std::move(prepared);
 }
 
 int PrintCanvas::pointsToPixels(int points) const
@@ -233,13 +225,14 @@ void PrintCanvas::drawPage()
         const int middle = cells.top + (cells.bottom - cells.top) / 2;
         return frame.top <= middle && middle < frame.bottom;
     };
+    const int edge = pageWidth();
     for (std::size_t i = 0; i < page_.size(); ++i) {
         PageItem& t = page_[i];
         if (t.kind != PageItem::Kind::Text)
             continue;
         int right = t.fit.right;
-        if (pageWidth() > 0)
-            right = std::min(right, pageWidth());
+        if (edge > 0)
+            right = std::min(right, edge);
         const PixelRect* frame = nullptr;
         for (std::size_t j = 0; j < page_.size(); ++j) {
             const PageItem& o = page_[j];

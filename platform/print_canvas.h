@@ -175,7 +175,8 @@ private:
     // One drawing of the page, kept until the page is complete.
     struct PageItem {
         enum class Kind { Text, Rectangle, Picture };
-        Kind kind = Kind::Text;
+        PageItem(Kind kind, const CanvasState& state) : kind(kind), state(state) {}
+        Kind kind;
         int x = 0, y = 0;      // Text
         std::string text;      // Text
         TextFit fit;           // Text
