@@ -63,9 +63,8 @@ void OknoRejestru::budujPanelOpisu(const NazwyKontrolek& nazwy)
 
 void OknoRejestru::BitBtn1Click()
 {
-    // The file is named now, from the ID shown now: list clicks, view
-    // changes and sorts stay possible while the window is open and load
-    // other entries, and must not make this text theirs.
+    // The file is named now, from the ID shown now: an entry loaded while
+    // the window is open must not make this text its own.
     std::optional<std::string> plik = stan.sciezkaOpisu(id->text().toStdString());
     if (!plik) {
         ui::messages().information(QString::fromUtf8(OPIS_BEZ_PLIKU));

@@ -37,23 +37,11 @@ bool columnShown(const QAbstractItemView* view, int c)
 }
 
 // Whether `index` is the grid's last cell Tab reaches (`forward`), or its
-// first: shown and enabled (a fixed cell, or one a panel covers, is
-// passed by).
+// first; true too where no cell is reachable.
 bool atEnd(const QAbstractItemView* view, const QModelIndex& index, bool forward)
 {
-    const QAbstractItemModel* m = view->model();
-    const QModelIndex root = view->rootIndex();
-    const int rows = m->rowCount(root), columns = m->columnCount(root);
-    for (int i = 0; i < rows * columns; ++i) {
-        const int n = forward ? rows * columns - 1 - i : i;
-        const int row = n / columns, column = n % columns;
-        if (!rowShown(view, row) || !columnShown(view, column))
-            continue;
-        if (!(m->flags(m->index(row, column, root)) & Qt::ItemIsEnabled))
-            continue;
-        return index.row() == row && index.column() == column;
-    }
-    return true;
+    const QModelIndex end = reachableEnd(view, forward);
+    return !end.isValid() || (index.row() == end.row() && index.column() == end.column());
 }
 
 class CellTabbing : public QObject {
@@ -88,6 +76,23 @@ protected:
 };
 
 } // namespace
+
+QModelIndex reachableEnd(const QAbstractItemView* grid, bool last)
+{
+    const QAbstractItemModel* m = grid->model();
+    const QModelIndex root = grid->rootIndex();
+    const int rows = m->rowCount(root), columns = m->columnCount(root);
+    for (int i = 0; i < rows * columns; ++i) {
+        const int n = last ? rows * columns - 1 - i : i;
+        const int row = n / columns, column = n % columns;
+        if (!rowShown(grid, row) || !columnShown(grid, column))
+            continue;
+        const QModelIndex cell = m->index(row, column, root);
+        if (m->flags(cell) & Qt::ItemIsEnabled)
+            return cell;
+    }
+    return {};
+}
 
 void commitOpenEditor(QAbstractItemView* view)
 {

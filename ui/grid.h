@@ -1,12 +1,18 @@
 #pragma once
 // Grid helpers.
 class QAbstractItemView;
+class QModelIndex;
 
 namespace ui {
 
 // Commits the cell editor still open in `view`, if any, into the model and
 // closes it, so a handler that reads the grid sees the text last typed.
 void commitOpenEditor(QAbstractItemView* view);
+
+// The first cell of `grid` that Tab reaches (`last`: the last one), in
+// rows from the top, each from the left: shown and enabled (a fixed cell, or
+// one a panel covers, is passed by). Invalid when no cell is reachable.
+QModelIndex reachableEnd(const QAbstractItemView* grid, bool last);
 
 // Tab and Shift+Tab move between the cells of `grid`, from a closed cell
 // or from an open one (its text is committed first, and the next cell opens

@@ -46,8 +46,8 @@ std::optional<bool> tabKey(QObject* watched, QEvent* event);
 
 // Tab in a multi-line field (a memo: a plain or rich text edit) moves the
 // focus on as in any other control -- Tab and Ctrl+Tab forward, Shift+Tab
-// and Ctrl+Shift+Tab back, within the field's open panel -- and never types
-// a tab character. One rule for the whole application, installed once;
+// and Ctrl+Shift+Tab back, to the next control of its window that takes
+// it -- and never types a tab character. One rule for the whole application, installed once;
 // ui::nameControl and ui::Application install it.
 void installMultiLineTabs();
 

@@ -1,5 +1,7 @@
 #include "ui/panel_focus.h"
 
+#include "ui/grid.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAction>
@@ -213,16 +215,8 @@ public:
         QTableWidgetItem* current = grid->currentItem();
         if (!current || (current->flags() & Qt::ItemIsEnabled))
             return;
-        const int rows = grid->rowCount(), columns = grid->columnCount();
-        for (int i = 0; i < rows * columns; ++i) {
-            const int at = forward ? i : rows * columns - 1 - i;
-            QTableWidgetItem* item = grid->item(at / columns, at % columns);
-            if (item && (item->flags() & Qt::ItemIsEnabled) && !grid->isRowHidden(at / columns)
-                && !grid->isColumnHidden(at % columns)) {
-                grid->setCurrentItem(item);
-                return;
-            }
-        }
+        if (const QModelIndex to = reachableEnd(grid, !forward); to.isValid())
+            grid->setCurrentIndex(to);
     }
 
 private:

@@ -54,9 +54,11 @@ void noFocusBack(QWidget* control);
 // program, the clock, a manual, another window).
 void staysUsable(QAction* item);
 
-// How a window's own rules (its timer) enable or disable a control: the
-// state is taken at once, or, while a panel seals the control, kept for the
-// moment the panel closes.
+// How a window's own rules (its timer, a handler that may run beside an
+// open panel) enable or disable a control: the state is taken at once, or,
+// while a panel seals the control, kept for the moment the panel closes.
+// A plain setEnabled(false) on a sealed control goes unseen (it is disabled
+// already), and the closing panel would enable it again.
 void setUsable(QWidget* control, bool usable);
 
 // Whether an open panel holds `control` disabled.

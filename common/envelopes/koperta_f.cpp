@@ -397,7 +397,9 @@ void Tkoperta_f::WczytajObrazek()
     obrazekBajty.clear();
     Image2->clear();
     Image3->clear();
-    logo->setEnabled(false);
+    // Through the panel rule: the help panel may hold the box disabled
+    // meanwhile, and gives it this state back when it closes.
+    ui::setUsable(logo, false);
 
     std::optional<std::string> bajty = CzytajObrazek(s(nazwa->text()));
     if (!bajty)
@@ -421,7 +423,7 @@ void Tkoperta_f::WczytajObrazek()
     const QPixmap p = QPixmap::fromImage(obrazek);
     Image2->setPixmap(p);
     Image3->setPixmap(p);
-    logo->setEnabled(true);
+    ui::setUsable(logo, true);
 }
 
 namespace {
@@ -503,7 +505,7 @@ void Tkoperta_f::SpeedButton7Click()
     obrazekBajty.clear();
     Image2->clear();
     Image3->clear();
-    logo->setEnabled(false);
+    ui::setUsable(logo, false);
 }
 
 void Tkoperta_f::SpeedButton1Click()

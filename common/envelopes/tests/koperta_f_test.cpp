@@ -51,6 +51,14 @@ protected:
         ASSERT_TRUE(img.save(QString::fromStdString(sciezka(nazwa)), "PNG"));
     }
 
+    // "Dołącz obrazek", the dialog answered with the picture `nazwa`.
+    void dolaczObrazek(Tkoperta_f& okno, const std::string& nazwa)
+    {
+        ui::ScriptedDialogs dialogi;
+        dialogi.answerOpen(QString::fromStdString(sciezka(nazwa)));
+        okno.SpeedButton6Click();
+    }
+
     void ustawLogo(const std::string& nazwaObrazka)
     {
         Tlogo_rec r{};
@@ -515,15 +523,33 @@ TEST_F(KopertaOkno, ALargeLogoIsDecodedAtTheSizeItIsShownAndPlacedByItsOwnSize)
 {
     zapiszObrazek("logo.png", 4000, 1000);
     auto okno = otworz();
-    {
-        ui::ScriptedDialogs dialogi;
-        dialogi.answerOpen(QString::fromStdString(sciezka("logo.png")));
-        okno->SpeedButton6Click();
-    }
+    dolaczObrazek(*okno, "logo.png");
     EXPECT_EQ(okno->ObrazekDoDruku().size(), QSize(160, 40));
     EXPECT_EQ(okno->Image2->pixmap().size(), QSize(160, 40));
     const auto logo = okno->LogoDoDruku();
     ASSERT_TRUE(logo);
     EXPECT_EQ(logo->szerokosc, 4000);
     EXPECT_EQ(logo->wysokosc, 1000);
+}
+
+// The help panel stands over the logo box and holds it disabled; the
+// buttons beside it stay usable. Settings read meanwhile without a picture
+// leave the box disabled once the help is closed.
+TEST_F(KopertaOkno, SettingsReadWhileTheHelpIsOpenLeaveTheLogoBoxAsTheyAsk)
+{
+    zapiszObrazek("logo.png", 10, 10);
+    auto okno = otworz();
+    dolaczObrazek(*okno, "logo.png");
+    ASSERT_TRUE(okno->logo->isEnabled());
+    okno->show();
+    okno->SpeedButton9Click(); // "Pomoc"
+    ASSERT_TRUE(okno->Panel3->isVisible());
+    EXPECT_FALSE(okno->logo->isEnabled()) << "under the help";
+    EXPECT_TRUE(okno->SpeedButton12->isEnabled());
+    // The defaults name no picture: read while the help is open.
+    ui::ScriptedMessages boxes;
+    boxes.answer(true);
+    okno->SpeedButton12Click();
+    okno->SpeedButton8Click(); // "Powrót"
+    EXPECT_FALSE(okno->logo->isEnabled()) << "no picture";
 }
