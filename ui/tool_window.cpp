@@ -25,8 +25,13 @@
 
 namespace ui {
 
+// A dialog-type window with a title and nothing else asked of the title bar:
+// window managers that go by the window's type (openbox among them) draw no
+// minimise button on a dialog, and a window of fixed size gets no maximise
+// button either; Qt asks for no close button (a window manager may still draw
+// one, and closing is refused below).
 ToolWindow::ToolWindow(QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
 }
 
@@ -41,9 +46,23 @@ void ToolWindow::closeEvent(QCloseEvent* event)
     event->ignore();
 }
 
+void bringBack(QWidget& window)
+{
+    window.setWindowState((window.windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
+
 bool openToolWindow(QWidget& window, const std::function<void()>& presets,
                     const std::function<void()>& creationHandler)
 {
+    // Minimised, the window is still open: the user put it aside with what
+    // was typed in it, and it comes back as it was left.
+    if (window.isVisible() && window.isEnabled() && window.isMinimized()) {
+        bringBack(window);
+        return true;
+    }
     if (presets)
         presets();
     window.setEnabled(true);
