@@ -118,17 +118,23 @@ void Tbaza_f::otworzKasowy(std::uint8_t tryb)
 {
     if (!kasa::kp_f)
         throw std::logic_error("the cash-document window has not been created");
-    kasa::kp_tryb = tryb;
     kasa::Tkp_f& kp = *kasa::kp_f;
-    kp.Label9->setText(wpis->nazwa1->text());
-    kp.Label10->setText(wpis->miejscowosc->text());
-    kp.Label11->setText(wpis->adres->text());
-    kp.Label12->setText(wpis->wojewodztwo->text());
-    kp.Label3->setText(tekstFirmy(dane_firmy.firma1));
-    kp.Label4->setText(tekstFirmy(dane_firmy.firma2));
-    kp.Label5->setText(tekstFirmy(dane_firmy.firma3));
-    kp.Label6->setText(tekstFirmy(dane_firmy.firma4));
-    ui::openToolWindow(kp, {}, [&kp] { kp.FormCreate(); });
+    // The kind and the parties are presets: a document put aside minimised
+    // comes back as it was left, not half changed.
+    ui::openToolWindow(
+        kp,
+        [&] {
+            kasa::kp_tryb = tryb;
+            kp.Label9->setText(wpis->nazwa1->text());
+            kp.Label10->setText(wpis->miejscowosc->text());
+            kp.Label11->setText(wpis->adres->text());
+            kp.Label12->setText(wpis->wojewodztwo->text());
+            kp.Label3->setText(tekstFirmy(dane_firmy.firma1));
+            kp.Label4->setText(tekstFirmy(dane_firmy.firma2));
+            kp.Label5->setText(tekstFirmy(dane_firmy.firma3));
+            kp.Label6->setText(tekstFirmy(dane_firmy.firma4));
+        },
+        [&kp] { kp.FormCreate(); });
 }
 
 } // namespace kontrahenci

@@ -5,6 +5,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+#include <algorithm>
+
 namespace rejestr {
 
 ModelListy::ModelListy(const LinieListy& linie, QObject* parent)
@@ -51,6 +53,16 @@ ListaRejestru::ListaRejestru(QWidget* parent) : QListView(parent)
     setTextElideMode(Qt::ElideNone);
     setWordWrap(false);
     setCursor(Qt::PointingHandCursor);
+}
+
+QRect ListaRejestru::visualRect(const QModelIndex& index) const
+{
+    QRect r = QListView::visualRect(index);
+    if (r.isValid()) {
+        r.setLeft(std::max(r.left(), 0));
+        r.setRight(std::min(r.right(), viewport()->width() - 1));
+    }
+    return r;
 }
 
 void ListaRejestru::mousePressEvent(QMouseEvent* e)

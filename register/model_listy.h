@@ -53,6 +53,11 @@ public:
             executeDelayedItemsLayout();
     }
 
+    // The rectangle a line is drawn in: no wider than the list shows it (a
+    // line keeps text past the list's edge). A screen reader reports it, and
+    // assistive tools click its centre, which then lies on the line.
+    QRect visualRect(const QModelIndex& index) const override;
+
 protected:
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;

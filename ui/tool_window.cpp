@@ -6,6 +6,8 @@
 #include "ui/tab_order.h"
 
 #include <QAccessible>
+#include <QAccessibleWidget>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -23,8 +25,13 @@
 
 namespace ui {
 
+// A dialog-type window with a title and nothing else asked of the title bar:
+// window managers that go by the window's type (openbox among them) draw no
+// minimise button on a dialog, and a window of fixed size gets no maximise
+// button either; Qt asks for no close button (a window manager may still draw
+// one, and closing is refused below).
 ToolWindow::ToolWindow(QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
 }
 
@@ -39,9 +46,23 @@ void ToolWindow::closeEvent(QCloseEvent* event)
     event->ignore();
 }
 
+void bringBack(QWidget& window)
+{
+    window.setWindowState((window.windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
+
 bool openToolWindow(QWidget& window, const std::function<void()>& presets,
                     const std::function<void()>& creationHandler)
 {
+    // Minimised, the window is still open: the user put it aside with what
+    // was typed in it, and it comes back as it was left.
+    if (window.isVisible() && window.isEnabled() && window.isMinimized()) {
+        bringBack(window);
+        return true;
+    }
     if (presets)
         presets();
     window.setEnabled(true);
@@ -57,59 +78,101 @@ namespace {
 
 const char* const BY_NAME = "ui_announcedByName";
 
-// Qt's own interface of a combo box with only its name changed: on this
-// platform Qt names a combo box by the text it holds. Everything else (the
-// items, the edit, the actions, the state) is Qt's, so a screen reader
-// meets the box as any other.
-class ComboByName : public QAccessibleInterface {
+// A combo box read by its accessible name: on this platform Qt's own
+// interface names a combo box by the text it holds. Everything a reader meets
+// in Qt's box is here too: the role, the text as the value, the list of items
+// and the edit as children, the actions that open and close the list.
+//
+// It is an interface of its own over the box alone, and holds no other
+// interface: Qt's cache deletes its interfaces in an order of its own when
+// the application ends, and one forwarding to another would be left calling
+// a deleted one. Its children are asked for anew at each call.
+class ComboByName : public QAccessibleWidget {
 public:
-    explicit ComboByName(QAccessibleInterface* own) : own_(own) {}
+    explicit ComboByName(QComboBox* box) : QAccessibleWidget(box, QAccessible::ComboBox) {}
 
-    bool isValid() const override { return own_->isValid(); }
-    QObject* object() const override { return own_->object(); }
-    QWindow* window() const override { return own_->window(); }
-    QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation match) const override
+    int childCount() const override
     {
-        return own_->relations(match);
+        const QComboBox* b = box();
+        return b ? (b->lineEdit() ? 2 : 1) : 0;
     }
-    QAccessibleInterface* focusChild() const override { return own_->focusChild(); }
-    QAccessibleInterface* childAt(int x, int y) const override { return own_->childAt(x, y); }
-    QAccessibleInterface* parent() const override { return own_->parent(); }
-    QAccessibleInterface* child(int index) const override { return own_->child(index); }
-    int childCount() const override { return own_->childCount(); }
-    int indexOfChild(const QAccessibleInterface* child) const override { return own_->indexOfChild(child); }
+    QAccessibleInterface* child(int index) const override
+    {
+        const QComboBox* b = box();
+        if (!b)
+            return nullptr;
+        if (index == 0)
+            return QAccessible::queryAccessibleInterface(b->view());
+        if (index == 1 && b->lineEdit())
+            return QAccessible::queryAccessibleInterface(b->lineEdit());
+        return nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        const QComboBox* b = box();
+        if (!b || !child)
+            return -1;
+        if (child->object() == b->view())
+            return 0;
+        if (b->lineEdit() && child->object() == b->lineEdit())
+            return 1;
+        return -1;
+    }
     QString text(QAccessible::Text t) const override
     {
+        const QComboBox* b = box();
+        if (!b)
+            return {};
         if (t == QAccessible::Name)
-            return static_cast<const QComboBox*>(object())->accessibleName();
-        return own_->text(t);
+            return b->accessibleName();
+        if (t == QAccessible::Value)
+            return b->lineEdit() ? b->lineEdit()->text() : b->currentText();
+        return QAccessibleWidget::text(t);
     }
-    void setText(QAccessible::Text t, const QString& text) override { own_->setText(t, text); }
-    QRect rect() const override { return own_->rect(); }
-    QAccessible::Role role() const override { return own_->role(); }
-    QAccessible::State state() const override { return own_->state(); }
-    QColor foregroundColor() const override { return own_->foregroundColor(); }
-    QColor backgroundColor() const override { return own_->backgroundColor(); }
-    void* interface_cast(QAccessible::InterfaceType type) override { return own_->interface_cast(type); }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        if (const QComboBox* b = box()) {
+            s.expandable = true;
+            s.expanded = b->view() && b->view()->isVisible();
+            s.editable = b->isEditable();
+        }
+        return s;
+    }
+    QStringList actionNames() const override
+    {
+        QStringList names{showMenuAction(), pressAction()};
+        names += QAccessibleWidget::actionNames();
+        names.removeDuplicates();
+        return names;
+    }
+    void doAction(const QString& action) override
+    {
+        QComboBox* b = box();
+        if (b && (action == showMenuAction() || action == pressAction())) {
+            if (b->view() && b->view()->isVisible())
+                b->hidePopup();
+            else
+                b->showPopup();
+            return;
+        }
+        QAccessibleWidget::doAction(action);
+    }
 
 private:
-    QAccessibleInterface* own_; // kept by Qt's cache of interfaces
+    // The box, or none once it is gone (QAccessibleObject keeps a guarded pointer).
+    QComboBox* box() const { return static_cast<QComboBox*>(widget()); }
 };
 
-// Asked before Qt's own factory; asks that one for the box's own interface.
-// Qt's cache then holds both for the box: it hands out the one made last
-// (the named one), and drops both when the box goes. Naming the box alone is not
-// enough: Qt's own interface reads the box's text as its name here.
+// Qt's cache then keeps the named interface as the box's only one and drops
+// it when the box goes. Naming the box alone is not enough: Qt's own
+// interface reads the box's text as its name here.
 QAccessibleInterface* comboByName(const QString&, QObject* object)
 {
-    static bool asking = false;
     auto* box = qobject_cast<QComboBox*>(object);
-    if (asking || !box || !box->property(BY_NAME).toBool())
+    if (!box || !box->property(BY_NAME).toBool())
         return nullptr;
-    asking = true;
-    QAccessibleInterface* own = QAccessible::queryAccessibleInterface(box);
-    asking = false;
-    return own ? new ComboByName(own) : nullptr;
+    return new ComboByName(box);
 }
 
 } // namespace

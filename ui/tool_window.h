@@ -13,6 +13,11 @@
 // controls and re-reads the files) through the handler guard, and shows it.
 // A creation handler that throws shows the error box and ends the opening
 // there: the window is not shown. Returns whether it was shown.
+//
+// A window open but minimised (shown, enabled, put aside by the user) comes
+// back as it was left, restored, raised and active: neither the presets nor
+// the creation handler run, so nothing typed in it is dropped unseen. A
+// window open in sight is opened again as above, in front of the user.
 #include <QWidget>
 
 #include <functional>
@@ -39,6 +44,10 @@ protected:
 
 bool openToolWindow(QWidget& window, const std::function<void()>& presets,
                     const std::function<void()>& creationHandler);
+
+// Brings a shown window back: out of its minimised state (keeping any other
+// state), raised and active.
+void bringBack(QWidget& window);
 
 // A control under its designer name: objectName and accessible description.
 // (It installs the keyboard rules every window shares.)

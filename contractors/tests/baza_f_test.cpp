@@ -590,6 +590,38 @@ TEST_F(WydrukiOknaTest, TextFileGoesWhereTheDialogPointsAndTheCashWindowComesBac
     EXPECT_EQ(kasa::kp_tryb, 2);
 }
 
+// A cash document put aside minimised comes back as it was left when "Kp" or
+// "Kw" is chosen again, for whichever contractor is shown: its kind and its
+// parties stay (its number was taken for that kind). One in sight is opened
+// again as ever: "Kw" over an open KP gives a KW for the contractor shown.
+TEST_F(WydrukiOknaTest, AMinimisedCashDocumentComesBackAsItWasLeft)
+{
+    wybierz(*baza_f, 0);
+    baza_f->SpeedButton24->click(); // "Kp"
+    kasa::Tkp_f* kp = kasa::kp_f;
+    ASSERT_TRUE(kp->isVisible());
+    ASSERT_EQ(kasa::kp_tryb, 1);
+    const QString pierwszy = kp->Label9->text();
+    EXPECT_EQ(pierwszy.toStdString(), "Alfa");
+    kp->showMinimized();
+    QApplication::processEvents();
+    ASSERT_TRUE(kp->isMinimized());
+
+    wybierz(*baza_f, 1);
+    const QString drugi = baza_f->wpis->nazwa1->text();
+    ASSERT_NE(drugi, pierwszy);
+    baza_f->Kw1Click();
+    EXPECT_FALSE(kp->isMinimized());
+    EXPECT_TRUE(kp->isVisible());
+    EXPECT_EQ(kasa::kp_tryb, 1);
+    EXPECT_EQ(kp->Label9->text(), pierwszy);
+
+    baza_f->Kw1Click(); // in sight now
+    EXPECT_EQ(kasa::kp_tryb, 2);
+    EXPECT_EQ(kp->Label9->text(), drugi);
+    EXPECT_TRUE(boxes.shown().empty());
+}
+
 TEST_F(WydrukiOknaTest, DescriptionPrintsTheMemoUnderTheNameLine)
 {
     wybierz(*baza_f, 0);

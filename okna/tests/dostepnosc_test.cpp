@@ -34,6 +34,7 @@
 #include <QPlainTextEdit>
 #include <QTableWidget>
 #include <QTextEdit>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -286,6 +287,85 @@ TEST(ListaRejestru, ItemsAreReadWithoutTheHiddenPosition)
     EXPECT_EQ(i->child(1)->text(QAccessible::Name).toStdString(), "Apteka");
     EXPECT_EQ(i->child(2)->text(QAccessible::Name).toStdString(), " ");
     EXPECT_TRUE(lista.model()->index(1, 0).data().toString().contains("1234")); // still there for the eye's edge
+}
+
+// Each line a reader meets in `lista` reports the rectangle it is drawn in:
+// inside the list's viewport, however long its text, and a click at its
+// centre (as assistive tools make it) lands on that line.
+void liniePodSwoimiProstokatami(rejestr::ListaRejestru* lista)
+{
+    QAccessibleInterface* i = QAccessible::queryAccessibleInterface(lista);
+    ASSERT_NE(i, nullptr);
+    const QRect widok(lista->viewport()->mapToGlobal(QPoint(0, 0)), lista->viewport()->size());
+    int widoczne = 0;
+    for (int k = 0; k < i->childCount(); ++k) {
+        QAccessibleInterface* linia = i->child(k);
+        ASSERT_NE(linia, nullptr);
+        const QRect r = linia->rect();
+        if (r.isEmpty() || r.bottom() < widok.top() || r.top() > widok.bottom())
+            continue; // scrolled out of sight
+        ++widoczne;
+        EXPECT_LE(r.width(), widok.width()) << k;
+        EXPECT_TRUE(widok.contains(r.center())) << k;
+        EXPECT_GE(r.left(), widok.left()) << k;
+        EXPECT_LE(r.right(), widok.right()) << k;
+        EXPECT_EQ(lista->indexAt(lista->viewport()->mapFromGlobal(r.center())).row(), k) << k;
+    }
+    EXPECT_GT(widoczne, 0);
+}
+
+TEST(ListaRejestru, ItemsReportTheRectangleTheyAreDrawnIn)
+{
+    rejestr::LinieListy linie;
+    linie.dodaj("Biuro Rachunkowe Zawisza i Wspólnicy, Spółka Komandytowa, Oddział w Krakowie", 7);
+    linie.dodaj("Apteka", 1234);
+    linie.dodaj(std::string(300, 'W'), 9);
+    QWidget okno;
+    auto* lista = new rejestr::ListaRejestru(&okno);
+    lista->setModel(new rejestr::ModelListy(linie, lista));
+    lista->setGeometry(8, 8, 186, 300);
+    okno.resize(600, 400);
+    okno.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&okno));
+    liniePodSwoimiProstokatami(lista);
+}
+
+// The list of each register, as its program shows it, with a line longer
+// than the list is wide.
+TEST_F(DostepnoscTest, TheRegistersListLinesReportTheRectanglesTheyAreDrawnIn)
+{
+    const auto sprawdz = [](rejestr::OknoRejestru* okno) {
+        okno->model->poczatekZmiany();
+        okno->linie.dodaj(std::string(200, 'M') + " koniec", 99);
+        okno->model->koniecZmiany();
+        okno->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(okno));
+        okno->lista->ulozTeraz();
+        liniePodSwoimiProstokatami(okno->lista);
+    };
+    klienci::uruchom({});
+    {
+        SCOPED_TRACE("sembrol");
+        sprawdz(klienci::baza_f);
+    }
+    ui::deleteGlobalWindows(klienci::narzedzia_f, common::font_f, common::koperta_f, common::form3, common::firma_f,
+                            common::poczta_f, common::kat_f, klienci::baza_f);
+
+    ASSERT_EQ(invoices::uruchom({"12", "Hurtownia", "Zorza"}), std::nullopt);
+    {
+        SCOPED_TRACE("lutrava");
+        sprawdz(invoices::fakt_f);
+    }
+    ui::deleteGlobalWindows(common::font_f, common::logowania_f, common::firma_f, common::poczta_f, common::kat_f,
+                            invoices::fakt_f);
+
+    ASSERT_EQ(kontrahenci::uruchom({"12", "Hurtownia", "Zorza"}), std::nullopt);
+    {
+        SCOPED_TRACE("vorneta");
+        sprawdz(kontrahenci::baza_f);
+    }
+    ui::deleteGlobalWindows(common::form3, common::koperta_f, common::font_f, kasa::kp_f, common::logowania_f,
+                            common::firma_f, common::poczta_f, common::kat_f, kontrahenci::baza_f);
 }
 
 } // namespace

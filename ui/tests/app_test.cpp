@@ -13,6 +13,8 @@
 #include <QProcess>
 #include <QTimer>
 #include <QGroupBox>
+#include <QLineEdit>
+#include <QTest>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -35,6 +37,9 @@ TEST(ToolWindow, HasNoTitleBarButtonsAndOnlyItsOwnButtonsLeaveIt)
     EXPECT_TRUE(flags & Qt::WindowTitleHint);
     EXPECT_FALSE(flags & (Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint
                           | Qt::WindowMaximizeButtonHint | Qt::WindowSystemMenuHint));
+    // Window managers that draw the buttons by the window's type (openbox)
+    // draw no minimise button on a dialog.
+    EXPECT_EQ(window.windowType(), Qt::Dialog);
 
     window.show();
     // A close from the window system (title bar, Alt+F4) arrives spontaneous.
@@ -74,6 +79,64 @@ TEST(ToolWindow, OpeningRunsPresetsThenTheCreationHandlerAndShows)
         [&] { steps.push_back(window.isEnabled() ? "create, enabled" : "create, disabled"); }));
     EXPECT_EQ(steps, (std::vector<std::string>{"presets", "create, enabled"}));
     EXPECT_TRUE(window.isVisible());
+}
+
+// A tool window opened again from the menu while it is open: put aside
+// minimised, it comes back as it was left (restored, active, with what was
+// typed in it), and neither the presets nor the creation handler run again;
+// in sight (in front or behind the main window), it is opened again as ever,
+// raised and active; left by its own button, it opens afresh.
+TEST(ToolWindow, OpeningAMinimisedWindowBringsItBackAsItWasLeft)
+{
+    enum class Left { minimised, behind, inFront };
+    struct Case {
+        Left left;
+        bool openedAgain;
+    };
+    for (const Case c : {Case{Left::minimised, false}, Case{Left::behind, true}, Case{Left::inFront, true}}) {
+        SCOPED_TRACE(int(c.left));
+        QWidget main;
+        main.resize(300, 200);
+        ui::ToolWindow window;
+        auto* edit = new QLineEdit(&window);
+        int presets = 0, created = 0;
+        const auto open = [&] {
+            return ui::openToolWindow(
+                window, [&] { ++presets; },
+                [&] {
+                    ++created;
+                    edit->setText(QStringLiteral("z pliku"));
+                });
+        };
+        ASSERT_TRUE(open());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        edit->setText(QStringLiteral("wpisane"));
+        if (c.left == Left::minimised) {
+            window.showMinimized();
+            QApplication::processEvents();
+            ASSERT_TRUE(window.isMinimized());
+        }
+        if (c.left != Left::inFront) {
+            main.show();
+            main.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+        }
+
+        EXPECT_TRUE(open());
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+        EXPECT_FALSE(window.isMinimized());
+        EXPECT_TRUE(window.isVisible());
+        EXPECT_TRUE(window.isActiveWindow());
+        EXPECT_EQ(edit->text(), c.openedAgain ? QStringLiteral("z pliku") : QStringLiteral("wpisane"));
+        EXPECT_EQ(presets, c.openedAgain ? 2 : 1);
+        EXPECT_EQ(created, c.openedAgain ? 2 : 1);
+
+        window.leave();
+        EXPECT_TRUE(open());
+        EXPECT_EQ(edit->text(), QStringLiteral("z pliku"));
+        EXPECT_EQ(presets, c.openedAgain ? 3 : 2);
+        EXPECT_EQ(created, c.openedAgain ? 3 : 2);
+    }
 }
 
 TEST(ToolWindow, AFailingCreationHandlerShowsTheErrorBoxAndNotTheWindow)
