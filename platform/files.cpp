@@ -157,13 +157,13 @@ bool lockNow(int fd)
     return ::fcntl(fd, F_OFD_SETLK, &fl) == 0;
 }
 
-// Takes the advisory lock on the whole file, waiting while another holds
-// it; on a failure the descriptor is closed (and set to -1) and the error
-// raised.
-void lockWaiting(int& fd, const std::string& path)
+// Takes the advisory lock of `type` on the whole file, waiting while a
+// conflicting one is held; on a failure the descriptor is closed (and set
+// to -1) and the error raised.
+void lockWaiting(int& fd, const std::string& path, short type = F_WRLCK)
 {
     struct flock fl {};
-    fl.l_type = F_WRLCK;
+    fl.l_type = type;
     fl.l_whence = SEEK_SET;
     while (::fcntl(fd, F_OFD_SETLKW, &fl) != 0) {
         if (errno == EINTR)
@@ -453,7 +453,8 @@ void InputFile::readReversed(std::uint64_t offset, void* records, std::size_t re
 
 ReplacingWriter::ReplacingWriter(std::string_view name) : ReplacingWriter(name, true) {}
 
-ReplacingWriter::ReplacingWriter(std::string_view name, bool inPlace) : path_(resolvePath(name))
+ReplacingWriter::ReplacingWriter(std::string_view name, bool inPlace, bool derived)
+    : path_(resolvePath(name)), durable_(!derived)
 {
     struct stat st {};
     const bool exists = ::lstat(path_.c_str(), &st) == 0;
@@ -465,8 +466,9 @@ ReplacingWriter::ReplacingWriter(std::string_view name, bool inPlace) : path_(re
         if (!S_ISREG(st.st_mode))
             throw IoError("File access denied");
         // A file this user may not write is not replaced either, though
-        // the folder would let a rename do it.
-        if (::faccessat(AT_FDCWD, path_.c_str(), W_OK, AT_EACCESS) != 0)
+        // the folder would let a rename do it; a list made again from the
+        // data is.
+        if (!derived && ::faccessat(AT_FDCWD, path_.c_str(), W_OK, AT_EACCESS) != 0)
             throwIoError(errno, path_);
     }
     removeStaleTemporaries(path_);
@@ -553,6 +555,8 @@ void ReplacingWriter::wrote(std::uint64_t offset, std::size_t size)
     // flush at commit() waits for its last part only. Only started here;
     // commit()'s fsync reports any failure.
     constexpr std::uint64_t kFlushStep = 8u << 20;
+    if (!durable_)
+        return;
     unflushed_ += size;
     if (unflushed_ >= kFlushStep) {
         unflushed_ = 0;
@@ -569,7 +573,7 @@ void ReplacingWriter::prepare()
         if (::ftruncate(fd_, static_cast<off_t>(written_)) != 0)
             throwIoError(errno, path_);
     }
-    if (::fsync(fd_) != 0)
+    if (durable_ && ::fsync(fd_) != 0)
         throwIoError(errno, path_);
     prepared_ = true;
 }
@@ -653,35 +657,90 @@ void ScratchWriter::finish()
         throwIoError(errno, path_);
 }
 
-ExclusiveWriter::ExclusiveWriter(std::string_view name) : path_(resolvePath(name))
+namespace {
+
+// A failure of an operation on the file `name`, named as a refusal is
+// (throwNamed), once.
+[[noreturn]] void throwNaming(const IoError& e, std::string_view name)
 {
+    const std::string suffix = ": \"" + resolvePath(name) + "\"";
+    if (std::string_view(e.what()).ends_with(suffix))
+        throw e;
+    throw IoError(e.what() + suffix);
+}
+
+} // namespace
+
+ExclusiveWriter::ExclusiveWriter(std::string_view name) : name_(name), path_(resolvePath(name))
+{
+    try {
+        open();
+    } catch (const IoError& e) {
+        if (fd_ >= 0)
+            ::close(fd_);
+        fd_ = -1;
+        throwNaming(e, name_);
+    }
+}
+
+void ExclusiveWriter::open()
+{
+    struct stat held {};
+    bool writable = false;
     for (;;) {
-        fd_ = openRegular(path_, O_RDWR | O_CREAT, name);
-        lockWaiting(fd_, path_);
+        struct stat named {};
+        const bool exists = ::lstat(path_.c_str(), &named) == 0;
+        // A link is never written through (openRegular refuses it too).
+        if (exists && S_ISLNK(named.st_mode))
+            throwNamed("File access denied", name_);
+        // Locked for writing where this user may write it; otherwise for
+        // reading, which still waits for a writer in place and keeps it
+        // waiting until the new version has replaced the file.
+        writable = !exists || ::faccessat(AT_FDCWD, path_.c_str(), W_OK, AT_EACCESS) == 0;
+        if (writable) {
+            fd_ = openRegular(path_, O_RDWR | O_CREAT, name_);
+            lockWaiting(fd_, path_, F_WRLCK);
+        } else {
+            try {
+                fd_ = openRegular(path_, O_RDONLY, name_);
+            } catch (const IoError&) {
+                // Neither readable nor writable: nothing to lock, though it
+                // may still be replaced.
+                if (!S_ISREG(named.st_mode))
+                    throw;
+            }
+            if (fd_ >= 0)
+                lockWaiting(fd_, path_, F_RDLCK);
+        }
+        if (fd_ < 0) {
+            held = named;
+            break;
+        }
         // Still the file of that name: one removed or replaced while this
         // writer waited is not written to.
-        struct stat held {}, named {};
         if (::fstat(fd_, &held) == 0 && ::lstat(path_.c_str(), &named) == 0 && held.st_ino == named.st_ino
             && held.st_dev == named.st_dev)
             break;
         ::close(fd_);
         fd_ = -1;
     }
+    if (!writable || held.st_nlink != 1) {
+        // Another name of the file (a hard link), or a file this user may
+        // not write: made anew beside it, the locked one left as it is.
+        replacing_.reset(new ReplacingWriter(name_, false, true));
+        return;
+    }
     // Emptied through a descriptor of its own, closed at once: on ext4 the
     // descriptor that truncated a file flushes it at its close, which a
     // file written again at every build does not need.
-    try {
-        Fd emptied(path_, O_WRONLY | O_TRUNC, 0666, name);
-        emptied.close();
-    } catch (...) {
-        ::close(fd_);
-        fd_ = -1;
-        throw;
-    }
+    Fd emptied(path_, O_WRONLY | O_TRUNC, 0666, name_);
+    emptied.close();
 }
 
 ExclusiveWriter::~ExclusiveWriter()
 {
+    // A new version not renamed into place is removed with its writer.
+    replacing_.reset();
     if (fd_ >= 0)
         ::close(fd_); // closing the description releases the lock
 }
@@ -689,21 +748,38 @@ ExclusiveWriter::~ExclusiveWriter()
 void ExclusiveWriter::write(const void* data, std::size_t size)
 {
     try {
-        writeFully(fd_, written_, data, size);
-    } catch (const IoError&) {
-        // What was written before it stays; the error is the one reported.
-        [[maybe_unused]] int ignored = ::ftruncate(fd_, static_cast<off_t>(written_));
-        throw;
+        if (replacing_) {
+            replacing_->write(data, size);
+        } else {
+            try {
+                writeFully(fd_, written_, data, size);
+            } catch (const IoError&) {
+                // What was written before it stays; the error is the one reported.
+                [[maybe_unused]] int ignored = ::ftruncate(fd_, static_cast<off_t>(written_));
+                throw;
+            }
+        }
+    } catch (const IoError& e) {
+        throwNaming(e, name_);
     }
     written_ += size;
 }
 
 void ExclusiveWriter::close()
 {
-    int fd = fd_;
-    fd_ = -1;
-    if (::close(fd) != 0 && errno != EINTR)
-        throwIoError(errno, path_);
+    try {
+        // Renamed over the old file while its lock is still held.
+        if (replacing_) {
+            replacing_->commit();
+            replacing_.reset();
+        }
+        int fd = fd_;
+        fd_ = -1;
+        if (fd >= 0 && ::close(fd) != 0 && errno != EINTR)
+            throwIoError(errno, path_);
+    } catch (const IoError& e) {
+        throwNaming(e, name_);
+    }
 }
 
 FileLock::FileLock(std::string_view name)

@@ -12,6 +12,7 @@
 // for group and others where they have them, in their group (a list or a
 // counter one user creates stays writable for the others of a shared tree).
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -136,9 +137,12 @@ public:
 
 private:
     friend bool createIfMissing(std::string_view, std::string_view);
+    friend class ExclusiveWriter;
     // `inPlace`: whether a file the folder lets this user write but not
     // create files beside may be written in place (never for a new file).
-    ReplacingWriter(std::string_view name, bool inPlace);
+    // `derived`: a file the program makes again from others (a list): it
+    // replaces one this user may not write, and is never flushed.
+    ReplacingWriter(std::string_view name, bool inPlace, bool derived = false);
     // Renames the prepared new version into place only while no entry of
     // its name exists; false (the new version removed) when one does.
     bool commitNew();
@@ -150,6 +154,7 @@ private:
     std::uint64_t written_ = 0;
     std::uint64_t unflushed_ = 0;
     bool prepared_ = false;
+    bool durable_ = true;
 };
 
 // Writes a scratch file (a copy nothing reads back after a crash) over its
@@ -177,14 +182,21 @@ private:
 };
 
 // Writes a file anew that several instances may write at once (a
-// register's list file, which every instance's list build writes again): an
-// advisory lock on the file itself (as FileLock's) is held for the writer's
-// lifetime, so the writers of one file take turns and each leaves it whole,
-// never one emptying it under another. Once the lock is held the file is
-// emptied by an open of its own, then written sequentially at the offset
-// this writer keeps, never re-reading the file's size. A write that fails
-// part-way cuts the file back to what was written before it. A missing
-// file is created shared as the files of its folder are (see above).
+// register's list file, which every instance's list build writes again):
+// an advisory lock on the file of that name (as FileLock's; a read lock
+// where this user may only read it) is held for the writer's lifetime, so
+// the writers of one file take turns and each leaves it whole, never one
+// emptying it under another. Once the lock is held, a plain file with one
+// name that this user may write is emptied by an open of its own and
+// written in place, sequentially at the offset this writer keeps, never
+// re-reading the file's size; a write that fails part-way cuts it back to
+// what was written before it. Any other file (a hard link to another file,
+// one this user may not write) is never written through: its new version
+// is written beside it and renamed over it at close() while the lock is
+// still held, keeping its permissions and group as ReplacingWriter does,
+// not flushed (nothing reads the file back after a crash); a failure
+// leaves the old file. A missing file is created shared as the files of
+// its folder are (see above). Every failure names the file.
 class ExclusiveWriter {
 public:
     explicit ExclusiveWriter(std::string_view name);
@@ -192,12 +204,19 @@ public:
     ExclusiveWriter(const ExclusiveWriter&) = delete;
     ExclusiveWriter& operator=(const ExclusiveWriter&) = delete;
     void write(const void* data, std::size_t size);
-    // Closes the file (checked), which releases the lock.
+    // Closes the file (checked), which releases the lock; a new version
+    // is renamed into place first.
     void close();
+    // Whether the file is written in place (false: a new version replaces it).
+    bool inPlace() const { return !replacing_; }
 
 private:
+    void open();
+
+    std::string name_;
     std::string path_;
-    int fd_ = -1;
+    int fd_ = -1; // the locked file: written to in place, or only held
+    std::unique_ptr<ReplacingWriter> replacing_;
     std::uint64_t written_ = 0;
 };
 

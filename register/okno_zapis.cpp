@@ -21,6 +21,9 @@ const QString ZMIENIONY_USUWANIE =
 const QString ZMIENIONY_W_INNYM =
     "Wpis został w międzyczasie zapisany w innym oknie programu. "
     "Zmiany nie zostały zapisane; aby je wprowadzić, wczytaj wpis ponownie.";
+const QString NIEPEWNY_ZAPIS =
+    "Wpis został w międzyczasie zmieniony lub usunięty w innym oknie programu. "
+    "Zmiany nie zostały zapisane i pozostają w oknie; aby je wprowadzić, wczytaj wpis ponownie.";
 const std::string NIE_ZAPISANY = "Nowy wpis nie został zapisany.";
 const QString OBCY_WPIS = "Zapamiętany wpis pochodzi z innego rejestru i nie może zostać wstawiony.";
 
@@ -88,6 +91,11 @@ void OknoRejestru::BitBtn2Click()
                 return;
             case WynikZapisu::zmieniony:
                 zostawWpisane(ZMIENIONY_W_INNYM, true);
+                return;
+            case WynikZapisu::niepewny:
+                // Another entry of its ID may stand where it stood: no line
+                // is selected rather than one of another entry.
+                zostawWpisane(NIEPEWNY_ZAPIS, false);
                 return;
             }
         }

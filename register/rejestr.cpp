@@ -155,8 +155,10 @@ void Rejestr::budujListe(LinieListy& linie, const FiltrRekordow* filtr)
             std::size_t listowane = 0;
             for (std::size_t i = 0; i < ile; ++i) {
                 const std::byte* rek = blok_danych + i * rozmiar_;
-                if (auto id = liczbaId(rek))
+                const auto id = liczbaId(rek);
+                if (id)
                     najwyzsze = std::max(najwyzsze, *id);
+                wpisy_listy.policz(rek, id);
                 if (filtruj && !filtr->przepuszcza(rek))
                     continue;
                 TekstLinii tekst = linie.dodaj(static_cast<std::int64_t>(poczatek + i + 1));
@@ -171,6 +173,7 @@ void Rejestr::budujListe(LinieListy& linie, const FiltrRekordow* filtr)
                 lista.write(blok_danych, listowane * rozmiar_);
             return true;
         });
+    wpisy_listy.zakoncz(dane);
     lista.close();
     najwyzsze_id = najwyzsze;
     rekordy_budowy = liczba;
@@ -190,6 +193,7 @@ void Rejestr::wczytajWpis(std::int64_t pozycja)
     rekord = std::move(bufor);
     wpis_wczytany = true;
     id_wczytanego = naglowek(rekord.data()).id.get();
+    id_wczytanego_wspolne = wpisy_listy.idWspolne(rekord.data());
     biezacy_indeks = static_cast<std::int32_t>(pozycja);
     wybrany_indeks = biezacy_indeks;
 }

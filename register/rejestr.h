@@ -118,6 +118,9 @@ public:
     std::string plik_wpisu = "wpis.dat";
     bool wpis_wczytany = false;
     std::string id_wczytanego;
+    // Whether the build the entry was loaded from saw its ID on several
+    // records: a record of that ID is then not known to be this entry.
+    bool id_wczytanego_wspolne = false;
 
     // The entries the last build listed: what the totals and printouts of
     // this window work on.

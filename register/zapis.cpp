@@ -161,24 +161,10 @@ std::int64_t zapiszNowyWpis(Rejestr& r)
     r.biezacy_indeks = static_cast<std::int32_t>(pozycja);
     r.wybrany_indeks = r.biezacy_indeks;
     r.id_wczytanego = std::to_string(id);
+    r.id_wczytanego_wspolne = false;
     r.wpis_wczytany = true;
     return pozycja;
 }
-
-namespace {
-
-// Whether position `pozycja` of the open data file carries the loaded
-// entry's ID.
-bool idNaMiejscu(const Rejestr& r, const platform::InputFile& dane, std::int64_t pozycja)
-{
-    if (pozycja < 0 || static_cast<std::uint64_t>(pozycja) >= dane.size() / r.rozmiar())
-        return false;
-    NaglowekRekordu n;
-    dane.readAt(static_cast<std::uint64_t>(pozycja) * r.rozmiar(), &n, sizeof n);
-    return n.id.get() == r.id_wczytanego;
-}
-
-} // namespace
 
 std::optional<std::uint64_t> pozycjaWczytanego(const Rejestr& r, const platform::InputFile& dane)
 {
@@ -203,26 +189,28 @@ WynikZapisu zapiszZmienionyWpis(Rejestr& r)
     if (!r.wpis_wczytany || r.rekord_wczytany.size() != r.rozmiar())
         return WynikZapisu::usuniety;
     std::optional<std::uint64_t> pozycja;
-    bool zmieniony = false;
     {
         const platform::InputFile dane(r.sciezkaDanych());
         pozycja = pozycjaWczytanego(r, dane);
         if (!pozycja) {
-            // Its ID still there: another instance saved it meanwhile.
-            if (idNaMiejscu(r, dane, r.biezacy_indeks))
-                pozycja = static_cast<std::uint64_t>(r.biezacy_indeks);
-            else
-                pozycja = pozycjaPoId(dane, r.rozmiar(), r.rekord_wczytany.data());
-            if (!pozycja)
+            // No record holds it as loaded. A record of its ID is the entry
+            // another instance saved meanwhile only where it is the one
+            // record of that ID, now and when the entry was loaded;
+            // otherwise it may be another entry of the same ID.
+            const auto zId = pozycjePoId(dane, r.rozmiar(), r.rekord_wczytany.data(), 2);
+            if (zId.empty())
                 return WynikZapisu::usuniety;
-            zmieniony = true;
+            if (zId.size() > 1 || r.id_wczytanego_wspolne)
+                return WynikZapisu::niepewny;
+            // Where it stands now, so the window selects its line again.
+            r.biezacy_indeks = static_cast<std::int32_t>(zId.front());
+            r.wybrany_indeks = r.biezacy_indeks;
+            return WynikZapisu::zmieniony;
         }
     }
     // Where it stands now, so the window selects its line again.
     r.biezacy_indeks = static_cast<std::int32_t>(*pozycja);
     r.wybrany_indeks = r.biezacy_indeks;
-    if (zmieniony)
-        return WynikZapisu::zmieniony;
     platform::writeAt(r.sciezkaDanych(), *pozycja * r.rozmiar(), r.rekord.data(), r.rozmiar());
     r.rekord_wczytany = r.rekord;
     if (auto id = liczbaId(r.rekord.data()))

@@ -81,13 +81,20 @@ std::optional<std::uint64_t> pozycjaWczytanego(const Rejestr& r, const platform:
 
 // Saving the loaded entry back over itself, under the lock, where it stands
 // now (pozycjaWczytanego); then biezacy_indeks and wybrany_indeks become
-// that position. Nothing is written when no record holds it as loaded: a
-// record of its ID holds other bytes (another instance saved it meanwhile:
-// writing would undo that save; biezacy_indeks and wybrany_indeks become
-// that record's position, its own position first), or none carries its ID
-// (another instance deleted it, or no entry is loaded). The caller keeps
-// the typed edits in both cases.
-enum class WynikZapisu { zapisany, usuniety, zmieniony };
+// that position. Nothing is written when no record holds it as loaded:
+// - `zmieniony`: the one record of its ID holds other bytes, and no other
+//   record carried its ID when it was loaded (another instance saved it
+//   meanwhile: writing would undo that save); biezacy_indeks and
+//   wybrany_indeks become that record's position;
+// - `niepewny`: records of its ID remain, but it cannot be told whether
+//   one is the entry saved by another instance or another entry of the
+//   same ID (an old or copied tree), the entry itself deleted;
+//   biezacy_indeks and wybrany_indeks are left as they were, pointing at
+//   no other entry;
+// - `usuniety`: none carries its ID (another instance deleted it, or no
+//   entry is loaded).
+// The caller keeps the typed edits in each case.
+enum class WynikZapisu { zapisany, usuniety, zmieniony, niepewny };
 WynikZapisu zapiszZmienionyWpis(Rejestr& r);
 
 // Deleting the loaded entry where it stands now (pozycjaWczytanego): the

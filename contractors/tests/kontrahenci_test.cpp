@@ -1,6 +1,8 @@
 // The contractor register's core: file names, title, the description
 // criterion of its filter and the ID counter panel's value.
 #include "contractors/kontrahenci.h"
+#include "register/tests/wspolne_id.h"
+#include "register/wydruki.h"
 
 #include "platform/cp1250.h"
 #include "platform/io_error.h"
@@ -181,6 +183,17 @@ TEST_F(LicznikTest, MissingDataFileIsAnError)
 {
     EXPECT_THROW(ustawLicznik(r, 5), platform::IoError);
     EXPECT_EQ(fileBytes("ADMINI/12_kh_id.dat"), "");
+}
+
+// Contractors sharing an ID, as an old or copied tree may hold them: the
+// list printouts print the contractor the list shows, not the other of its
+// ID that another instance's sort put in its place.
+TEST_F(LicznikTest, TheListPrintoutsPrintTheListedContractorWhoseIdAnotherShares)
+{
+    const auto teksty = rejestr::testy::wydrukiAdresoweWspolnegoId(rodzaj, dir.path(), "1", rejestr::WydrukiAdresowe());
+    ASSERT_FALSE(teksty.empty());
+    EXPECT_TRUE(rejestr::testy::drukuje(teksty, "Iks"));
+    EXPECT_FALSE(rejestr::testy::drukuje(teksty, "Igrek"));
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "customers/klienci.h"
 
 #include "register/przepisanie.h"
+#include "register/tests/wspolne_id.h"
+#include "register/wydruki.h"
 #include "register/zapis.h"
 
 #include "platform/testing/temp_dir.h"
@@ -121,4 +123,15 @@ TEST_F(KlienciNowyId, ANewCustomerTakesNoIdThatStillNamesAFileOfTheTree)
         EXPECT_EQ(zapisany, c.id);
         EXPECT_EQ(licznik(fileBytes("ADMINI/id_ko.dat")), std::stoi(c.id) + 1);
     }
+}
+
+// Customers sharing an ID, as an old or copied tree may hold them: the list
+// printouts print the customer the list shows, not the other of its ID that
+// another instance's sort put in its place.
+TEST_F(KlienciNowyId, TheListPrintoutsPrintTheListedCustomerWhoseIdAnotherShares)
+{
+    const auto teksty = rejestr::testy::wydrukiAdresoweWspolnegoId(rodzaj, dir.path(), "", rejestr::WydrukiAdresowe());
+    ASSERT_FALSE(teksty.empty());
+    EXPECT_TRUE(rejestr::testy::drukuje(teksty, "Iks"));
+    EXPECT_FALSE(rejestr::testy::drukuje(teksty, "Igrek"));
 }

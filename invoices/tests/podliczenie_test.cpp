@@ -1,7 +1,9 @@
 #include "invoices/podliczenie.h"
 
 #include "invoices/rejestr_faktur.h"
+#include "invoices/wydruki_faktur.h"
 #include "register/sortowanie.h"
+#include "register/tests/wspolne_id.h"
 #include "register/zapis.h"
 
 #include "platform/files.h"
@@ -230,6 +232,70 @@ TEST_F(Podliczenie, TotalsOfTheWindowsOwnListWhateverAnotherInstanceDoes)
     s = wyliczRoznice(a->wpisy_listy, {});
     EXPECT_EQ(s.liczba, 5);
     EXPECT_EQ(s.dodatnie, 17.0);
+}
+
+// Invoices sharing an ID, as an old or copied tree may hold them: Z (ID 9),
+// X (ID 7, 100.00), Y (ID 7, 999.00), W (ID 8). This window lists X alone;
+// another instance sorts the file descending by number, which puts Y where
+// X stood. The summary and the list printouts take X all the same.
+TEST_F(Podliczenie, TheSummaryAndPrintoutsTakeTheListedInvoiceWhoseIdAnotherShares)
+{
+    auto fv = [](const char* id, const char* numer, const char* kwota, const char* nabywca) {
+        Tfaktura_rec r = faktura(numer, "2009-01-01", kwota, kwota, {{1, "", kwota}});
+        r.id.set(id);
+        r.nazwa1.set(nabywca);
+        return r;
+    };
+    zapiszListe({fv("9", "FV 9", "1.00", "Zeta"), fv("7", "FV 1", "100.00", "Iks"),
+                 fv("7", "FV 5", "999.00", "Igrek"), fv("8", "FV 2", "5.00", "Wu")});
+    const RejestrFaktur rodzaj;
+    auto otworz = [&] {
+        auto r = std::make_unique<rejestr::Rejestr>(rodzaj);
+        r->katalog = dir.path();
+        r->ustawNazwy(rodzaj.nazwyPlikow("12"));
+        return r;
+    };
+    auto a = otworz();
+    auto b = otworz();
+    struct TylkoX : rejestr::FiltrRekordow {
+        bool przepuszcza(const std::byte* r) const override
+        {
+            return reinterpret_cast<const Tfaktura_rec*>(r)->numer.get() == "FV 1";
+        }
+    } tylko_x;
+    a->filtr_aktywny = 1;
+    rejestr::LinieListy linie;
+    a->budujListe(linie, &tylko_x);
+    ASSERT_EQ(linie.size(), 1u);
+    SumyRoznic s = wyliczRoznice(a->wpisy_listy, {});
+    EXPECT_EQ(s.liczba, 1);
+    EXPECT_EQ(s.kwota_pln, 100.0);
+
+    rejestr::wybierzPoleSortowania(*b, 4);
+    rejestr::sortujDane(*b, true);
+    b->wczytajWpis(1);
+    ASSERT_EQ(rejestr::naglowek(b->rekord.data()).nazwa1.get(), "Igrek") << "Y stands where X stood";
+
+    s = wyliczRoznice(a->wpisy_listy, {});
+    EXPECT_EQ(s.liczba, 1);
+    EXPECT_EQ(s.kwota_wal, 100.0);
+    EXPECT_EQ(s.kwota_pln, 100.0);
+    EXPECT_EQ(s.dodatnie, 100.0);
+    std::vector<std::string> numery;
+    dlaLiczonychFaktur(a->wpisy_listy, {}, [&](const Tfaktura_rec& r) { numery.push_back(r.numer.get()); });
+    EXPECT_EQ(numery, std::vector<std::string>{"FV 1"});
+    const auto teksty = rejestr::testy::tekstyWydrukowListy(a->wpisy_listy, WydrukiFaktur());
+    EXPECT_TRUE(rejestr::testy::drukuje(teksty, "Iks"));
+    EXPECT_FALSE(rejestr::testy::drukuje(teksty, "Igrek"));
+    EXPECT_FALSE(rejestr::testy::drukuje(teksty, "999"));
+
+    // X deleted there: left out, though Y still carries its ID.
+    b->wczytajWpis(3);
+    ASSERT_EQ(rejestr::naglowek(b->rekord.data()).nazwa1.get(), "Iks");
+    ASSERT_TRUE(rejestr::usunWpis(*b));
+    s = wyliczRoznice(a->wpisy_listy, {});
+    EXPECT_EQ(s.liczba, 0);
+    EXPECT_EQ(s.kwota_pln, 0.0);
 }
 
 } // namespace

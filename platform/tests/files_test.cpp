@@ -245,11 +245,93 @@ TEST_F(Files, ExclusiveWritersOfOneFileTakeTurns)
     // A write that fails part-way leaves what was written before it.
     ExclusiveWriter w("l.dat");
     w.write("12345", 5);
-    EXPECT_EQ(failureOnAFullDisk(8, [&] { w.write("67890", 5); }), "Disk full");
+    EXPECT_EQ(failureOnAFullDisk(8, [&] { w.write("67890", 5); }), "Disk full: \"" + dir.path() + "/l.dat\"");
     EXPECT_EQ(fileBytes("l.dat"), "12345");
     // A missing file is created.
     ExclusiveWriter("nowy.dat").write("n", 1);
     EXPECT_EQ(fileBytes("nowy.dat"), "n");
+}
+
+// A list file that is another name of a file (a hard link, as a copied or
+// hand-mended tree may hold) is made anew: the other file keeps its bytes.
+TEST_F(Files, AnExclusiveWriterNeverWritesThroughAHardLink)
+{
+    writeBytes("spis.dat", "every customer");
+    ASSERT_EQ(::chmod("spis.dat", 0640), 0);
+    ASSERT_EQ(::link("spis.dat", "l.dat"), 0);
+    struct stat dane {};
+    ASSERT_EQ(::stat("spis.dat", &dane), 0);
+    {
+        ExclusiveWriter w("l.dat");
+        EXPECT_FALSE(w.inPlace());
+        w.write("the ", 4);
+        w.write("list", 4);
+        EXPECT_EQ(fileBytes("l.dat"), "every customer") << "replaced only when whole";
+        w.close();
+    }
+    EXPECT_EQ(fileBytes("spis.dat"), "every customer");
+    EXPECT_EQ(fileBytes("l.dat"), "the list");
+    struct stat lista {}, teraz {};
+    ASSERT_EQ(::stat("l.dat", &lista), 0);
+    ASSERT_EQ(::stat("spis.dat", &teraz), 0);
+    EXPECT_NE(lista.st_ino, dane.st_ino);
+    EXPECT_EQ(teraz.st_ino, dane.st_ino);
+    EXPECT_EQ(teraz.st_nlink, 1u);
+    EXPECT_EQ(lista.st_mode & 07777, 0640u) << "its permissions kept";
+    EXPECT_EQ(names(), (std::set<std::string>{"l.dat", "spis.dat"})) << "no temporary file left";
+    // One name now: written in place again.
+    EXPECT_TRUE(ExclusiveWriter("l.dat").inPlace());
+
+    // A build that fails leaves the other file, and the list, as they were.
+    ASSERT_EQ(::unlink("l.dat"), 0);
+    ASSERT_EQ(::link("spis.dat", "l.dat"), 0);
+    {
+        ExclusiveWriter z("l.dat");
+        z.write("abc", 3);
+    }
+    EXPECT_EQ(fileBytes("spis.dat"), "every customer");
+    EXPECT_EQ(fileBytes("l.dat"), "every customer");
+    EXPECT_EQ(names(), (std::set<std::string>{"l.dat", "spis.dat"}));
+}
+
+// Writers that replace the file and writers in place take turns all the
+// same: each waits for the other's lock, and the file is one build's whole.
+TEST_F(Files, ExclusiveWritersTakeTurnsWhetherTheyWriteInPlaceOrReplace)
+{
+    for (bool pierwszy_w_miejscu : {true, false}) {
+        SCOPED_TRACE(pierwszy_w_miejscu ? "in place, then replacing" : "replacing, then in place");
+        for (const char* n : {"l.dat", "inny.dat"})
+            ::unlink(n);
+        writeBytes("l.dat", "old list");
+        if (!pierwszy_w_miejscu) {
+            ASSERT_EQ(::link("l.dat", "inny.dat"), 0);
+        }
+        std::optional<ExclusiveWriter> pierwszy(std::in_place, "l.dat");
+        EXPECT_EQ(pierwszy->inPlace(), pierwszy_w_miejscu);
+        pierwszy->write("abc", 3);
+        // The second finds the file linked elsewhere now: it replaces it.
+        if (pierwszy_w_miejscu) {
+            ASSERT_EQ(::link("l.dat", "inny.dat"), 0);
+        }
+        std::atomic<bool> drugi_skonczyl = false;
+        std::optional<bool> drugi_w_miejscu;
+        std::thread drugi([&] {
+            ExclusiveWriter w("l.dat");
+            drugi_w_miejscu = w.inPlace();
+            w.write("xy", 2);
+            w.close();
+            drugi_skonczyl = true;
+        });
+        ASSERT_TRUE(testing_support::waitUntil([] { return testing_support::lockAwaited("l.dat"); }));
+        EXPECT_FALSE(drugi_skonczyl);
+        pierwszy->write("def", 3);
+        pierwszy->close();
+        drugi.join();
+        EXPECT_EQ(fileBytes("l.dat"), "xy");
+        EXPECT_EQ(drugi_w_miejscu, std::optional<bool>(!pierwszy_w_miejscu));
+        // The other name keeps what the writer in place left in it.
+        EXPECT_EQ(fileBytes("inny.dat"), pierwszy_w_miejscu ? "abcdef" : "old list");
+    }
 }
 
 TEST_F(Files, AFileCreatedWithDefaultContentsAppearsWholeOrNotAtAll)
@@ -530,6 +612,45 @@ TEST_F(Files, AReplacementKeepsOwnerGroupAndPermissionsAndRefusesAReadOnlyFile)
     EXPECT_EQ(fileBytes("RO/d.dat"), "abcde");
     EXPECT_EQ(statOf("RO/d.dat").st_ino, inode);
     EXPECT_EQ(statOf("RO/d.dat").st_uid, 0u);
+}
+
+// A list file another user left read-only, in a folder this user may
+// write (a shared tree): it is made anew, not refused; where the folder
+// forbids that too, the refusal names the file.
+TEST_F(Files, AnExclusiveWriterReplacesAFileItMayNotWriteWhereTheFolderAllows)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "a file read-only to a user needs a second user, so root";
+    sharedTree(dir.path());
+    writeBytes("DANE/l.dat", "root's list");
+    ASSERT_EQ(::chmod("DANE/l.dat", 0644), 0);
+    EXPECT_EQ(*testing_support::asSecondUser([] {
+        return testing_support::outcome([] {
+            ExclusiveWriter w("DANE\\l.dat");
+            if (w.inPlace())
+                throw IoError("written in place");
+            w.write("my list", 7);
+            w.close();
+        });
+    }),
+              "");
+    EXPECT_EQ(fileBytes("DANE/l.dat"), "my list");
+    EXPECT_EQ(statOf("DANE/l.dat").st_mode & 07777, 0644u);
+    EXPECT_EQ(statOf("DANE/l.dat").st_uid, testing_support::kSecondUser);
+
+    dir.mkdirs({"RO"});
+    ASSERT_EQ(::chmod("RO", 0755), 0);
+    writeBytes("RO/l.dat", "root's list");
+    ASSERT_EQ(::chmod("RO/l.dat", 0644), 0);
+    EXPECT_EQ(*testing_support::asSecondUser([] {
+        return testing_support::outcome([] { ExclusiveWriter("RO\\l.dat").write("x", 1); });
+    }),
+              "File access denied: \"" + dir.path() + "/RO/l.dat\"");
+    EXPECT_EQ(*testing_support::asSecondUser([] {
+        return testing_support::outcome([] { ExclusiveWriter("RO\\nowy.dat").write("x", 1); });
+    }),
+              "File access denied: \"" + dir.path() + "/RO/nowy.dat\"");
+    EXPECT_EQ(fileBytes("RO/l.dat"), "root's list");
 }
 
 TEST_F(Files, NoWriteFollowsALinkInTheLastComponent)

@@ -604,6 +604,44 @@ TEST_F(OknoZapisTest, ASaveOverAnEntryTheOtherWindowMovedAndSavedKeepsTheEdits)
     EXPECT_EQ(okno.model->rowCount(), 3);
 }
 
+// Of entries sharing an ID, the one shown was saved by the other window and
+// moved by its sort: the refused save selects no line rather than the line
+// of the other entry of its ID, which now stands where it stood.
+TEST_F(OknoZapisTest, ARefusedSaveNeverSelectsTheLineOfAnotherEntryOfItsId)
+{
+    dane().create({wpis("9", "Zeta"), wpis("7", "Iks"), wpis("7", "Igrek"), wpis("8", "Wu")});
+    otworz(okno);
+    Okno drugie;
+    otworz(drugie);
+    wybierz(okno, 1); // Iks
+    wybierz(drugie, 1);
+    drugie.wpis->miejscowosc->setText("Z drugiego");
+    boxes.answer(true);
+    drugie.BitBtn2Click();
+    boxes.answer(true);
+    drugie.sort2Click(); // descending by name: Zeta, Wu, Iks, Igrek
+    ASSERT_EQ(rekord(2).nazwa1.get(), "Iks");
+    ASSERT_EQ(rekord(1).nazwa1.get(), "Wu");
+
+    for (const char* gdzie : {"its own line", "the other's line"}) {
+        SCOPED_TRACE(gdzie);
+        const std::string po = fileBytes("DANE/d.dat");
+        boxes.clear();
+        okno.wpis->nazwa2->setText("Typed");
+        boxes.answer(true);
+        okno.BitBtn2Click();
+        EXPECT_EQ(boxes.texts(MessageKind::Information),
+                  std::vector<std::string>{"Wpis został w międzyczasie zmieniony lub usunięty w innym oknie programu. "
+                                           "Zmiany nie zostały zapisane i pozostają w oknie; aby je wprowadzić, "
+                                           "wczytaj wpis ponownie."});
+        EXPECT_TRUE(fileBytes("DANE/d.dat") == po) << "nothing written";
+        EXPECT_EQ(okno.wybranaLinia(), -1);
+        EXPECT_EQ(okno.wpis->nazwa2->text().toStdString(), "Typed") << "the edits stay";
+        // Igrek moves to where Iks stood: still no line of another entry.
+        dane().create({rekord(0), rekord(3), rekord(2), rekord(1)});
+    }
+}
+
 TEST_F(OknoZapisTest, TheTickEnablesTheEntryButtonsByState)
 {
     auto przyciski = [&] {

@@ -1,10 +1,13 @@
 #include "register/adresowy.h"
 #include "register/rejestr.h"
 #include "register/tests/rejestr_testowy.h"
+#include "register/tests/wspolne_id.h"
+#include "register/zapis.h"
 
 #include "platform/block_buffer.h"
 #include "platform/io_error.h"
 #include "platform/testing/lock_waiters.h"
+#include "platform/testing/second_user.h"
 #include "platform/testing/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -405,6 +408,143 @@ TEST_F(RejestrTest, ListedEntriesAreReadFromTheDataFileByTheirIds)
     // Every record of the file, by position, while nothing moved.
     EXPECT_EQ(nazwy(WpisyListy::calegoPliku(dir.path() + "\\DANE\\7_d.dat", sizeof(Tkontrahent_rec))),
               (std::vector<std::string>{"Delta", "Gamma bis", "Alfa"}));
+}
+
+// Entries sharing an ID: a listed one is known by its bytes as listed, as
+// a save finds the loaded entry, never by the ID another entry carries too.
+TEST_F(RejestrTest, ListedEntriesSharingAnIdAreFoundAsListed)
+{
+    const std::string z = bajty(wpis("9", "Zeta")), x = bajty(wpis("7", "Iks")), y = bajty(wpis("7", "Igrek")),
+                      w = bajty(wpis("8", "Wu"));
+    auto nazwy = [](const WpisyListy& l) {
+        std::vector<std::string> n, b;
+        l.dlaKazdego([&](const std::byte* r) { n.push_back(naglowek(r).nazwa1.get()); });
+        l.dlaKazdegoBlokami([&](const std::byte* r) { b.push_back(naglowek(r).nazwa1.get()); });
+        EXPECT_EQ(n, b);
+        return n;
+    };
+    struct Case {
+        const char* opis;
+        std::string potem; // the data file as another instance left it
+        std::vector<std::string> wynik;
+    };
+    const Case cases[] = {
+        {"as built", z + x + y + w, {"Iks"}},
+        {"sorted: the other of its ID in its place", z + y + w + x, {"Iks"}},
+        {"sorted: it first", x + w + y + z, {"Iks"}},
+        {"an earlier entry deleted", x + y + w, {"Iks"}},
+        {"deleted: the other of its ID in its place", z + y + w, {}},
+        {"deleted: the other of its ID elsewhere", y + z + w, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.opis);
+        ASSERT_TRUE(testy::listaXPoSortowaniu(rejestr, {z, x, y, w}));
+        EXPECT_TRUE(rejestr.wpisy_listy.idWspolne(reinterpret_cast<const std::byte*>(x.data())));
+        EXPECT_FALSE(rejestr.wpisy_listy.idWspolne(reinterpret_cast<const std::byte*>(z.data())));
+        writeBytes(dir.path() + "/DANE/7_d.dat", c.potem);
+        EXPECT_EQ(nazwy(rejestr.wpisy_listy), c.wynik);
+    }
+    // The whole list: each of the two found as listed, wherever they stand.
+    zapiszDane({wpis("9", "Zeta"), wpis("7", "Iks"), wpis("7", "Igrek"), wpis("8", "Wu")});
+    LinieListy linie;
+    rejestr.budujListe(linie, nullptr);
+    writeBytes(dir.path() + "/DANE/7_d.dat", y + w + x + z);
+    EXPECT_EQ(nazwy(rejestr.wpisy_listy), (std::vector<std::string>{"Zeta", "Iks", "Igrek", "Wu"}));
+    // IDs told apart as the list compares them: "07" is not "7".
+    zapiszDane({wpis("7", "Iks"), wpis("07", "Zero siedem"), wpis("1", "Jeden")});
+    rejestr.budujListe(linie, nullptr);
+    EXPECT_FALSE(rejestr.wpisy_listy.idWspolne(reinterpret_cast<const std::byte*>(x.data())));
+}
+
+// The refused save of an entry whose ID another entry shares: it points at
+// the entry that was loaded, where it can be told, or at none.
+TEST_F(RejestrTest, ARefusedSaveNeverPointsAtAnotherEntryOfItsId)
+{
+    const std::string z = bajty(wpis("9", "Zeta")), x = bajty(wpis("7", "Iks")), y = bajty(wpis("7", "Igrek")),
+                      w = bajty(wpis("8", "Wu"));
+    Tkontrahent_rec zmieniony = wpis("7", "Iks");
+    zmieniony.nazwa2.set("saved by the other");
+    const std::string x2 = bajty(zmieniony);
+    struct Case {
+        const char* opis;
+        std::string przed; // the data file when the list was built
+        std::string potem; // as another instance left it
+        WynikZapisu wynik;
+        std::int32_t wybrany;
+    };
+    const Case cases[] = {
+        {"deleted, the other of its ID in its place", z + x + y + w, z + y + w, WynikZapisu::niepewny, 1},
+        {"deleted, the other of its ID elsewhere", z + x + y + w, y + z + w, WynikZapisu::niepewny, 1},
+        {"saved by the other, then sorted", z + x + y + w, z + y + w + x2, WynikZapisu::niepewny, 1},
+        {"saved by the other, its ID its own", z + x + w, w + z + x2, WynikZapisu::zmieniony, 2},
+        {"deleted, its ID its own", z + x + w, z + w, WynikZapisu::usuniety, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.opis);
+        writeBytes(dir.path() + "/DANE/7_d.dat", c.przed);
+        LinieListy linie;
+        rejestr.budujListe(linie, nullptr);
+        rejestr.wczytajWpis(1);
+        ASSERT_EQ(naglowek(rejestr.rekord.data()).nazwa1.get(), "Iks");
+        writeBytes(dir.path() + "/DANE/7_d.dat", c.potem);
+        rejestr.rekordJako<Tkontrahent_rec>().nazwa1.set("typed");
+        EXPECT_EQ(zapiszZmienionyWpis(rejestr), c.wynik);
+        EXPECT_EQ(rejestr.wybrany_indeks, c.wybrany);
+        EXPECT_EQ(fileBytes(dir.path() + "/DANE/7_d.dat"), c.potem) << "nothing written";
+    }
+}
+
+// The list file is never written through: one that is another name of the
+// data file (a hard link) is made anew, and the data file keeps every entry.
+TEST_F(RejestrTest, AListFileLinkedToAnotherFileIsMadeAnew)
+{
+    zapiszDane({wpis("1", "Alfa"), wpis("2", "Beta"), wpis("3", "Gamma")});
+    const std::string dane = fileBytes(dir.path() + "/DANE/7_d.dat");
+    const std::string lista = dir.path() + "/DANE/7_l.dat";
+    ASSERT_EQ(::link((dir.path() + "/DANE/7_d.dat").c_str(), lista.c_str()), 0);
+    struct BezBety : FiltrRekordow {
+        bool przepuszcza(const std::byte* r) const override { return naglowek(r).nazwa1.get() != "Beta"; }
+    } bez_bety;
+    rejestr.filtr_aktywny = 1;
+    LinieListy linie;
+    rejestr.budujListe(linie, &bez_bety);
+    EXPECT_EQ(fileBytes(dir.path() + "/DANE/7_d.dat"), dane);
+    EXPECT_EQ(fileBytes(lista), bajty(wpis("1", "Alfa")) + bajty(wpis("3", "Gamma")));
+    EXPECT_EQ(linie.size(), 2u);
+    EXPECT_EQ(std::filesystem::hard_link_count(dir.path() + "/DANE/7_d.dat"), 1u);
+}
+
+// A list file another user left read-only in a folder this user may write
+// (a shared tree): the build makes it anew and lists every entry; where it
+// cannot, the error names the file.
+TEST_F(RejestrTest, AListFileThisUserMayNotWriteIsMadeAnewOrNamed)
+{
+    zapiszDane({wpis("1", "Alfa"), wpis("2", "Beta")});
+    const std::string lista = dir.path() + "/DANE/7_l.dat";
+    writeBytes(lista, "root's list");
+    ASSERT_EQ(::chmod(lista.c_str(), 0644), 0);
+    ASSERT_EQ(::chmod(dir.path().c_str(), 0755), 0);
+    ASSERT_EQ(::chmod((dir.path() + "/DANE").c_str(), 0777), 0);
+    ASSERT_EQ(::chmod((dir.path() + "/DANE/7_d.dat").c_str(), 0644), 0);
+    auto buduj = [&] {
+        return testing_support::outcome([&] {
+            LinieListy linie;
+            rejestr.budujListe(linie, nullptr);
+            if (linie.size() != 2)
+                throw std::runtime_error(std::to_string(linie.size()) + " lines");
+        });
+    };
+    const auto drugi = testing_support::asSecondUser(buduj);
+    if (!drugi)
+        GTEST_SKIP() << "a file read-only to a user needs a second user, so root";
+    EXPECT_EQ(*drugi, "");
+    EXPECT_EQ(fileBytes(lista), fileBytes(dir.path() + "/DANE/7_d.dat"));
+    // Neither the file nor the folder may be written.
+    writeBytes(lista, "root's list");
+    ASSERT_EQ(::chown(lista.c_str(), 0, 0), 0);
+    ASSERT_EQ(::chmod((dir.path() + "/DANE").c_str(), 0755), 0);
+    EXPECT_EQ(*testing_support::asSecondUser(buduj), "File access denied: \"" + lista + "\"");
+    EXPECT_EQ(fileBytes(lista), "root's list");
 }
 
 TEST_F(RejestrTest, PositionOutsideTheFileLoadsNothing)
