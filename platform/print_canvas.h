@@ -135,8 +135,8 @@ public:
     // rasterising the page coarser than it was drawn puts the two into one
     // row of dots, and the fill, drawn later, would win. So once the page is
     // drawn, the outline of every frame that a text filled close beside
-    // after it (within EdgeReach) is drawn again (deviceEdge), except where
-    // something drawn after the frame stands on it.
+    // after it (within EdgeReachPoints) is drawn again (deviceEdge), except
+    // where something drawn after the frame stands on it.
     //
     // A text has the room from x to the nearest of: the right edge of the
     // smallest frame its corner stands in, the left edge of any other frame
