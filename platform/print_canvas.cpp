@@ -92,6 +92,22 @@ std::vector<PixelRect> subtractRects(const PixelRect& rect, const std::vector<Pi
     return parts;
 }
 
+std::vector<PixelRect> frameOutline(const PixelRect& r)
+{
+    std::vector<PixelRect> lines;
+    if (r.right <= r.left || r.bottom <= r.top)
+        return lines;
+    lines.push_back({r.left, r.top, r.right, r.top + 1});
+    if (r.bottom - r.top > 1)
+        lines.push_back({r.left, r.bottom - 1, r.right, r.bottom});
+    if (r.bottom - r.top > 2) {
+        lines.push_back({r.left, r.top + 1, r.left + 1, r.bottom - 1});
+        if (r.right - r.left > 1)
+            lines.push_back({r.right - 1, r.top + 1, r.right, r.bottom - 1});
+    }
+    return lines;
+}
+
 // Drawing outside a job reaches no paper; it is dropped.
 void PrintCanvas::text(int x, int y, const std::string& utf8, const TextFit& fit)
 {
@@ -269,6 +285,7 @@ void PrintCanvas::drawPage()
             deviceText(item.x, item.y, item.text);
             fill_.clear();
             pageTexts_.push_back(drawn);
+            item.drawn = drawn;
             break;
         }
         case PageItem::Kind::Rectangle:
@@ -279,9 +296,64 @@ void PrintCanvas::drawPage()
             break;
         }
     }
+    drawEdgesAgain();
     state_ = current;
     page_.clear();
     pageTexts_.clear();
+}
+
+void PrintCanvas::drawEdgesAgain()
+{
+    const int reachX = std::max(1, (EdgeReachPoints * dpiX() + 71) / 72);
+    const int reachY = std::max(1, (EdgeReachPoints * dpiY() + 71) / 72);
+    auto meet = [](const PixelRect& a, const PixelRect& b) {
+        return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+    };
+    for (std::size_t i = 0; i < page_.size(); ++i) {
+        const PageItem& frame = page_[i];
+        if (frame.kind != PageItem::Kind::Rectangle)
+            continue;
+        const PixelRect around{frame.rect.left - reachX, frame.rect.top - reachY, frame.rect.right + reachX,
+                               frame.rect.bottom + reachY};
+        // What stands on the frame after it (the texts' cells, the frames'
+        // outlines and fills, the pictures), and the fills laid near it.
+        std::vector<PixelRect> over, fills;
+        for (std::size_t j = i + 1; j < page_.size(); ++j) {
+            const PageItem& o = page_[j];
+            switch (o.kind) {
+            case PageItem::Kind::Text:
+                if (!meet(o.drawn, around))
+                    break;
+                over.push_back(o.drawn);
+                if (!o.state.brush.clear)
+                    fills.push_back({o.drawn.left - reachX, o.drawn.top - reachY, o.drawn.right + reachX,
+                                     o.drawn.bottom + reachY});
+                break;
+            case PageItem::Kind::Rectangle:
+                if (!meet(o.rect, around))
+                    break;
+                if (o.state.brush.clear) {
+                    const auto lines = frameOutline(o.rect);
+                    over.insert(over.end(), lines.begin(), lines.end());
+                } else {
+                    over.push_back(o.rect);
+                }
+                break;
+            case PageItem::Kind::Picture:
+                over.push_back(o.rect);
+                break;
+            }
+        }
+        if (fills.empty())
+            continue;
+        state_ = frame.state;
+        for (const PixelRect& line : frameOutline(frame.rect)) {
+            if (std::none_of(fills.begin(), fills.end(), [&](const PixelRect& f) { return meet(f, line); }))
+                continue;
+            for (const PixelRect& piece : subtractRects(line, over))
+                deviceEdge(piece);
+        }
+    }
 }
 
 namespace {
@@ -303,6 +375,7 @@ protected:
     void deviceText(int, int, const std::string&) override {}
     void deviceRectangle(const PixelRect&) override {}
     void devicePicture(const PixelRect&, const Picture&) override {}
+    void deviceEdge(const PixelRect&) override {}
 };
 
 NoPrinter noPrinter;
@@ -400,6 +473,13 @@ void RecordingCanvas::devicePicture(const PixelRect& rect, const Picture& pictur
     Entry e = entry(Op::Picture);
     e.rect = rect;
     e.picture = picture;
+    entries_.push_back(std::move(e));
+}
+
+void RecordingCanvas::deviceEdge(const PixelRect& piece)
+{
+    Entry e = entry(Op::Edge);
+    e.rect = piece;
     entries_.push_back(std::move(e));
 }
 

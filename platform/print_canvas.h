@@ -76,6 +76,11 @@ struct TextFit {
 // is cut.
 inline constexpr int FloorPoints = 6;
 
+// How close, in points, a text's fill may come to a frame's outline before
+// the outline is drawn again over it: two points, more than a dot of any
+// printer or screen a page is rasterised for.
+inline constexpr int EdgeReachPoints = 2;
+
 // Texts of the printer error.
 inline constexpr const char* NoPrinterText = "There is no default printer currently selected";
 inline constexpr const char* PrintingInProgressText = "Printing in progress";
@@ -125,7 +130,13 @@ public:
     // Writes `utf8` in the current font and colour with the top-left corner
     // of its first cell at (x, y); the cells are filled with the brush, so
     // the text covers what lies under it, except texts written before on the
-    // same page: no text hides another.
+    // same page: no text hides another. Nor does the fill take a frame's
+    // outline that lies beside the cells rather than under them: a printer
+    // rasterising the page coarser than it was drawn puts the two into one
+    // row of dots, and the fill, drawn later, would win. So once the page is
+    // drawn, the outline of every frame that a text filled close beside
+    // after it (within EdgeReachPoints) is drawn again (deviceEdge), except
+    // where something drawn after the frame stands on it.
     //
     // A text has the room from x to the nearest of: the right edge of the
     // smallest frame its corner stands in, the left edge of any other frame
@@ -161,6 +172,8 @@ protected:
     virtual void deviceText(int x, int y, const std::string& utf8) = 0;
     virtual void deviceRectangle(const PixelRect& rect) = 0;
     virtual void devicePicture(const PixelRect& rect, const Picture& picture) = 0;
+    // A piece of a frame's outline drawn again: `piece` filled with the pen.
+    virtual void deviceEdge(const PixelRect& piece) = 0;
     // The picture as the page keeps it until it is drawn; a device that
     // reads files reads it here, so that a missing file fails the call that
     // asked for it. The base keeps it as it is.
@@ -181,6 +194,7 @@ private:
         std::string text;      // Text
         TextFit fit;           // Text
         PixelRect cells;       // Text: its cells as asked
+        PixelRect drawn;       // Text: its cells as drawn, once fitted
         PixelRect rect;        // Rectangle, Picture
         platform::Picture picture;
         CanvasState state;     // the state it was drawn in
@@ -192,6 +206,9 @@ private:
     // `item`'s text and state fitted into the pixels before `right` and
     // above `bottom`.
     void fitText(PageItem& item, int right, int bottom);
+    // Draws again the outline of every frame of the page that a text's fill
+    // came within reach of after it.
+    void drawEdgesAgain();
 
     std::vector<PageItem> page_;
     std::vector<PixelRect> pageTexts_; // the cells of the texts drawn on the page
@@ -213,17 +230,22 @@ void setPrinter(PrintCanvas* canvas);
 // `rect` less `holes`: the parts of it no hole covers, as rectangles.
 std::vector<PixelRect> subtractRects(const PixelRect& rect, const std::vector<PixelRect>& holes);
 
+// The outline of a frame drawn in `rect` as the canvas draws it, a pixel
+// wide inside its edges: top, bottom, left, right (fewer where it is that
+// thin).
+std::vector<PixelRect> frameOutline(const PixelRect& rect);
+
 // A canvas that records every operation, for tests. Its texts are measured
 // as if every character were equally wide (half an em unless set) and the
 // cells 1.15 em high, so layouts that fit texts to their columns can be
 // tested without fonts.
 class RecordingCanvas : public PrintCanvas {
 public:
-    enum class Op { BeginJob, NewPage, EndJob, Abort, Orientation, Text, Rectangle, Picture };
+    enum class Op { BeginJob, NewPage, EndJob, Abort, Orientation, Text, Rectangle, Picture, Edge };
 
     struct Entry {
         Op op;
-        PixelRect rect;         // Text: left/top = the pixel asked for
+        PixelRect rect;         // Text: left/top = the pixel asked for; Edge: the piece
         std::string text;       // Text: the text; BeginJob: the title
         platform::Picture picture;
         platform::Orientation orientation; // the orientation at that moment
@@ -262,6 +284,7 @@ protected:
     void deviceText(int x, int y, const std::string& utf8) override;
     void deviceRectangle(const PixelRect& rect) override;
     void devicePicture(const PixelRect& rect, const Picture& picture) override;
+    void deviceEdge(const PixelRect& piece) override;
 
 private:
     Entry entry(Op op) const;

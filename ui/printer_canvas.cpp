@@ -181,6 +181,11 @@ void QtPrinterCanvas::deviceRectangle(const platform::PixelRect& r)
     painter_.drawRect(QRect(r.left, r.top, std::max(0, w - 1), std::max(0, h - 1)));
 }
 
+void QtPrinterCanvas::deviceEdge(const platform::PixelRect& r)
+{
+    painter_.fillRect(QRect(r.left, r.top, r.right - r.left, r.bottom - r.top), colorFromStored(state().penColour));
+}
+
 platform::Picture QtPrinterCanvas::devicePreparePicture(const platform::Picture& picture)
 {
     // Read now, through the one open of the tree's files (never a FIFO or a

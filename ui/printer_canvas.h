@@ -48,6 +48,7 @@ protected:
     void deviceText(int x, int y, const std::string& utf8) override;
     void deviceRectangle(const platform::PixelRect& rect) override;
     void devicePicture(const platform::PixelRect& rect, const platform::Picture& picture) override;
+    void deviceEdge(const platform::PixelRect& piece) override;
     platform::Picture devicePreparePicture(const platform::Picture& picture) override;
 
 private:

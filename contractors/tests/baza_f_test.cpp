@@ -501,6 +501,7 @@ protected:
             ASSERT_NO_FATAL_FAILURE(wydrukuj(w.drukuj));
             EXPECT_EQ(ui::textsOutsideTheirBoxes(canvas, 24), std::vector<std::string>{});
             EXPECT_EQ(testing_support::textsOverOtherTexts(canvas), std::vector<std::string>{});
+            EXPECT_EQ(testing_support::framesCutByFills(canvas), std::vector<std::string>{});
             for (const auto& e : canvas.entries(platform::RecordingCanvas::Op::Text))
                 EXPECT_GE(ui::printedPoints(e, canvas.dpiY()), platform::FloorPoints - 0.01) << e.text;
             for (const std::string& tekst : w.teksty) {
@@ -849,6 +850,7 @@ TEST_F(WydrukiOknaTest, LinesCloserThanTheFaceIsTallTakeItAtTheSizeThatFitsThePi
         EXPECT_EQ(wysokosc(tekst), -72) << tekst;
     EXPECT_EQ(ui::textsOutsideTheirBoxes(canvas, 24), std::vector<std::string>{});
     EXPECT_EQ(testing_support::textsOverOtherTexts(canvas), std::vector<std::string>{});
+    EXPECT_EQ(testing_support::framesCutByFills(canvas), std::vector<std::string>{});
 
     canvas.clear();
     dialogs.answerPrinter(true);

@@ -312,6 +312,7 @@ TEST_F(OknoWydrukow, OnATreeWithoutAPrintFontEveryTextIsReadableAndInsideItsBox)
         ASSERT_NO_FATAL_FAILURE(wydrukuj(w.drukuj));
         EXPECT_EQ(ui::textsOutsideTheirBoxes(drukarka, px), std::vector<std::string>{});
         EXPECT_EQ(testing_support::textsOverOtherTexts(drukarka), std::vector<std::string>{});
+        EXPECT_EQ(testing_support::framesCutByFills(drukarka), std::vector<std::string>{});
         for (const std::string& tekst : w.tytuly_i_naglowki) {
             bool jest = false;
             for (const auto& e : drukarka.entries(Op::Text))

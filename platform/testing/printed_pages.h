@@ -100,6 +100,80 @@ inline std::vector<std::string> textsOverOtherTexts(const platform::RecordingCan
     return faults;
 }
 
+// Frame outlines a text's fill could take away where the page is rasterised
+// coarser than it was drawn: page by page, every piece of a frame's outline
+// that lies within `reach` pixels of a text filled after the frame, and that
+// nothing drawn after the frame stands on, must be drawn again in the
+// frame's pen after that text. `reach` 0: a dot of a 100 dpi rendering.
+inline std::vector<std::string> framesCutByFills(const platform::RecordingCanvas& canvas, int reach = 0)
+{
+    using Op = platform::RecordingCanvas::Op;
+    using platform::PixelRect;
+    if (reach <= 0)
+        reach = std::max(1, std::max(canvas.dpiX(), canvas.dpiY()) / 100);
+    auto grown = [&](const PixelRect& r) {
+        return PixelRect{r.left - reach, r.top - reach, r.right + reach, r.bottom + reach};
+    };
+    auto meet = [](const PixelRect& a, const PixelRect& b) {
+        return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+    };
+    auto common = [](const PixelRect& a, const PixelRect& b) {
+        return PixelRect{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+                         std::min(a.bottom, b.bottom)};
+    };
+    std::vector<std::string> faults;
+    const auto& all = canvas.entries();
+    std::size_t start = 0;
+    while (start < all.size()) {
+        std::size_t end = start;
+        while (end < all.size() && all[end].op != Op::NewPage)
+            ++end;
+        for (std::size_t i = start; i < end; ++i) {
+            const auto& frame = all[i];
+            if (frame.op != Op::Rectangle)
+                continue;
+            for (const PixelRect& line : platform::frameOutline(frame.rect)) {
+                std::vector<PixelRect> over; // what stands on the frame, drawn after it
+                for (std::size_t j = i + 1; j < end; ++j) {
+                    const auto& o = all[j];
+                    if (o.op == Op::Text) {
+                        over.push_back(o.cells);
+                    } else if (o.op == Op::Rectangle) {
+                        if (o.state.brush.clear) {
+                            const auto lines = platform::frameOutline(o.rect);
+                            over.insert(over.end(), lines.begin(), lines.end());
+                        } else {
+                            over.push_back(o.rect);
+                        }
+                    } else if (o.op == Op::Picture) {
+                        over.push_back(o.rect);
+                    }
+                    if (o.op != Op::Text)
+                        continue;
+                    for (const PixelRect& f : o.fill) {
+                        if (!meet(grown(f), line))
+                            continue;
+                        std::vector<PixelRect> again;
+                        for (std::size_t k = j + 1; k < end; ++k)
+                            if (all[k].op == Op::Edge && all[k].state.penColour == frame.state.penColour)
+                                again.push_back(all[k].rect);
+                        std::vector<PixelRect> holes = over;
+                        holes.insert(holes.end(), again.begin(), again.end());
+                        if (!platform::subtractRects(common(line, grown(f)), holes).empty()) {
+                            faults.push_back("the frame [" + std::to_string(frame.rect.left) + ", "
+                                             + std::to_string(frame.rect.top) + ", " + std::to_string(frame.rect.right)
+                                             + ", " + std::to_string(frame.rect.bottom) + "] beside \"" + o.text + "\"");
+                            break;
+                        }
+                    }
+                }
+            }
+        }
+        start = end + 1;
+    }
+    return faults;
+}
+
 // One whole job in landscape: the canvas turned before the job begins, the
 // job ended and never aborted, and portrait again after it.
 inline void expectLandscapeJob(const platform::RecordingCanvas& canvas)

@@ -4,11 +4,19 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
 using namespace platform;
 using Op = RecordingCanvas::Op;
+
+namespace platform {
+void PrintTo(const PixelRect& r, std::ostream* os)
+{
+    *os << "{" << r.left << ", " << r.top << ", " << r.right << ", " << r.bottom << "}";
+}
+} // namespace platform
 
 TEST(PrintCanvas, OrientationChangesOnlyBetweenJobs)
 {
@@ -253,4 +261,97 @@ TEST(PrintCanvas, ATextEndsAtThePrintableAreasEdge)
     const auto t = canvas.entries(Op::Text).at(0);
     EXPECT_EQ(t.text, std::string(20, 'a'));
     EXPECT_EQ(t.state.fontHeight, -70);
+}
+
+// A text's fill never takes a frame's line: a printer rasterising the page
+// coarser than it was drawn puts a line and a fill beside it into one row of
+// dots, and what is drawn last wins there. So the outline a text was filled
+// close beside after its frame is drawn again, in the frame's pen, once the
+// page is drawn; never where something drawn after the frame stands on it.
+TEST(PrintCanvas, AFrameLineBesideATextsFillIsDrawnAgainAfterIt)
+{
+    // At 600 dpi with em 100: characters 50 wide, cells 115 high.
+    const PixelRect frame{100, 100, 1100, 400};
+    struct Text {
+        int x, y;
+        std::string text;
+        bool clear = false;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Text> before; // texts before the frame
+        std::vector<Text> after;  // texts after it
+        std::vector<PixelRect> filledAfter; // white boxes after the texts
+        std::vector<PixelRect> again;
+    };
+    const Case cases[] = {
+        {"right under its bottom", {}, {{200, 400, "abcd"}}, {}, {{100, 399, 1100, 400}}},
+        {"a little lower, within reach", {}, {{200, 415, "abcd"}}, {}, {{100, 399, 1100, 400}}},
+        {"out of reach", {}, {{200, 420, "abcd"}}, {}, {}},
+        {"beside its right edge", {}, {{1100, 200, "abcd"}}, {}, {{1099, 101, 1100, 399}}},
+        {"a clear brush fills nothing", {}, {{200, 400, "abcd", true}}, {}, {}},
+        {"the frame drawn after the text", {{200, 400, "abcd"}}, {}, {}, {}},
+        {"standing over its corner: the line stays hidden under the text",
+         {},
+         {{50, 350, "abcdefgh"}},
+         {},
+         {{450, 399, 1100, 400}, {100, 101, 101, 350}}},
+        {"a box laid over the line after it keeps it hidden",
+         {},
+         {{200, 400, "abcd"}},
+         {{500, 300, 700, 500}},
+         {{100, 399, 500, 400}, {700, 399, 1100, 400}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordingCanvas canvas;
+        canvas.beginJob("t");
+        canvas.setFontHeight(-100);
+        auto write = [&](const Text& t) {
+            if (t.clear)
+                canvas.setBrushClear();
+            else
+                canvas.setBrush(ColourWhite);
+            canvas.text(t.x, t.y, t.text);
+        };
+        for (const Text& t : c.before)
+            write(t);
+        canvas.setBrushClear();
+        canvas.setPenColour(0x000000FF);
+        canvas.rectangle(frame);
+        canvas.setPenColour(ColourBlack);
+        for (const Text& t : c.after)
+            write(t);
+        canvas.setBrush(ColourWhite);
+        for (const PixelRect& r : c.filledAfter)
+            canvas.rectangle(r);
+        canvas.endJob();
+
+        std::vector<PixelRect> again;
+        bool afterTexts = false;
+        std::size_t texts = 0;
+        for (const auto& e : canvas.entries()) {
+            if (e.op == Op::Text)
+                ++texts;
+            afterTexts = texts == c.before.size() + c.after.size();
+            if (e.op == Op::Edge) {
+                EXPECT_TRUE(afterTexts) << "drawn again after the texts";
+                EXPECT_EQ(e.state.penColour, 0x000000FFu) << "in the frame's pen";
+                again.push_back(e.rect);
+            }
+        }
+        EXPECT_EQ(again, c.again);
+        // The page is drawn as given first.
+        ASSERT_EQ(canvas.entries(Op::Rectangle).size(), 1 + c.filledAfter.size());
+        EXPECT_EQ(canvas.entries(Op::Rectangle)[0].rect, frame);
+    }
+}
+
+TEST(PrintCanvas, AFramesOutlineIsAPixelInsideItsEdges)
+{
+    EXPECT_EQ(frameOutline({10, 20, 50, 60}), (std::vector<PixelRect>{
+                                                  {10, 20, 50, 21}, {10, 59, 50, 60}, {10, 21, 11, 59}, {49, 21, 50, 59}}));
+    EXPECT_EQ(frameOutline({10, 20, 50, 22}), (std::vector<PixelRect>{{10, 20, 50, 21}, {10, 21, 50, 22}}));
+    EXPECT_EQ(frameOutline({10, 20, 50, 21}), (std::vector<PixelRect>{{10, 20, 50, 21}}));
+    EXPECT_TRUE(frameOutline({10, 20, 10, 60}).empty());
 }

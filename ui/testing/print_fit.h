@@ -118,8 +118,8 @@ inline std::vector<std::string> textsNotKept(const platform::RecordingCanvas& ca
 }
 
 // Everything a printout with entries at their limits must not do: drop
-// characters (textsNotKept), run out of its boxes, or run into or fill over
-// another text.
+// characters (textsNotKept), run out of its boxes, run into or fill over
+// another text, or leave a frame's line where a text's fill can take it.
 inline std::vector<std::string> printoutFaults(const platform::RecordingCanvas& canvas,
                                                const std::vector<std::string>& whole,
                                                const std::vector<std::string>& kept, int pixelsPerUnit)
@@ -129,6 +129,8 @@ inline std::vector<std::string> printoutFaults(const platform::RecordingCanvas& 
         faults.push_back("outside its box: " + f);
     for (const std::string& f : testing_support::textsOverOtherTexts(canvas))
         faults.push_back(f);
+    for (const std::string& f : testing_support::framesCutByFills(canvas))
+        faults.push_back("a frame's line under a fill: " + f);
     return faults;
 }
 

@@ -68,6 +68,8 @@ protected:
         common::resetFonty();
         // Whatever a printout test prints: no text hides or runs into another.
         EXPECT_EQ(textsOverOtherTexts(canvas), std::vector<std::string>{});
+        // Nor does a text's fill take a frame's line.
+        EXPECT_EQ(framesCutByFills(canvas), std::vector<std::string>{});
     }
 
     // The texts of the printout, page by page.

@@ -108,6 +108,7 @@ TEST_F(WydrukKpMiejsce, TheAmountInWordsPrintsWholeBeforeRazemAndOnASecondLineWh
                 }
             }
             EXPECT_EQ(testing_support::textsOverOtherTexts(canvas), std::vector<std::string>{});
+            EXPECT_EQ(testing_support::framesCutByFills(canvas), std::vector<std::string>{});
             EXPECT_EQ(ui::textsOutsideTheirBoxes(canvas, 24), std::vector<std::string>{});
         }
     }

@@ -216,6 +216,7 @@ TEST_F(WydrukKp, TheWordsLineEndsBeforeTheTotal)
     }
     EXPECT_EQ(linie, 2);
     EXPECT_EQ(testing_support::textsOverOtherTexts(canvas), std::vector<std::string>{});
+    EXPECT_EQ(testing_support::framesCutByFills(canvas), std::vector<std::string>{});
 }
 
 TEST_F(WydrukKp, FirstDocumentKeepsTheSlashOfAnEmptySuffix)
