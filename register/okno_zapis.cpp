@@ -128,9 +128,11 @@ void OknoRejestru::BitBtn4Click()
         return;
     }
     zakonczDodawanie();
-    if (ui::messages().question("Usunąć wpis ?")) {
+    const bool usuwa = ui::messages().question("Usunąć wpis ?");
+    if (usuwa) {
         if (!usunWpis(stan)) {
             pokazListePoZmianie(ZMIENIONY_USUWANIE);
+            lista->setFocus(Qt::OtherFocusReason);
             return;
         }
         ui::messages().information("Wpis został usunięty.");
@@ -138,6 +140,10 @@ void OknoRejestru::BitBtn4Click()
     CzyscPola();
     BudujListe();
     listaClick();
+    // The entry the user was on is gone: the focus goes to the list, never
+    // to a button that would act at once on whichever entry is shown now.
+    if (usuwa)
+        lista->setFocus(Qt::OtherFocusReason);
 }
 
 void OknoRejestru::e1Click()
