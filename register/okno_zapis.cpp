@@ -130,9 +130,13 @@ void OknoRejestru::BitBtn4Click()
     zakonczDodawanie();
     const bool usuwa = ui::messages().question("Usunąć wpis ?");
     if (usuwa) {
-        if (!usunWpis(stan)) {
+        const bool usuniety = usunWpis(stan);
+        // The entry the user was on is gone: the focus goes to the list,
+        // never to a button that would act at once on whichever entry is
+        // shown now; so the notice below gives it back there, too.
+        lista->setFocus(Qt::OtherFocusReason);
+        if (!usuniety) {
             pokazListePoZmianie(ZMIENIONY_USUWANIE);
-            lista->setFocus(Qt::OtherFocusReason);
             return;
         }
         ui::messages().information("Wpis został usunięty.");
@@ -140,8 +144,6 @@ void OknoRejestru::BitBtn4Click()
     CzyscPola();
     BudujListe();
     listaClick();
-    // The entry the user was on is gone: the focus goes to the list, never
-    // to a button that would act at once on whichever entry is shown now.
     if (usuwa)
         lista->setFocus(Qt::OtherFocusReason);
 }
