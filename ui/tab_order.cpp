@@ -12,6 +12,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <utility>
 
@@ -202,12 +203,15 @@ struct Forwarder {
 
 std::vector<Forwarder> setForwardersAside(QWidget* window, std::vector<QWidget*>& chain)
 {
+    std::multimap<QWidget*, QWidget*> forwarders; // by the control they hand the focus to
+    for (QWidget* w : window->findChildren<QWidget*>())
+        if (QWidget* c = deepestProxy(w); c && w->window() == window && w->isAncestorOf(c))
+            forwarders.emplace(c, w);
     std::vector<Forwarder> aside;
     std::vector<QWidget*> laid;
     for (QWidget* c : chain) {
-        for (QWidget* w : window->findChildren<QWidget*>()) {
-            if (w->window() != window || deepestProxy(w) != c || !w->isAncestorOf(c))
-                continue;
+        for (auto [at, end] = forwarders.equal_range(c); at != end; ++at) {
+            QWidget* w = at->second;
             QWidget* first = firstChildWidget(w);
             aside.push_back({w, w->focusProxy(), first, first->focusPolicy()});
             w->setFocusProxy(nullptr);
