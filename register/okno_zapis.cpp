@@ -136,8 +136,14 @@ void OknoRejestru::BitBtn4Click()
         return;
     }
     zakonczDodawanie();
-    if (ui::messages().question("Usunąć wpis ?")) {
-        if (!usunWpis(stan)) {
+    const bool usuwa = ui::messages().question("Usunąć wpis ?");
+    if (usuwa) {
+        const bool usuniety = usunWpis(stan);
+        // The entry the user was on is gone: the focus goes to the list,
+        // never to a button that would act at once on whichever entry is
+        // shown now; so the notice below gives it back there, too.
+        lista->setFocus(Qt::OtherFocusReason);
+        if (!usuniety) {
             pokazListePoZmianie(ZMIENIONY_USUWANIE);
             return;
         }
@@ -146,6 +152,8 @@ void OknoRejestru::BitBtn4Click()
     CzyscPola();
     BudujListe();
     listaClick();
+    if (usuwa)
+        lista->setFocus(Qt::OtherFocusReason);
 }
 
 void OknoRejestru::e1Click()

@@ -1,14 +1,20 @@
 #include "ui/tab_order.h"
 
 #include <QAbstractButton>
+#include <QButtonGroup>
 #include <QEvent>
+#include <QMetaObject>
 #include <QLayout>
 #include <QObject>
 #include <QRect>
+#include <QScrollArea>
 #include <QVariant>
 #include <QWidget>
 
 #include <algorithm>
+#include <map>
+#include <set>
+#include <utility>
 
 namespace ui {
 
@@ -24,7 +30,29 @@ struct Block {
 // Controls that share a row may stand a pixel or two into each other.
 constexpr int SLACK = 2;
 
-bool takesTab(const QWidget* w) { return (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy(); }
+// One of a group of round buttons: Qt lets Tab stop only on the chosen one
+// and takes Tab from the others while one has the focus, so whether each
+// takes Tab changes as the user moves; each keeps its place all the same.
+bool inExclusiveGroup(const QWidget* w)
+{
+    const auto* b = qobject_cast<const QAbstractButton*>(w);
+    return b && b->isCheckable() && (b->autoExclusive() || (b->group() && b->group()->exclusive()));
+}
+
+bool takesTab(const QWidget* w)
+{
+    if (w->focusProxy())
+        return false;
+    return (w->focusPolicy() & Qt::TabFocus) || (inExclusiveGroup(w) && (w->focusPolicy() & Qt::ClickFocus));
+}
+
+QWidget* deepestProxy(QWidget* w)
+{
+    QWidget* p = w->focusProxy();
+    while (p && p->focusProxy())
+        p = p->focusProxy();
+    return p;
+}
 
 bool holdsControls(const QWidget* w)
 {
@@ -127,10 +155,15 @@ void appendChildren(const QWidget* parent, std::vector<QWidget*>& out)
 
 void appendBlock(const QWidget* w, std::vector<QWidget*>& out)
 {
-    if (takesTab(w))
-        out.push_back(const_cast<QWidget*>(w));
-    else
+    if (!takesTab(w)) {
         appendChildren(w, out);
+        return;
+    }
+    out.push_back(const_cast<QWidget*>(w));
+    // A scrolled area takes Tab (its arrows scroll) and the controls it
+    // holds follow it.
+    if (const auto* area = qobject_cast<const QScrollArea*>(w); area && area->widget())
+        appendBlock(area->widget(), out);
 }
 
 // Lays out what has not been laid out yet (a hidden panel), so its
@@ -144,25 +177,139 @@ void layOut(QWidget* root)
             w->layout()->activate();
 }
 
+QWidget* firstChildWidget(const QWidget* w)
+{
+    for (QObject* o : w->children())
+        if (auto* c = qobject_cast<QWidget*>(o))
+            return c;
+    return nullptr;
+}
+
+// A widget that hands its focus on to a control inside it (a tab widget to
+// its tab bar) is itself a stop where it stands in the focus chain: Tab
+// reaching it lands on that control. Left where it happened to be, it sends
+// Tab back into the middle of the ring and cuts the rest off; so it must
+// stand right before its control. Qt moves such a widget with what it holds
+// when it is ordered, and puts it in front of its first child whenever its
+// proxy is set; so its proxy is set aside while the chain is laid, it and
+// its first child are laid right before the control, and the proxy is set
+// again.
+struct Forwarder {
+    QWidget* widget;
+    QWidget* proxy;
+    QWidget* firstChild;
+    Qt::FocusPolicy childPolicy;
+};
+
+std::vector<Forwarder> setForwardersAside(QWidget* window, std::vector<QWidget*>& chain)
+{
+    std::multimap<QWidget*, QWidget*> forwarders; // by the control they hand the focus to
+    for (QWidget* w : window->findChildren<QWidget*>())
+        if (QWidget* c = deepestProxy(w); c && w->window() == window && w->isAncestorOf(c))
+            forwarders.emplace(c, w);
+    std::vector<Forwarder> aside;
+    std::vector<QWidget*> laid;
+    for (QWidget* c : chain) {
+        for (auto [at, end] = forwarders.equal_range(c); at != end; ++at) {
+            QWidget* w = at->second;
+            QWidget* first = firstChildWidget(w);
+            aside.push_back({w, w->focusProxy(), first, first->focusPolicy()});
+            w->setFocusProxy(nullptr);
+            laid.push_back(w);
+            if (first != c && std::find(chain.begin(), chain.end(), first) == chain.end()) {
+                first->setFocusPolicy(Qt::TabFocus); // only so that it can be ordered
+                laid.push_back(first);
+            }
+        }
+        laid.push_back(c);
+    }
+    chain = std::move(laid);
+    return aside;
+}
+
+void setForwardersBack(const std::vector<Forwarder>& aside)
+{
+    for (const Forwarder& f : aside) {
+        f.firstChild->setFocusPolicy(f.childPolicy);
+        f.widget->setFocusProxy(f.proxy);
+    }
+}
+
 void applyOrder(QWidget* window)
 {
     layOut(window);
-    const std::vector<QWidget*> chain = layoutOrder(window);
+    std::vector<QWidget*> chain = layoutOrder(window);
+    const std::vector<Forwarder> aside = setForwardersAside(window, chain);
     for (std::size_t i = 1; i < chain.size(); ++i)
         QWidget::setTabOrder(chain[i - 1], chain[i]);
+    setForwardersBack(aside);
 }
 
+// Lays the chain anew when the window is shown, and when a control or panel
+// in it is shown or hidden (a panel lying over controls comes after them;
+// hidden, it comes after the shown ones): once, after the change is done.
 class FollowLayout : public QObject {
 public:
-    using QObject::QObject;
+    explicit FollowLayout(QWidget* window)
+        : QObject(window), window_(window)
+    {
+        watchChildren();
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Show)
-            applyOrder(static_cast<QWidget*>(watched));
+        switch (event->type()) {
+        case QEvent::Show:
+            if (watched == window_) {
+                watchChildren();
+                applyOrder(window_);
+            }
+            break;
+        case QEvent::ShowToParent:
+        case QEvent::HideToParent:
+            if (watched != window_)
+                later();
+            break;
+        case QEvent::ChildAdded:
+            if (static_cast<QChildEvent*>(event)->child()->isWidgetType())
+                later();
+            break;
+        default:
+            break;
+        }
         return false;
     }
+
+private:
+    void watchChildren()
+    {
+        for (QWidget* w : window_->findChildren<QWidget*>())
+            if (!w->isWindow() && !watched_.count(w)) {
+                watched_.insert(w);
+                w->installEventFilter(this);
+                connect(w, &QObject::destroyed, this, [this, w] { watched_.erase(w); });
+            }
+    }
+
+    void later()
+    {
+        if (pending_)
+            return;
+        pending_ = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                pending_ = false;
+                watchChildren();
+                applyOrder(window_);
+            },
+            Qt::QueuedConnection);
+    }
+
+    QWidget* window_;
+    std::set<QObject*> watched_;
+    bool pending_ = false;
 };
 
 } // namespace

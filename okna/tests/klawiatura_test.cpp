@@ -8,6 +8,7 @@
 #include "customers/narzedzia_f.h"
 #include "customers/sembrol.h"
 #include "invoices/fakt_f.h"
+#include "invoices/faktura_rec.h"
 #include "invoices/lutrava.h"
 #include "register/kontrahent.h"
 #include "register/tests/ikony_testowe.h"
@@ -466,6 +467,72 @@ TEST_F(KlawiaturaTest, TabMovesOnFromEveryMultiLineField)
                             invoices::fakt_f);
     ASSERT_EQ(kontrahenci::uruchom({"12", "Hurtownia", "Zorza"}), std::nullopt);
     tabyWyprowadzaja("vorneta");
+    ui::deleteGlobalWindows(common::form3, common::koperta_f, common::font_f, kasa::kp_f, common::logowania_f,
+                            common::firma_f, common::poczta_f, common::kat_f, kontrahenci::baza_f);
+}
+
+
+// "Usuń z listy" pressed from the keyboard and answered "Tak": the focus
+// goes to the list, so the next Enter starts nothing for whichever entry
+// is shown now. The same in each of the three registers.
+void usunZKlawiatury(rejestr::OknoRejestru* okno, ui::ScriptedMessages& boxes)
+{
+    aktywuj(okno);
+    okno->lista->setFocus();
+    okno->lista->setCurrentIndex(okno->model->index(1, 0));
+    QApplication::processEvents();
+    const int przed = okno->model->rowCount();
+    okno->BitBtn4->setFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(fokus(), okno->BitBtn4);
+    boxes.answer(true);
+    klawisz(Qt::Key_Return);
+    EXPECT_EQ(okno->model->rowCount(), przed - 1) << "nothing was deleted";
+    EXPECT_EQ(fokus(), okno->lista) << nazwa(fokus());
+    EXPECT_TRUE(okno->isActiveWindow());
+}
+
+TEST_F(KlawiaturaTest, AfterADeletionTheFocusIsOnTheListInEachRegister)
+{
+    std::vector<rejestr::Tkontrahent_rec> firmy(3);
+    const char* nazwy[] = {"Alfa", "Beta", "Gamma"};
+    for (int i = 0; i < 3; ++i) {
+        firmy[i].id.set(std::to_string(i + 1));
+        firmy[i].nazwa1.set(nazwy[i]);
+    }
+    platform::RecordFile<rejestr::Tkontrahent_rec>(dir.path() + "/DANE/spis_ko.dat").create(firmy);
+    platform::RecordFile<rejestr::Tkontrahent_rec>(dir.path() + "/DANE/12_kh.dat").create(firmy);
+    std::vector<invoices::Tfaktura_rec> faktury(3);
+    for (int i = 0; i < 3; ++i) {
+        faktury[i].id.set(std::to_string(i + 1));
+        faktury[i].numer.set("FV/" + std::to_string(i + 1));
+        faktury[i].data.set("2026-03-0" + std::to_string(i + 1));
+        faktury[i].nazwa1.set(nazwy[i]);
+    }
+    platform::RecordFile<invoices::Tfaktura_rec>(dir.path() + "/DANE/12_dan.dat").create(faktury);
+
+    klienci::uruchom({});
+    klienci::baza_f->SpeedButton10Click(); // past the start panel
+    {
+        SCOPED_TRACE("sembrol");
+        usunZKlawiatury(klienci::baza_f, boxes);
+    }
+    ui::deleteGlobalWindows(klienci::narzedzia_f, common::font_f, common::koperta_f, common::form3, common::firma_f,
+                            common::poczta_f, common::kat_f, klienci::baza_f);
+
+    ASSERT_EQ(invoices::uruchom({"12", "Hurtownia", "Zorza"}), std::nullopt);
+    {
+        SCOPED_TRACE("lutrava");
+        usunZKlawiatury(invoices::fakt_f, boxes);
+    }
+    ui::deleteGlobalWindows(common::font_f, common::logowania_f, common::firma_f, common::poczta_f, common::kat_f,
+                            invoices::fakt_f);
+
+    ASSERT_EQ(kontrahenci::uruchom({"12", "Hurtownia", "Zorza"}), std::nullopt);
+    {
+        SCOPED_TRACE("vorneta");
+        usunZKlawiatury(kontrahenci::baza_f, boxes);
+    }
     ui::deleteGlobalWindows(common::form3, common::koperta_f, common::font_f, kasa::kp_f, common::logowania_f,
                             common::firma_f, common::poczta_f, common::kat_f, kontrahenci::baza_f);
 }

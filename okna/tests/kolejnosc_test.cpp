@@ -1,5 +1,7 @@
 // Tab walks every window of the three programs as it is laid out: top to
-// bottom, left to right, a button right after the field it serves.
+// bottom, left to right, a button right after the field it serves; and it
+// goes all the way round, from any control back to it, Shift+Tab the same
+// way backwards, with the panels open as well as closed.
 #include "contractors/baza_f.h"
 #include "contractors/cash/kp_f.h"
 #include "contractors/vorneta.h"
@@ -8,6 +10,9 @@
 #include "customers/sembrol.h"
 #include "invoices/fakt_f.h"
 #include "invoices/lutrava.h"
+#include "okna/tests/klawisze.h"
+#include "platform/record_file.h"
+#include "register/kontrahent.h"
 #include "register/tests/ikony_testowe.h"
 #include "register/tests/okno_programu_testowe.h"
 
@@ -20,6 +25,7 @@
 #include "common/notepad/logowania_f.h"
 
 #include "ui/tab_order.h"
+#include "ui/testing/tab_ring.h"
 #include "ui/testing/global_windows.h"
 #include "ui/testing/scripted_messages.h"
 
@@ -28,6 +34,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <set>
 
 namespace {
@@ -45,11 +52,13 @@ std::vector<QWidget*> lancuch(QWidget* okno)
     return l;
 }
 
+std::string nazwa(const QWidget* w) { return w->objectName().toStdString(); }
+
 std::vector<std::string> nazwy(const std::vector<QWidget*>& v)
 {
     std::vector<std::string> n;
     for (QWidget* w : v)
-        n.push_back(w->objectName().toStdString());
+        n.push_back(nazwa(w));
     return n;
 }
 
@@ -84,6 +93,43 @@ std::size_t miejsce(QWidget* okno, const char* nazwa)
 {
     const std::vector<std::string> l = nazwy(lancuch(okno));
     return static_cast<std::size_t>(std::find(l.begin(), l.end(), nazwa) - l.begin());
+}
+
+// Every window the program made, shown, walked round.
+void kazdeOknoWKolo()
+{
+    for (QWidget* okno : QApplication::topLevelWidgets()) {
+        if (okno->windowType() == Qt::Popup)
+            continue;
+        const bool bylo = okno->isVisible();
+        ui::expectTabRing(okno);
+        if (!bylo)
+            okno->hide();
+    }
+}
+
+// Tab goes round `okno` with `panel` opened by `otworz`; the panel is
+// closed again after.
+void zPanelem(QWidget* okno, QWidget* panel, const std::function<void()>& otworz)
+{
+    okna::testy::aktywuj(okno);
+    otworz();
+    QApplication::processEvents();
+    ASSERT_TRUE(panel->isVisible()) << nazwa(panel);
+    ui::expectTabRing(okno, nazwa(panel) + " open");
+    panel->hide();
+    QApplication::processEvents();
+}
+
+// The template's panels: filter, printout set-up, description.
+void paneleSzablonu(rejestr::OknoRejestru* okno)
+{
+    zPanelem(okno, okno->Panel12, [&] { okno->BitBtn5Click(); });
+    okno->BitBtn11Click();
+    zPanelem(okno, okno->Panel22, [&] { okno->Wydrukuproszczonylisty1->trigger(); });
+    okno->SpeedButton14Click();
+    zPanelem(okno, okno->Panel11, [&] { okno->BitBtn1Click(); });
+    okno->BitBtn9Click();
 }
 
 class KolejnoscTest : public rejestr::testy::OknoProgramuTest {
@@ -137,6 +183,66 @@ TEST_F(KolejnoscTest, TabFollowsTheLayoutInEveryWindow)
     oknoAdresowe(kontrahenci::baza_f);
     poKolei(kasa::kp_f, {"numerkp", "rozszerzeniekp", "data", "SpeedButton7", "SpeedButton8"});
     kazdeOknoWedlugUkladu();
+    ui::deleteGlobalWindows(common::form3, common::koperta_f, common::font_f, kasa::kp_f, common::logowania_f,
+                            common::firma_f, common::poczta_f, common::kat_f, kontrahenci::baza_f);
+}
+
+// Tab goes all the way round every window of the three programs, the
+// invoice register's category tabs and the grids included, and round each
+// window with each of its panels open.
+TEST_F(KolejnoscTest, TabGoesRoundEveryWindowOfTheCustomerRegister)
+{
+    klienci::uruchom({});
+    kazdeOknoWKolo();
+    klienci::Tbaza_f* klient = klienci::baza_f;
+    zPanelem(klient, klient->Panel3, [&] { klient->BitBtn6Click(); });
+    klient->SpeedButton10Click();
+    paneleSzablonu(klient);
+    zPanelem(klient, klient->Panel17, [&] { klient->Button2Click(); });
+    common::Tkoperta_f* koperta = common::koperta_f;
+    zPanelem(koperta, koperta->Panel3, [&] { koperta->SpeedButton9Click(); });
+    ui::deleteGlobalWindows(klienci::narzedzia_f, common::font_f, common::koperta_f, common::form3, common::firma_f,
+                            common::poczta_f, common::kat_f, klienci::baza_f);
+    EXPECT_TRUE(boxes.shown().empty());
+}
+
+TEST_F(KolejnoscTest, TabGoesRoundEveryWindowOfTheInvoiceRegister)
+{
+    rejestr::Tkontrahent_rec nabywca{};
+    nabywca.id.set("1");
+    nabywca.nazwa1.set("Hurtownia Zorza");
+    platform::RecordFile<rejestr::Tkontrahent_rec>(dir.path() + "/DANE/12_kh.dat").create({nabywca});
+    ASSERT_EQ(invoices::uruchom({"12", "Hurtownia", "Zorza"}), std::nullopt);
+    kazdeOknoWKolo();
+    invoices::Tfakt_f* f = invoices::fakt_f;
+    // the other page of categories too
+    f->flagi->setCurrentIndex(1);
+    ui::expectTabRing(f, "Grupa faktur");
+    f->flagi->setCurrentIndex(0);
+    zPanelem(f, f->Panel5, [&] { f->BitBtn8Click(); });
+    f->ustawKontrolkiGlowne(true);
+    zPanelem(f, f->Panel9, [&] { f->Podliczeniernic1Click(); });
+    f->ustawKontrolkiGlowne(true);
+    zPanelem(f, f->Panel17, [&] { f->BitBtn7Click(); });
+    f->ustawKontrolkiGlowne(true);
+    paneleSzablonu(f);
+    EXPECT_TRUE(boxes.shown().empty());
+    ui::deleteGlobalWindows(common::font_f, common::logowania_f, common::firma_f, common::poczta_f, common::kat_f,
+                            invoices::fakt_f);
+}
+
+TEST_F(KolejnoscTest, TabGoesRoundEveryWindowOfTheContractorRegister)
+{
+    ASSERT_EQ(kontrahenci::uruchom({"12", "Hurtownia", "Zorza"}), std::nullopt);
+    kazdeOknoWKolo();
+    kontrahenci::Tbaza_f* k = kontrahenci::baza_f;
+    zPanelem(k, k->Panel3, [&] { k->SprawdaktualnynumerIDklienta1Click(); });
+    paneleSzablonu(k);
+    zPanelem(k, k->Panel17, [&] { k->Button2Click(); });
+    kasa::Tkp_f* kasa = kasa::kp_f;
+    zPanelem(kasa, kasa->Panel2, [&] { kasa->SpeedButton7Click(); });
+    zPanelem(kasa, kasa->Panel3, [&] { kasa->SpeedButton11Click(); });
+    EXPECT_TRUE(boxes.shown().empty());
     ui::deleteGlobalWindows(common::form3, common::koperta_f, common::font_f, kasa::kp_f, common::logowania_f,
                             common::firma_f, common::poczta_f, common::kat_f, kontrahenci::baza_f);
 }
