@@ -61,7 +61,9 @@ void DrukujKarte(common::print::Drukarka& d, const KartaKontrahenta& k)
             continue;
         if (l.pogrubiona)
             d.Pogrubienie(1);
-        d.Pisz(5, l.y, l.tekst);
+        // The record prints every character of every field, made smaller
+        // where a line is wider than the page.
+        d.PiszCaly(5, l.y, l.tekst);
         if (l.pogrubiona)
             d.canvas().setFontStyle(common::font_druku.styl);
     }
@@ -99,7 +101,8 @@ void DrukujOpis(common::print::Drukarka& d, const std::string& tytul, const std:
             koperta_wiersz = 5;
             d.canvas().newPage();
         }
-        d.Pisz(10, koperta_wiersz + 1, linia);
+        // The lines are the memo's wrapped lines, printed whole.
+        d.PiszCaly(10, koperta_wiersz + 1, linia);
         koperta_wiersz += 5;
         ++licznik;
     }

@@ -53,7 +53,9 @@ void DrukujWyliczenie(common::print::Drukarka& d, const rejestr::WpisyListy& wpi
     canvas.beginJob("Podliczenie różnic kursowych");
     d.UstawDrukarke();
 
-    d.UstawCzcionke(common::nazwaDruku(), common::rozmiarDruku() + 3);
+    // With the period under it the title's two lines stand 5 units apart; a
+    // face taller than that would hang its descenders into the dates.
+    d.UstawCzcionkeWiersza(common::nazwaDruku(), common::rozmiarDruku() + 3, okres.przedzial ? 5 : 8);
     d.Pisz(11, 5, "Rejestr faktur: " + nazwaDoTytulu(slowaNazwy));
     int b = 5;
     if (okres.przedzial) {
@@ -86,8 +88,9 @@ void DrukujWyliczenie(common::print::Drukarka& d, const rejestr::WpisyListy& wpi
         rzadRamek(d, y, 6);
         d.UstawCzcionke("Courier New", 8);
         d.Pisz(11, y + 1, std::to_string(lp));
-        d.Pisz(21, y + 1, r.numer.get());
-        d.Pisz(51, y + 1, r.data.get());
+        // The invoice's five stored texts print whole, as stored.
+        d.PiszCaly(21, y + 1, r.numer.get());
+        d.PiszCaly(51, y + 1, r.data.get());
         d.PiszCaly(71, y + 1, r.kwota_wal.get());
         d.PiszCaly(101, y + 1, r.kurs.get());
         d.PiszCaly(131, y + 1, r.kwota_pln.get());

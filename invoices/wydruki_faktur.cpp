@@ -51,7 +51,7 @@ void pisz(Drukarka& d, int x, int y, const std::string& tekst)
         d.Pisz(x, y, tekst);
 }
 
-// An amount: never cut.
+// An amount, or another text printed whole: never cut.
 void piszKwote(Drukarka& d, int x, int y, const std::string& tekst)
 {
     if (!tekst.empty())
@@ -76,7 +76,7 @@ struct Sumy {
 void wplata(Drukarka& d, const Tfaktura_rec& r, int w, int y, Sumy& sumy)
 {
     auto komorka = [&](int c) { return r.komorka(c, w).get(); };
-    pisz(d, 131, y + 5, komorka(kolData));
+    piszKwote(d, 131, y + 5, komorka(kolData));
     piszKwote(d, 161, y + 1, komorka(kolWplataWal));
     piszKwote(d, 161, y + 5, komorka(kolKursDnia));
     piszKwote(d, 161, y + 9, komorka(kolWplataPln));

@@ -212,8 +212,7 @@ void PrintCanvas::fitText(PageItem& item, int right, int bottom)
         }
         item.state.fontHeight = -floor;
         if (item.fit.whole) {
-            state_.fontHeight = -floor;
-            if (textWidth(item.text) > room)
+            if (!fits(floor))
                 if (const int h = largest(1, floor - 1))
                     item.state.fontHeight = -h;
             return;
@@ -250,6 +249,7 @@ void PrintCanvas::drawPage()
         if (edge > 0)
             right = std::min(right, edge);
         const PixelRect* frame = nullptr;
+        int bottom = INT_MAX;
         for (std::size_t j = 0; j < page_.size(); ++j) {
             const PageItem& o = page_[j];
             if (o.kind == PageItem::Kind::Rectangle) {
@@ -259,6 +259,10 @@ void PrintCanvas::drawPage()
                         frame = &r;
                 } else if (r.left > t.x && crosses(r, t.cells)) {
                     right = std::min(right, r.left);
+                } else if (r.top > t.y && r.left < t.cells.right && t.x < r.right) {
+                    // A frame under the text: its cells end a pixel above the
+                    // frame's top line, as they end before a frame's bottom.
+                    bottom = std::min(bottom, r.top - 1);
                 }
             } else if (o.kind == PageItem::Kind::Text && j != i && o.x > t.x && oneLine(o.cells, t.cells)) {
                 right = std::min(right, o.x);
@@ -267,10 +271,9 @@ void PrintCanvas::drawPage()
         // The frame's outline lies one pixel inside its right and bottom
         // edge: a text ends a pixel before it, across and down, so that a
         // glyph's ink reaching a pixel past its cell stays off the line.
-        int bottom = INT_MAX;
         if (frame) {
             right = std::min(right, frame->right - 2);
-            bottom = frame->bottom - 2;
+            bottom = std::min(bottom, frame->bottom - 2);
         }
         fitText(t, right, bottom);
     }

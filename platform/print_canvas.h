@@ -69,7 +69,7 @@ struct Picture {
 // How a text may be fitted to its room.
 struct TextFit {
     int right = INT_MAX; // pixel the text must end by (exclusive), besides its frames and neighbours
-    bool whole = false;  // never cut: an amount, an amount in words
+    bool whole = false;  // never cut: an amount, an amount in words, any text a layout prints whole
 };
 
 // The smallest size, in points, a text is set in to fit its room before it
@@ -150,6 +150,11 @@ public:
     // text still too wide there is cut, at whole characters. A text the
     // layout marks whole (an amount) is never cut: below the floor it goes
     // on getting smaller until it fits.
+    //
+    // Nor does a text reach into a frame that begins below its top: its cells
+    // end a pixel above the frame's top line, set smaller where they would
+    // not (whole texts past the floor too): a frame drawn after the text
+    // would fill over what reached into it.
     void text(int x, int y, const std::string& utf8, const TextFit& fit = {});
     // How far `utf8` advances in the current font, and the height of its
     // cells (ascent and descent), in device pixels.

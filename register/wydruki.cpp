@@ -233,9 +233,11 @@ void WydrukiAdresowe::drukujSzczegolowy(Drukarka& d, const WpisyListy& wpisy) co
         d.Pisz(151, y + 1, pierwszeZnaki(r.personaliao, nA));
         d.Pisz(151, y + 5, pierwszeZnaki(r.miejscowosco, nA));
         d.Pisz(151, y + 8, pierwszeZnaki(r.adreso, nA));
-        d.Pisz(191, y + 1, r.nip.get());
-        d.Pisz(191, y + 5, r.pesel.get());
-        d.Pisz(191, y + 8, r.regon.get());
+        // The tax numbers are never cut: a number missing a digit is a
+        // wrong number.
+        d.PiszCaly(191, y + 1, r.nip.get());
+        d.PiszCaly(191, y + 5, r.pesel.get());
+        d.PiszCaly(191, y + 8, r.regon.get());
         d.Pisz(221, y + 1, pierwszeZnaki(r.bank, nB));
         d.Pisz(221, y + 5, pierwszeZnaki(r.konto, nB));
     });

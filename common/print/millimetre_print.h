@@ -60,8 +60,9 @@ public:
     // smaller in the same face to fit, down to the legible floor, and only
     // beyond that cut (see platform::PrintCanvas::text).
     void Pisz(std::int32_t x, std::int32_t y, const std::string& tekst);
-    // As Pisz, for an amount or an amount in words: never cut, only made
-    // smaller to fit.
+    // As Pisz, for a text the layout prints whole (an amount, the amount in
+    // words, a tax number, a line the user typed): never cut, only made
+    // smaller to fit, past the legible floor where it must.
     void PiszCaly(std::int32_t x, std::int32_t y, const std::string& tekst);
     // As PiszCaly, the text also ending by print unit `prawaKrawedz`.
     void PiszCalyDo(std::int32_t x, std::int32_t y, std::int32_t prawaKrawedz, const std::string& tekst);

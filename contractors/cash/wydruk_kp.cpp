@@ -54,10 +54,11 @@ void kopia(common::print::Drukarka& d, const DokumentKp& dok, std::int32_t y0)
     d.UstawCzcionke(common::nazwaDruku(), common::rozmiarDruku());
     if (kolor)
         d.KolorCzcionki(KOLOR_CZARNY);
+    // The captions stand 4 units above the parties' boxes, and the party
+    // lines 4 units apart: the face no taller than that.
+    d.UstawCzcionkeWiersza(common::nazwaDruku(), common::rozmiarDruku(), 4);
     d.Pisz(10, y0 + 12, "Wystawił :");
     d.Pisz(100, y0 + 12, kp ? "Od kogo :" : "Komu :");
-    // The party lines stand 4 units apart.
-    d.UstawCzcionkeWiersza(common::nazwaDruku(), common::rozmiarDruku(), 4);
     d.Ramka(10, y0 + 16, 80, 20);
     if (kolor)
         d.KolorCzcionki(KOLOR_CZERWONY);
@@ -76,7 +77,8 @@ void kopia(common::print::Drukarka& d, const DokumentKp& dok, std::int32_t y0)
     d.Pogrubienie(0);
     for (int r = 0; r < WIERSZE_KP; ++r) {
         d.Ramka(10, y0 + 45 + 5 * r, 140, 5);
-        d.Pisz(12, y0 + 46 + 5 * r, dok.linie.tytulem[r]);
+        // A line's text is never cut: made smaller to fit its frame.
+        d.PiszCaly(12, y0 + 46 + 5 * r, dok.linie.tytulem[r]);
     }
     d.UstawCzcionke("Courier New", 9);
     for (int r = 0; r <= WIERSZE_KP; ++r) {

@@ -39,6 +39,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <functional>
@@ -772,8 +773,10 @@ TEST_F(WydrukiOknaTest, EntriesAtTheirLimitsKeepTheCharactersTheLayoutGivesThem)
     auto pierwsze = [](const auto& pole, std::size_t n) {
         return platform::u32ToUtf8(platform::utf8ToU32(pole.get()).substr(0, n));
     };
-    std::vector<std::string> szczegolowy = {pierwsze(a.nazwa1, 40), pierwsze(a.nazwa2, 40), a.nip.get(), a.pesel.get(),
-                                            a.regon.get(), pierwsze(a.bank, 45), pierwsze(a.konto, 45)};
+    std::vector<std::string> szczegolowy = {pierwsze(a.nazwa1, 40), pierwsze(a.nazwa2, 40), pierwsze(a.bank, 45),
+                                            pierwsze(a.konto, 45)};
+    // The tax numbers are never cut: smaller than the floor where they must.
+    const std::vector<std::string> numeryPodatkowe = {a.nip.get(), a.pesel.get(), a.regon.get()};
     for (const auto* pole : {&a.miejscowosc, &a.adres, &a.wojewodztwo, &a.miejscowosck, &a.adresk, &a.wojewodztwok,
                              &a.miejscowosco, &a.adreso})
         szczegolowy.push_back(pierwsze(*pole, 35));
@@ -791,7 +794,7 @@ TEST_F(WydrukiOknaTest, EntriesAtTheirLimitsKeepTheCharactersTheLayoutGivesThem)
         SCOPED_TRACE(testing_support::fontName(font));
         testing_support::usePrintFont(font);
         const testing_support::LimitedPrintout wydruki[] = {
-            {"the detailed list", [&] { baza_f->Wydrukaktualnejlisty1Click(); }, {}, szczegolowy},
+            {"the detailed list", [&] { baza_f->Wydrukaktualnejlisty1Click(); }, numeryPodatkowe, szczegolowy},
             {"the definable list, three lines",
              [&] {
                  baza_f->Wydrukuproszczonylisty1Click();
@@ -818,8 +821,12 @@ TEST_F(WydrukiOknaTest, EntriesAtTheirLimitsKeepTheCharactersTheLayoutGivesThem)
             SCOPED_TRACE(w.name);
             ASSERT_NO_FATAL_FAILURE(wydrukuj(w.print));
             EXPECT_EQ(ui::printoutFaults(canvas, w.whole, w.kept, 24), std::vector<std::string>{});
-            for (const auto& e : canvas.entries(platform::RecordingCanvas::Op::Text))
-                EXPECT_GE(ui::printedPoints(e, canvas.dpiY()), platform::FloorPoints - 0.01) << e.text;
+            for (const auto& e : canvas.entries(platform::RecordingCanvas::Op::Text)) {
+                if (std::string(w.name) != "the detailed list"
+                    || std::find(numeryPodatkowe.begin(), numeryPodatkowe.end(), e.text) == numeryPodatkowe.end()) {
+                    EXPECT_GE(ui::printedPoints(e, canvas.dpiY()), platform::FloorPoints - 0.01) << e.text;
+                }
+            }
         }
     }
     EXPECT_TRUE(boxes.shown().empty());

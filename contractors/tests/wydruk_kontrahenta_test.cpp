@@ -10,6 +10,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
 namespace kontrahenci {
 namespace {
 
@@ -204,6 +209,51 @@ TEST_F(WydrukTest, FailedPrinterEndsWithoutAJobLeftRunning)
     common::print::Drukarka d(canvas);
     EXPECT_THROW(DrukujKarte(d, przyklad()), platform::PrinterError);
     EXPECT_FALSE(canvas.printing());
+}
+
+} // namespace
+} // namespace kontrahenci
+
+namespace kontrahenci {
+namespace {
+
+// No text of the record printout and no line of the description printout
+// is cut: on a page too narrow for them even at the legible floor they are
+// set smaller until they fit, every character printed.
+TEST_F(WydrukTest, RecordAndDescriptionTextsPrintWholeOnANarrowPage)
+{
+    KartaKontrahenta k = przyklad();
+    k.nazwa1 = std::string(60, 'N');
+    k.mailo = std::string(40, 'm');
+    k.konto = std::string(60, '7');
+    const std::string linia(80, 'o');
+    std::int32_t wiersz = 0;
+    const struct {
+        const char* nazwa;
+        std::function<void(common::print::Drukarka&)> drukuj;
+        std::vector<std::string> cale;
+    } wydruki[] = {
+        {"the record", [&](common::print::Drukarka& d) { DrukujKarte(d, k); },
+         {k.nazwa1, "E-mail " + k.mailo, k.konto}},
+        {"the description", [&](common::print::Drukarka& d) { DrukujOpis(d, "Hurtownia Zorza", {linia, "krótka"}, wiersz); },
+         {linia, "krótka"}},
+    };
+    for (const auto& w : wydruki) {
+        SCOPED_TRACE(w.nazwa);
+        RecordingCanvas canvas(600, 600);
+        canvas.setPageWidth(30 * 24); // 30 print units: 24 characters at the floor
+        common::print::Drukarka d(canvas);
+        w.drukuj(d);
+        for (const std::string& tekst : w.cale) {
+            bool caly = false;
+            for (const auto& e : canvas.entries(Op::Text))
+                if (e.text == tekst) {
+                    caly = true;
+                    EXPECT_LE(e.cells.right, 30 * 24) << tekst;
+                }
+            EXPECT_TRUE(caly) << tekst;
+        }
+    }
 }
 
 } // namespace

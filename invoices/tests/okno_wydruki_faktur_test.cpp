@@ -353,6 +353,7 @@ TEST_F(OknoWydrukow, EntriesAtTheirLimitsKeepTheirCharactersAndAmountsPrintWhole
         for (int w = 1; w <= 2; ++w)
             for (int c = 0; c < 6; ++c)
                 a.komorka(c, w).set(wplata[c]);
+        a.komorka(0, 2).set(filledTo("2026-12-16 przelew ", 30)); // a date cell at its limit
         lista.push_back(a);
     }
     okno.reset();
@@ -363,10 +364,12 @@ TEST_F(OknoWydrukow, EntriesAtTheirLimitsKeepTheirCharactersAndAmountsPrintWhole
 
     const Tfaktura_rec& a = lista[0];
     auto pierwsze25 = [](const auto& pole) { return platform::u32ToUtf8(platform::utf8ToU32(pole.get()).substr(0, 25)); };
-    const std::vector<std::string> wplataCala = {"2026-12-15", "999999999.99", "99999.9999", "-999999999.99"};
+    const std::vector<std::string> wplataCala = {"2026-12-15", "999999999.99", "99999.9999", "-999999999.99",
+                                                 a.komorka(0, 2).get()};
     std::vector<std::string> rejestrCaly = {a.kwota_wal.get(), a.kurs.get(), a.kwota_pln.get()};
     rejestrCaly.insert(rejestrCaly.end(), wplataCala.begin(), wplataCala.end());
-    std::vector<std::string> podsumowanieCale = {a.kwota_wal.get(), a.kurs.get(), a.kwota_pln.get(), "999999999.99"};
+    std::vector<std::string> podsumowanieCale = {a.kwota_wal.get(), a.kurs.get(), a.kwota_pln.get(), "999999999.99",
+                                                 a.data.get()};
     for (const Tfaktura_rec& f : lista)
         podsumowanieCale.push_back(f.numer.get());
 
@@ -376,7 +379,7 @@ TEST_F(OknoWydrukow, EntriesAtTheirLimitsKeepTheirCharactersAndAmountsPrintWhole
         const testing_support::LimitedPrintout wydruki[] = {
             {"the register", [&] { okno->Wydrukaktualnejlisty1->trigger(); }, rejestrCaly,
              {pierwsze25(a.nazwa1), pierwsze25(a.nazwa2), pierwsze25(a.nazwa3), a.data.get()}},
-            {"the summary", [&] { okno->SpeedButton4Click(); }, podsumowanieCale, {a.data.get()}},
+            {"the summary", [&] { okno->SpeedButton4Click(); }, podsumowanieCale, {}},
         };
         for (const auto& w : wydruki) {
             SCOPED_TRACE(w.name);

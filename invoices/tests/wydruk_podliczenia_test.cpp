@@ -160,6 +160,71 @@ TEST_F(WydrukPodliczenia, RangeAddsThePeriodLineAndOnlyCountedInvoices)
     EXPECT_EQ(s[0].back(), (Tekst{10, 44, zdanie + "        5.00 PLN"}));
 }
 
+// The invoice's five stored texts print whole, as stored: in a face so
+// wide that the number and the date do not fit their columns even at the
+// legible floor, they are set smaller until they do.
+TEST_F(WydrukPodliczenia, TheFiveStoredFieldsPrintWholeInTheirColumns)
+{
+    canvas.setCharacterWidth(1000); // every character an em wide
+    Tfaktura_rec r{};
+    r.numer.set("FV/2026/12/000000458"); // 20 characters, the field's limit
+    r.data.set("2026-12-15");
+    r.kwota_wal.set("999999999999.99");
+    r.kurs.set("99999.999999999");
+    r.kwota_pln.set("999999999999.99");
+    zapiszListe({r});
+    drukuj();
+    const struct {
+        int x, prawa;
+        std::string tekst;
+    } pola[] = {{21, 50, r.numer.get()}, {51, 70, r.data.get()}, {71, 100, r.kwota_wal.get()},
+                {101, 130, r.kurs.get()}, {131, 160, r.kwota_pln.get()}};
+    for (const auto& p : pola) {
+        SCOPED_TRACE(p.tekst);
+        const auto teksty = canvas.entries(Op::Text);
+        const RecordingCanvas::Entry* drukowany = nullptr;
+        for (const auto& e : teksty)
+            if (e.rect.left == p.x * px && e.rect.top == 24 * px)
+                drukowany = &e;
+        ASSERT_NE(drukowany, nullptr);
+        EXPECT_EQ(drukowany->text, p.tekst);
+        EXPECT_LE(drukowany->cells.right, p.prawa * px - 2) << "inside its column";
+    }
+}
+
+// The title and the period under it stand 5 units apart: a face taller
+// than that is set at 5 units for both lines, so the title's descenders
+// stay off the period's figures; the title alone keeps the size chosen.
+TEST_F(WydrukPodliczenia, TheTwoTitleLinesTakeAFaceNoTallerThanTheirPitch)
+{
+    const struct {
+        int punkty;      // the print font
+        bool przedzial;  // the period printed under the title
+        int wysokosc;    // the title's character height at 600 dpi
+    } przypadki[] = {
+        {10, true, -108},  // 13 points: shorter than 5 units (120 pixels)
+        {12, true, -120},  // 15 points would be 125 pixels
+        {14, true, -120},
+        {12, false, -125}, // alone, 8 units above the headings
+    };
+    zapiszListe({faktura(1)});
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(std::to_string(p.punkty) + (p.przedzial ? " with the period" : " alone"));
+        common::resetFonty();
+        common::ZapiszWybranyFont(common::PLIK_FONTU_DRUKU, 0, "Arial", p.punkty, 0);
+        canvas.clear();
+        drukuj({p.przedzial, "2009-01-01", "2009-03-31"});
+        const auto teksty = canvas.entries(Op::Text);
+        ASSERT_GE(teksty.size(), 2u);
+        EXPECT_EQ(teksty[0].rect.top, 5 * px);
+        EXPECT_EQ(teksty[0].state.fontHeight, p.wysokosc);
+        if (p.przedzial) {
+            EXPECT_EQ(teksty[1].text, "Okres rozliczenia od 2009-01-01 do 2009-03-31");
+            EXPECT_EQ(teksty[1].state.fontHeight, p.wysokosc);
+        }
+    }
+}
+
 TEST_F(WydrukPodliczenia, TwentySixLinesFillAPage)
 {
     std::vector<Tfaktura_rec> lista;

@@ -214,6 +214,29 @@ TEST_F(WydrukRejestru, TextsOfTheInvoiceAreCutTo25AndPaymentCellsPrintWhole)
     EXPECT_EQ(s[17], (Tekst{131, 33, data30}));
 }
 
+// A payment's date cell is never cut: one of 30 characters, wider than its
+// column even at the legible floor, is set smaller until it fits, on the
+// invoice's own row and on a further payment's row alike.
+TEST_F(WydrukRejestru, APaymentDateCellWiderThanItsColumnAtTheFloorPrintsWhole)
+{
+    Tfaktura_rec r = faktura("A");
+    const std::string data30 = "2009-03-10 przelew nr 1234/567";
+    const std::string druga30 = "2009-03-11 przelew nr 1234/568";
+    r.komorka(kolData, 1).set(data30);
+    r.komorka(kolData, 2).set(druga30);
+    zapiszListe({r});
+    drukuj();
+    int daty = 0;
+    for (const auto& e : canvas.entries(Op::Text)) {
+        if (e.rect.left != 131 * 24 || e.text == "Data wpłaty")
+            continue;
+        ++daty;
+        EXPECT_EQ(e.text, daty == 1 ? data30 : druga30);
+        EXPECT_LE(e.cells.right, 160 * 24 - 2) << "inside its column";
+    }
+    EXPECT_EQ(daty, 2);
+}
+
 TEST_F(WydrukRejestru, TheTitleNamesThePeriodOnlyWhenBothDatesAreFilled)
 {
     const struct {

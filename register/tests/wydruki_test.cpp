@@ -10,8 +10,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace rejestr {
@@ -225,6 +227,47 @@ TEST_F(Wydruki, SzczegolowyRejestruKontrahentow)
     EXPECT_EQ(tekst(std::string(40, 'n')).rect.top, 28 * px);
     EXPECT_EQ(tekst(std::string(35, 'k')).rect.top, 32 * px);
     EXPECT_EQ(tekst(std::string(45, 'x')).rect.left, 221 * px);
+}
+
+// The tax numbers are never cut, in the customers' and the contractors'
+// detailed list alike, whatever the print font: a number of 40 characters,
+// wider than its column even at the legible floor, is set smaller until it
+// fits the column, every character printed.
+TEST_F(Wydruki, SzczegolowyDrukujeNumeryPodatkoweCaleWKazdymRejestrzeICzcionce)
+{
+    ParametryWydrukowAdresowych kontrahenci;
+    kontrahenci.powiekszenie_tytulu = 0;
+    kontrahenci.y_korespondencji = 5;
+    kontrahenci.znaki_nazwy = 40;
+    kontrahenci.znaki_adresow = 35;
+    kontrahenci.znaki_banku = 45;
+    const std::pair<const char*, ParametryWydrukowAdresowych> rejestry[] = {{"customers", {}},
+                                                                           {"contractors", kontrahenci}};
+    const testing_support::PrintFont czcionki[] = {std::nullopt, std::pair{"Arial", 12}};
+    Tkontrahent_rec r = klient(1);
+    r.nip.set(testing_support::filledTo("1234567890", 40));
+    r.pesel.set(testing_support::filledTo("8901011234", 40));
+    r.regon.set(testing_support::filledTo("123456789", 40));
+    zapiszListe({r});
+    for (const auto& [rejestr, parametry] : rejestry) {
+        for (const auto& czcionka : czcionki) {
+            SCOPED_TRACE(std::string(rejestr) + ", " + testing_support::fontName(czcionka));
+            testing_support::usePrintFont(czcionka);
+            canvas.clear();
+            szczegolowy(parametry);
+            for (const auto& [dy, numer] : {std::pair{1, r.nip.get()}, {5, r.pesel.get()}, {8, r.regon.get()}}) {
+                SCOPED_TRACE(numer);
+                const auto teksty = canvas.entries(Op::Text);
+                const RecordingCanvas::Entry* drukowany = nullptr;
+                for (const auto& e : teksty)
+                    if (e.rect.left == 191 * px && e.rect.top == (27 + dy) * px)
+                        drukowany = &e;
+                ASSERT_NE(drukowany, nullptr);
+                EXPECT_EQ(drukowany->text, numer);
+                EXPECT_LE(drukowany->cells.right, 220 * px - 2) << "inside its column";
+            }
+        }
+    }
 }
 
 // Without a print font file (a new tree) the default face at 9 points.

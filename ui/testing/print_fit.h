@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QRectF>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -40,39 +41,30 @@ private:
     mutable QImage device_{8, 8, QImage::Format_RGB32};
 };
 
-// Every text whose ink runs past the smallest box (drawn on the same page)
-// that holds its top-left corner, with how far, in print units of
-// `pixelsPerUnit` pixels. Texts standing in no box are not looked at.
-inline std::vector<std::string> textsOutsideTheirBoxes(const platform::RecordingCanvas& canvas, int pixelsPerUnit)
+// Where a recorded text's ink lies, in device pixels, as the Qt printer
+// would print it.
+struct Ink {
+    double left, right, bottom;
+};
+
+// Calls `look(text, ink, page)` for every text of the recorded printout,
+// `page` holding the texts and boxes of its page.
+template <class Look>
+void forEachPrintedText(const platform::RecordingCanvas& canvas, Look look)
 {
     using Op = platform::RecordingCanvas::Op;
     QImage device(8, 8, QImage::Format_RGB32);
     device.setDotsPerMeterX(int(std::lround(canvas.dpiX() / 0.0254)));
     device.setDotsPerMeterY(int(std::lround(canvas.dpiY() / 0.0254)));
-    std::vector<std::string> outside;
     auto check = [&](const std::vector<platform::RecordingCanvas::Entry>& page) {
         for (const auto& t : page) {
             if (t.op != Op::Text)
                 continue;
-            const platform::PixelRect* box = nullptr;
-            for (const auto& r : page) {
-                const platform::PixelRect& b = r.rect;
-                if (r.op != Op::Rectangle || t.rect.left < b.left || t.rect.left >= b.right || t.rect.top < b.top
-                    || t.rect.top >= b.bottom)
-                    continue;
-                if (!box || (b.right - b.left) * (b.bottom - b.top) < (box->right - box->left) * (box->bottom - box->top))
-                    box = &b;
-            }
-            if (!box)
-                continue;
-            const QFontMetricsF m(printFont(t.state, canvas.dpiY(), device), &device);
-            const QRectF ink = m.boundingRect(QString::fromStdString(t.text));
-            // The box's outline is one pixel inside its right and bottom edge.
-            const double right = t.rect.left + ink.right() - (box->right - 1);
-            const double bottom = t.rect.top + m.ascent() + ink.bottom() - (box->bottom - 1);
-            if (right > 0 || bottom > 0)
-                outside.push_back("\"" + t.text + "\" by " + std::to_string(std::max(right, bottom) / pixelsPerUnit)
-                                  + (right > bottom ? " across" : " down"));
+            const QFont font = printFont(t.state, canvas.dpiY(), device);
+            const QRectF ink = QFontMetricsF(font, &device).boundingRect(QString::fromStdString(t.text));
+            // The printer puts the baseline a whole number of pixels down.
+            const int baseline = t.rect.top + QFontMetrics(font, &device).ascent();
+            look(t, Ink{t.rect.left + ink.left(), t.rect.left + ink.right(), baseline + ink.bottom()}, page);
         }
     };
     std::vector<platform::RecordingCanvas::Entry> page;
@@ -85,7 +77,59 @@ inline std::vector<std::string> textsOutsideTheirBoxes(const platform::Recording
         }
     }
     check(page);
+}
+
+// Every text whose ink runs past the smallest box (drawn on the same page)
+// that holds its top-left corner, with how far, in print units of
+// `pixelsPerUnit` pixels. Texts standing in no box are not looked at.
+inline std::vector<std::string> textsOutsideTheirBoxes(const platform::RecordingCanvas& canvas, int pixelsPerUnit)
+{
+    using Op = platform::RecordingCanvas::Op;
+    std::vector<std::string> outside;
+    forEachPrintedText(canvas, [&](const platform::RecordingCanvas::Entry& t, const Ink& ink,
+                                   const std::vector<platform::RecordingCanvas::Entry>& page) {
+        const platform::PixelRect* box = nullptr;
+        for (const auto& r : page) {
+            const platform::PixelRect& b = r.rect;
+            if (r.op != Op::Rectangle || t.rect.left < b.left || t.rect.left >= b.right || t.rect.top < b.top
+                || t.rect.top >= b.bottom)
+                continue;
+            if (!box || (b.right - b.left) * (b.bottom - b.top) < (box->right - box->left) * (box->bottom - box->top))
+                box = &b;
+        }
+        if (!box)
+            return;
+        // The box's outline is one pixel inside its right and bottom edge.
+        const double right = ink.right - (box->right - 1);
+        const double bottom = ink.bottom - (box->bottom - 1);
+        if (right > 0 || bottom > 0)
+            outside.push_back("\"" + t.text + "\" by " + std::to_string(std::max(right, bottom) / pixelsPerUnit)
+                              + (right > bottom ? " across" : " down"));
+    });
     return outside;
+}
+
+// Every text whose ink reaches into a box beginning below its top (a box
+// under its line, not one it stands in), with how far, in print units of
+// `pixelsPerUnit` pixels: drawn after the text, the box would fill over it.
+inline std::vector<std::string> textsUnderBoxes(const platform::RecordingCanvas& canvas, int pixelsPerUnit)
+{
+    using Op = platform::RecordingCanvas::Op;
+    std::vector<std::string> under;
+    forEachPrintedText(canvas, [&](const platform::RecordingCanvas::Entry& t, const Ink& ink,
+                                   const std::vector<platform::RecordingCanvas::Entry>& page) {
+        if (t.text.empty())
+            return;
+        double deepest = 0;
+        for (const auto& r : page) {
+            const platform::PixelRect& b = r.rect;
+            if (r.op == Op::Rectangle && b.top > t.rect.top && b.left < ink.right && ink.left < b.right)
+                deepest = std::max(deepest, ink.bottom - b.top);
+        }
+        if (deepest > 0)
+            under.push_back("\"" + t.text + "\" by " + std::to_string(deepest / pixelsPerUnit));
+    });
+    return under;
 }
 
 // What a printout dropped of the texts it must show: each of `whole` (an
@@ -118,8 +162,8 @@ inline std::vector<std::string> textsNotKept(const platform::RecordingCanvas& ca
 }
 
 // Everything a printout with entries at their limits must not do: drop
-// characters (textsNotKept), run out of its boxes, run into or fill over
-// another text, or leave a frame's line where a text's fill can take it.
+// characters (textsNotKept), run out of its boxes or under one, run into or
+// fill over another text, or leave a frame's line where a text's fill can take it.
 inline std::vector<std::string> printoutFaults(const platform::RecordingCanvas& canvas,
                                                const std::vector<std::string>& whole,
                                                const std::vector<std::string>& kept, int pixelsPerUnit)
@@ -127,6 +171,8 @@ inline std::vector<std::string> printoutFaults(const platform::RecordingCanvas& 
     std::vector<std::string> faults = textsNotKept(canvas, whole, kept);
     for (const std::string& f : textsOutsideTheirBoxes(canvas, pixelsPerUnit))
         faults.push_back("outside its box: " + f);
+    for (const std::string& f : textsUnderBoxes(canvas, pixelsPerUnit))
+        faults.push_back("under a box: " + f);
     for (const std::string& f : testing_support::textsOverOtherTexts(canvas))
         faults.push_back(f);
     for (const std::string& f : testing_support::framesCutByFills(canvas))

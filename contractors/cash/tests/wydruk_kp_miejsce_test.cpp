@@ -114,8 +114,9 @@ TEST_F(WydrukKpMiejsce, TheAmountInWordsPrintsWholeBeforeRazemAndOnASecondLineWh
     }
 }
 
-// Every field at its limit: the lines keep their characters (smaller to fit
-// their frames, cut only at the floor), the amounts print whole.
+// Every field at its limit: the parties keep their characters (smaller to
+// fit their frames, cut only at the floor), the lines' texts and the
+// amounts print whole, and no text reaches under a box.
 TEST_F(WydrukKpMiejsce, EntriesAtTheirLimitsKeepTheirCharacters)
 {
     for (const auto& font : testing_support::fontsToCheck()) {
@@ -141,9 +142,12 @@ TEST_F(WydrukKpMiejsce, EntriesAtTheirLimitsKeepTheirCharacters)
 
             std::vector<std::string> zachowane = {
                 std::string(tryb == KP ? "Dowód wpłaty KP nr " : "Dowód wypłaty KW nr ") + dok.numer + "/" + dok.rozszerzenie,
-                dok.data, dok.linie.tytulem[0], dok.linie.tytulem[1]};
+                dok.data};
             zachowane.insert(zachowane.end(), dok.wystawca.begin(), dok.wystawca.end());
-            EXPECT_EQ(ui::printoutFaults(canvas, {dok.linie.kwota[0], dok.linie.kwota[1], dok.razem}, zachowane, 24),
+            // The amounts and the lines' texts, long ones too, print whole.
+            EXPECT_EQ(ui::printoutFaults(canvas, {dok.linie.kwota[0], dok.linie.kwota[1], dok.razem, dok.linie.tytulem[0],
+                                                  dok.linie.tytulem[1]},
+                                         zachowane, 24),
                       std::vector<std::string>{});
             // A line of ordinary length prints whole.
             EXPECT_EQ(ui::textsNotKept(canvas, {dok.linie.tytulem[0], dok.data}, {}), std::vector<std::string>{});

@@ -7,8 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <optional>
 #include <set>
+#include <string>
 #include <tuple>
+#include <utility>
 
 using namespace kasa;
 using platform::PixelRect;
@@ -231,4 +235,68 @@ TEST_F(WydrukKp, FirstDocumentKeepsTheSlashOfAnEmptySuffix)
     for (const auto& e : t)
         slownie = slownie || e.text == "Słownie : ";
     EXPECT_TRUE(slownie);
+}
+
+// A line's text is never cut: one of 200 characters, far wider than its
+// frame, is set smaller until it fits the frame, every character printed,
+// in the default face and in a large one.
+TEST_F(WydrukKp, ALongLineTextPrintsWholeInsideItsFrame)
+{
+    const std::string dluga = testing_support::filledTo("Zapłata za usługi księgowe i kadrowe ", 200);
+    const std::optional<std::pair<const char*, int>> czcionki[] = {std::nullopt, std::pair{"Arial", 12}};
+    for (const auto& czcionka : czcionki) {
+        SCOPED_TRACE(czcionka ? czcionka->first : "the default face");
+        common::resetFonty();
+        std::filesystem::remove("FONT/font_delmora.dat");
+        if (czcionka)
+            common::ZapiszWybranyFont(common::PLIK_FONTU_DRUKU, 0, czcionka->first, czcionka->second, 0);
+        RecordingCanvas duzy(600, 600); // 24 pixels to the unit
+        dok.linie.tytulem[3] = dluga;
+        common::print::Drukarka d(duzy);
+        DrukujDokumentKp(d, dok);
+        int linie = 0;
+        for (const auto& e : duzy.entries(Op::Text)) {
+            if (e.rect.left != 12 * 24 || (e.rect.top != 61 * 24 && e.rect.top != 201 * 24))
+                continue;
+            ++linie;
+            EXPECT_EQ(e.text, dluga);
+            EXPECT_LE(e.cells.right, 150 * 24 - 2) << "inside its frame, before the amount";
+            EXPECT_LE(e.cells.bottom, 65 * 24 + (e.rect.top - 61 * 24) - 2);
+        }
+        EXPECT_EQ(linie, 2) << "one in each copy";
+        EXPECT_EQ(testing_support::textsOverOtherTexts(duzy), std::vector<std::string>{});
+    }
+}
+
+// "Wystawił :" and "Od kogo :" / "Komu :" stand 4 units above the parties'
+// boxes: at any print font their cells end above the boxes' top edge, so
+// the boxes hide no part of them.
+TEST_F(WydrukKp, TheCaptionsOverThePartiesBoxesEndAboveThem)
+{
+    const std::optional<std::pair<const char*, int>> czcionki[] = {std::nullopt, std::pair{"Arial", 12},
+                                                                   std::pair{"Times New Roman", 14}};
+    for (const auto& czcionka : czcionki) {
+        for (std::uint8_t tryb : {KP, KW}) {
+            SCOPED_TRACE(std::string(czcionka ? czcionka->first : "the default face") + (tryb == KP ? " KP" : " KW"));
+            common::resetFonty();
+            std::filesystem::remove("FONT/font_delmora.dat");
+            if (czcionka)
+                common::ZapiszWybranyFont(common::PLIK_FONTU_DRUKU, 0, czcionka->first, czcionka->second, 0);
+            RecordingCanvas duzy(600, 600);
+            dok.tryb = tryb;
+            common::print::Drukarka d(duzy);
+            DrukujDokumentKp(d, dok);
+            int podpisy = 0;
+            for (const auto& e : duzy.entries(Op::Text)) {
+                for (int y0 : {0, 140}) {
+                    if (e.rect.top != (y0 + 12) * 24)
+                        continue;
+                    ++podpisy;
+                    EXPECT_EQ(e.text, e.rect.left == 10 * 24 ? "Wystawił :" : (tryb == KP ? "Od kogo :" : "Komu :"));
+                    EXPECT_LT(e.cells.bottom, (y0 + 16) * 24) << e.text << " reaches the box's top line";
+                }
+            }
+            EXPECT_EQ(podpisy, 4);
+        }
+    }
 }
