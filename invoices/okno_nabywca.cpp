@@ -27,7 +27,7 @@ constexpr QRect MIEJSCE_LISTY_KONTRAHENTOW{16, 16, 241, 377};
 void Tfakt_f::budujListeKontrahentow()
 {
     Panel17 = rejestr::nazwany(new QFrame(klient), "Panel17");
-    ui::takesKeyboard(Panel17);
+    ui::panelOverWindow(Panel17);
     Panel17->setFrameShape(QFrame::Panel);
     Panel17->setFrameShadow(QFrame::Raised);
     Panel17->setAutoFillBackground(true);

@@ -221,7 +221,7 @@ void OknoRejestru::budujPanelListy(const NazwyKontrolek& nazwy)
 void OknoRejestru::budujPanelFiltra()
 {
     Panel12 = nazwany(new QFrame(klient), "Panel12");
-    ui::takesKeyboard(Panel12);
+    ui::panelOverWindow(Panel12);
     Panel12->setFrameShape(QFrame::Panel);
     Panel12->setFrameShadow(QFrame::Raised);
     Panel12->setAutoFillBackground(true);

@@ -14,7 +14,7 @@ namespace rejestr {
 void OknoAdresowe::budujListeWojewodztw()
 {
     Panel17 = nazwany(new QFrame(klient), "Panel17");
-    ui::takesKeyboard(Panel17);
+    ui::panelOverWindow(Panel17);
     Panel17->setFrameShape(QFrame::Panel);
     Panel17->setFrameShadow(QFrame::Raised);
     Panel17->setAutoFillBackground(true);

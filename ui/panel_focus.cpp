@@ -25,7 +25,7 @@ namespace ui {
 
 namespace {
 
-const char* const PANEL = "ui_takesKeyboard";
+const char* const PANEL = "ui_panelOverWindow";
 const char* const USABLE = "ui_staysUsable";
 const char* const OPENS = "ui_opensPanel";
 const char* const FALLBACK = "ui_focusFallback";
@@ -593,7 +593,7 @@ void setUsable(QWidget* control, bool usable)
 
 bool sealed(const QWidget* control) { return heldFor(control) != nullptr; }
 
-void takesKeyboard(QWidget* panel, QWidget* first)
+void panelOverWindow(QWidget* panel, QWidget* first)
 {
     installKeyboardRules();
     auto* watch = new PanelWatch(panel, first);

@@ -2,8 +2,8 @@
 // Panels that open over a window (filter, printout set-up, pickers, the
 // start panel, help ...):
 //
-//   ui::takesKeyboard(Panel12);               // once, when the panel is built
-//   ui::takesKeyboard(Panel3, SpeedButton10); // with the control to focus
+//   ui::panelOverWindow(Panel12);                // once, when the panel is built
+//   ui::panelOverWindow(Panel3, SpeedButton10);  // with the control to focus
 //
 // Whenever the panel is shown it takes the focus (the given control, else
 // its first control from the top left) and remembers the control the user
@@ -30,7 +30,7 @@ class QAction;
 
 namespace ui {
 
-void takesKeyboard(QWidget* panel, QWidget* first = nullptr);
+void panelOverWindow(QWidget* panel, QWidget* first = nullptr);
 
 // When `panel` closes the focus goes to `control` (a grid: the cell it was
 // opened for), not to the control the user was on when it opened.
