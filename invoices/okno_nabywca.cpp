@@ -28,6 +28,7 @@ void Tfakt_f::budujListeKontrahentow()
 {
     Panel17 = rejestr::nazwany(new QFrame(klient), "Panel17");
     ui::panelOverWindow(Panel17);
+    ui::editsEntry(Panel17); // the buyer goes into the invoice shown
     Panel17->setFrameShape(QFrame::Panel);
     Panel17->setFrameShadow(QFrame::Raised);
     Panel17->setAutoFillBackground(true);

@@ -216,6 +216,7 @@ Tkp_f::Tkp_f(QWidget* parent) : ToolWindow(parent)
     // A panel over the grid: it seals the cells under it, and the focus
     // goes back to the grid, on the cell the text is for.
     ui::panelOverWindow(lista, lista);
+    ui::editsEntry(lista); // a text into the document's grid
     ui::givesFocusBackTo(lista, tabela);
 
     razem = pole(this, "razem", {474, 418, 134, 22});
@@ -271,6 +272,7 @@ Tkp_f::Tkp_f(QWidget* parent) : ToolWindow(parent)
 
     Panel2 = new QFrame(this);
     ui::panelOverWindow(Panel2);
+    ui::editsEntry(Panel2); // the document's parties
     ui::nameControl(Panel2, "Panel2");
     static_cast<QFrame*>(Panel2)->setFrameShape(QFrame::Panel);
     Panel2->setAutoFillBackground(true);
