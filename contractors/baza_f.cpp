@@ -135,6 +135,7 @@ void Tbaza_f::budujMenuKontrahentow()
 {
     m2->addSeparator();
     SprawdaktualnynumerIDklienta1 = pozycja(m2, "SprawdaktualnynumerIDklienta1", "Sprawdź aktualny numer ID klienta");
+    ui::opensPanel(SprawdaktualnynumerIDklienta1); // the ID counter panel
 
     Dokumenty1 = new QMenu("Dokumenty", this);
     Dokumenty1->setObjectName("Dokumenty1");
@@ -172,7 +173,6 @@ void Tbaza_f::budujMenuKontrahentow()
     Dopliku1 = pozycja(Wydrukaktualnegorekordu1, "Dopliku1", "Do pliku");
 
     Pomoc1 = pozycja(m5, "Pomoc1", "Pomoc");
-    ui::staysUsable(Pomoc1);
 }
 
 void Tbaza_f::FormCreate()

@@ -15,7 +15,7 @@ namespace kontrahenci {
 void Tbaza_f::budujPanelLicznika()
 {
     Panel3 = rejestr::nazwany(new QFrame(klient), "Panel3");
-    ui::takesKeyboard(Panel3);
+    ui::panelOverWindow(Panel3);
     Panel3->setFrameShape(QFrame::Panel);
     Panel3->setFrameShadow(QFrame::Raised);
     Panel3->setLineWidth(2); // it stands in the middle of the entry: its edge must show

@@ -8,7 +8,6 @@
 #include "common/fonts/font_f.h"
 #include "common/fonts/fonty.h"
 #include "ui/guard.h"
-#include "ui/panel_focus.h"
 
 namespace klienci {
 
@@ -25,7 +24,6 @@ void Tbaza_f::budujOknaNarzedziowe()
     m4->addSeparator();
     Czcionkadruku1 = pozycja(m4, "Czcionkadruku1", "Czcionka druku");
     Wizytwka1 = pozycja(m5, "Wizytwka1", "&Wizytówka");
-    ui::staysUsable(Wizytwka1);
 
     ui::connectGuarded(Danemojejfirmy1, &QAction::triggered, this, [this] { Danemojejfirmy1Click(); });
     ui::connectGuarded(Narzdziaadministratora1, &QAction::triggered, this, [this] { Narzdziaadministratora1Click(); });

@@ -201,7 +201,7 @@ void Tbaza_f::budujPanelStartowy()
 
     // Its first control is "Dalej"; typed keys never reach the register
     // behind it.
-    ui::takesKeyboard(Panel3, SpeedButton10);
+    ui::panelOverWindow(Panel3, SpeedButton10);
     ui::connectGuarded(SpeedButton10, &QToolButton::clicked, this, [this] { SpeedButton10Click(); });
     ui::connectGuarded(SpeedButton9, &QToolButton::clicked, this, [this] { SpeedButton9Click(); });
 }

@@ -56,9 +56,6 @@ void Tbaza_f::budujUruchamianie()
     Bazaklientw1 = pozycja("Bazaklientw1", "Baza klientów");
     Bazakontrahentw1 = pozycja("Bazakontrahentw1", "Baza kontrahentów");
     Rejestrfaktur1 = pozycja("Rejestrfaktur1", "Rejestr faktur");
-    // The manuals open beside whatever panel is open.
-    for (QAction* a : {Bazaklientw1, Bazakontrahentw1, Rejestrfaktur1})
-        ui::staysUsable(a);
 
     ui::connectGuarded(BitBtn6, &QPushButton::clicked, this, [this] { BitBtn6Click(); });
     ui::connectGuarded(BitBtn7, &QPushButton::clicked, this, [this] { BitBtn7Click(); });

@@ -301,7 +301,8 @@ void Tfakt_f::budujPanelFiltraFaktur()
 void Tfakt_f::budujPanelWplat()
 {
     Panel5 = rejestr::nazwany(new QFrame(klient), "Panel5");
-    ui::takesKeyboard(Panel5);
+    ui::panelOverWindow(Panel5);
+    ui::editsEntry(Panel5); // the payments of the invoice shown
     Panel5->setFrameShape(QFrame::Panel);
     Panel5->setFrameShadow(QFrame::Raised);
     Panel5->setAutoFillBackground(true);
@@ -350,7 +351,7 @@ void Tfakt_f::budujPanelWplat()
     u->addWidget(BitBtn12, 0, Qt::AlignRight);
 
     Panel9 = rejestr::nazwany(new QFrame(klient), "Panel9");
-    ui::takesKeyboard(Panel9);
+    ui::panelOverWindow(Panel9);
     Panel9->setFrameShape(QFrame::Panel);
     Panel9->setFrameShadow(QFrame::Raised);
     Panel9->setAutoFillBackground(true);
@@ -369,6 +370,7 @@ void Tfakt_f::budujMenuFaktur()
     // Wydrukuproszczonylisty1).
     m4->addSeparator();
     Podliczeniernic1 = pozycja(m4, "Podliczeniernic1", "Podliczenie różnic kursowych");
+    ui::opensPanel(Podliczeniernic1); // the summary panel
 }
 
 FormularzFaktury Tfakt_f::formularz() const

@@ -27,7 +27,8 @@ constexpr QRect MIEJSCE_LISTY_KONTRAHENTOW{16, 16, 241, 377};
 void Tfakt_f::budujListeKontrahentow()
 {
     Panel17 = rejestr::nazwany(new QFrame(klient), "Panel17");
-    ui::takesKeyboard(Panel17);
+    ui::panelOverWindow(Panel17);
+    ui::editsEntry(Panel17); // the buyer goes into the invoice shown
     Panel17->setFrameShape(QFrame::Panel);
     Panel17->setFrameShadow(QFrame::Raised);
     Panel17->setAutoFillBackground(true);

@@ -143,23 +143,24 @@ void OknoRejestru::budujMenu()
     sort2 = pozycja(so, "sort2", "Sortowanie malejące");
     m1->addSeparator();
     Wyjciezprogramu1 = pozycja(m1, "Wyjciezprogramu1", "&Wyjście z programu");
-    ui::staysUsable(Wyjciezprogramu1);
+    // A sort rewrites the data file and loads its first entry.
+    ui::changesEntry(sort1);
+    ui::changesEntry(sort2);
 
     m2 = menu(pasek, "m2", "&Edycja");
     e1 = pozycja(m2, "e1", "Zapamiętaj wpis");
     e2 = pozycja(m2, "e2", "Wstaw wpis");
+    ui::changesEntry(e2); // the remembered entry over the one shown
 
     m3 = menu(pasek, "m3", "&Widok");
     m4 = menu(pasek, "m4", "Wyd&ruki");
     Wydrukaktualnejlisty1 = pozycja(m4, "Wydrukaktualnejlisty1", "Wydruk szczegółowy listy");
     Wydrukuproszczonylisty1 = pozycja(m4, "Wydrukuproszczonylisty1", "Wydruk definiowalny");
+    ui::opensPanel(Wydrukuproszczonylisty1); // the printout set-up
     m5 = menu(pasek, "m5", "&Dodatki");
     Definiowanienazwkategorii1 =
         pozycja(m5, "Definiowanienazwkategorii1", "&Definiowanie nazw kategorii oraz grup");
     Notatnik1 = pozycja(m5, "Notatnik1", "&Notatnik");
-    // Windows and programs of their own, over any panel.
-    ui::staysUsable(Definiowanienazwkategorii1);
-    ui::staysUsable(Notatnik1);
 }
 
 void OknoRejestru::budujPanelListy(const NazwyKontrolek& nazwy)
@@ -170,12 +171,12 @@ void OknoRejestru::budujPanelListy(const NazwyKontrolek& nazwy)
     l2 = pozycja(m3, "l2", nazwy.widoki[2], true);
     l3 = pozycja(m3, "l3", nazwy.widoki[3], true);
     l5 = pozycja(m3, "l5", nazwy.widoki[4], true);
+    // A view rebuilds the list and loads the entry it selects.
+    for (QAction* a : {l1, l2, l3, l4, l5})
+        ui::changesEntry(a);
     m3->addSeparator();
     d1 = pozycja(m3, "d1", "Pokaż &datę", true);
     d2 = pozycja(m3, "d2", "Pokaż &czas", true);
-    // The clock shows over any panel.
-    ui::staysUsable(d1);
-    ui::staysUsable(d2);
     m3->addSeparator();
     Dopasujczionklisty1 = pozycja(m3, "Dopasujczionklisty1", "Dopasuj c&zcionkę listy");
 
@@ -221,7 +222,7 @@ void OknoRejestru::budujPanelListy(const NazwyKontrolek& nazwy)
 void OknoRejestru::budujPanelFiltra()
 {
     Panel12 = nazwany(new QFrame(klient), "Panel12");
-    ui::takesKeyboard(Panel12);
+    ui::panelOverWindow(Panel12);
     Panel12->setFrameShape(QFrame::Panel);
     Panel12->setFrameShadow(QFrame::Raised);
     Panel12->setAutoFillBackground(true);

@@ -27,7 +27,9 @@ QString tekstEdycji(const QWidget* okno, const char* nazwa)
 void OknoRejestru::budujPanelOpisu(const NazwyKontrolek& nazwy)
 {
     Panel11 = nazwany(new QFrame(klient), "Panel11");
-    ui::takesKeyboard(Panel11);
+    ui::panelOverWindow(Panel11);
+    // Its file is named after the entry shown.
+    ui::editsEntry(Panel11);
     Panel11->setFrameShape(QFrame::Panel);
     Panel11->setFrameShadow(QFrame::Raised);
     Panel11->setAutoFillBackground(true);

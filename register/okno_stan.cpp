@@ -35,7 +35,7 @@ void OknoRejestru::Timer1Timer()
         zegar->setText(QString::fromStdString(tekstZegara(2)));
     ui::setUsable(lista, k.lista);
     Panel4->setText(QString::fromStdString(tekstZegara(stan.tryb_zegara)));
-    so->menuAction()->setEnabled(k.sortowanie);
+    ui::setUsable(so->menuAction(), k.sortowanie);
     if (k.dodawanie)
         ui::setUsable(BitBtn3, *k.dodawanie);
     zastosujPrzyciski(k);

@@ -14,7 +14,8 @@ namespace rejestr {
 void OknoAdresowe::budujListeWojewodztw()
 {
     Panel17 = nazwany(new QFrame(klient), "Panel17");
-    ui::takesKeyboard(Panel17);
+    ui::panelOverWindow(Panel17);
+    ui::editsEntry(Panel17); // the voivodeship goes into an edit of the entry
     Panel17->setFrameShape(QFrame::Panel);
     Panel17->setFrameShadow(QFrame::Raised);
     Panel17->setAutoFillBackground(true);

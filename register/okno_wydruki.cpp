@@ -32,7 +32,7 @@ QFrame* obszar(QWidget* rodzic, const QString& podpis)
 void OknoRejestru::budujPanelWydruku()
 {
     Panel22 = nazwany(new QFrame(klient), "Panel22");
-    ui::takesKeyboard(Panel22);
+    ui::panelOverWindow(Panel22);
     Panel22->setFrameShape(QFrame::Panel);
     Panel22->setFrameShadow(QFrame::Raised);
     Panel22->setAutoFillBackground(true);

@@ -19,15 +19,17 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace ui {
 
 namespace {
 
-const char* const PANEL = "ui_takesKeyboard";
-const char* const USABLE = "ui_staysUsable";
+const char* const PANEL = "ui_panelOverWindow";
 const char* const OPENS = "ui_opensPanel";
+const char* const CHANGES_ENTRY = "ui_changesEntry";
+const char* const EDITS_ENTRY = "ui_editsEntry";
 const char* const FALLBACK = "ui_focusFallback";
 const char* const NO_FOCUS_BACK = "ui_noFocusBack";
 
@@ -101,65 +103,16 @@ std::vector<QPointer<QWidget>>& openPanels()
     return panels;
 }
 
-// The menu items a panel disabled when it opened over a window, kept until
-// the last panel over that window closes.
-struct DisabledItems {
-    QPointer<QWidget> window;
-    std::vector<QPointer<QAction>> items;
-};
-
-std::vector<DisabledItems>& disabledItems()
-{
-    static std::vector<DisabledItems> all;
-    return all;
-}
-
-void collectItems(QMenu* menu, std::vector<QPointer<QAction>>& out)
-{
-    for (QAction* a : menu->actions()) {
-        if (a->menu())
-            collectItems(a->menu(), out);
-        else if (!a->isSeparator() && a->isEnabled() && !a->property(USABLE).toBool())
-            out.emplace_back(a);
-    }
-}
-
-void disableMenuItems(QWidget* window)
-{
-    DisabledItems d{window, {}};
-    for (QMenuBar* bar : window->findChildren<QMenuBar*>())
-        for (QAction* top : bar->actions())
-            if (top->menu())
-                collectItems(top->menu(), d.items);
-    for (const QPointer<QAction>& a : d.items)
-        a->setEnabled(false);
-    disabledItems().push_back(std::move(d));
-}
-
-void enableMenuItems(QWidget* window)
-{
-    auto& all = disabledItems();
-    for (auto it = all.begin(); it != all.end();) {
-        if (it->window == window || !it->window) {
-            for (const QPointer<QAction>& a : it->items)
-                if (a)
-                    a->setEnabled(true);
-            it = all.erase(it);
-        } else {
-            ++it;
-        }
-    }
-}
-
 // ---- Sealing ---------------------------------------------------------------
 
-// A control held disabled by the open panels (several may hold one: the
-// start panel over the filter panel), with the state the window last gave
-// it, to give back when the last of them closes.
+// A control or menu item held disabled by the open panels (several may
+// hold one: the start panel over the filter panel), with the state the
+// window last gave it, to give back when the last of them closes.
 struct Held {
-    QPointer<QWidget> control;
+    QPointer<QObject> object;
     bool wanted = true;
     int holders = 0;
+    QMetaObject::Connection watch; // a menu item's
 };
 
 std::vector<Held>& held()
@@ -168,10 +121,10 @@ std::vector<Held>& held()
     return all;
 }
 
-Held* heldFor(const QWidget* w)
+Held* heldFor(const QObject* o)
 {
     for (Held& h : held())
-        if (h.control == w)
+        if (h.object == o)
             return &h;
     return nullptr;
 }
@@ -186,6 +139,7 @@ struct HeldCell {
 struct Seal {
     std::vector<QPointer<QWidget>> controls;
     std::vector<HeldCell> cells;
+    std::vector<QPointer<QAction>> items;
 };
 
 // Keeps the held controls disabled whatever enables them meanwhile (the
@@ -233,30 +187,107 @@ Holder& holder()
     return *h;
 }
 
+// One more holder of `o`, for the seal that lists it in `mine`: whether no
+// other seal held it (the caller then disables it).
+template <class T>
+bool addHolder(T* o, std::vector<QPointer<T>>& mine, bool wanted)
+{
+    if (std::find(mine.begin(), mine.end(), o) != mine.end())
+        return false;
+    mine.emplace_back(o);
+    if (Held* h = heldFor(o)) {
+        ++h->holders;
+        return false;
+    }
+    held().push_back({o, wanted, 1, {}});
+    return true;
+}
+
+// One holder less: once none is left, the state to give `o` back.
+std::optional<bool> dropHolder(const QObject* o)
+{
+    auto& all = held();
+    auto it = std::find_if(all.begin(), all.end(), [o](const Held& h) { return h.object == o; });
+    if (it == all.end() || --it->holders > 0)
+        return std::nullopt;
+    const bool wanted = it->wanted;
+    QObject::disconnect(it->watch);
+    all.erase(it);
+    return wanted;
+}
+
 void hold(QWidget* w, Seal& seal)
 {
-    if (std::find(seal.controls.begin(), seal.controls.end(), w) != seal.controls.end())
+    if (!addHolder(w, seal.controls, !w->testAttribute(Qt::WA_ForceDisabled)))
         return;
-    seal.controls.emplace_back(w);
-    if (Held* h = heldFor(w)) {
-        ++h->holders;
-        return;
-    }
-    held().push_back({w, !w->testAttribute(Qt::WA_ForceDisabled), 1});
     w->installEventFilter(&holder());
     w->setEnabled(false);
 }
 
 void release(QWidget* w)
 {
-    auto& all = held();
-    auto it = std::find_if(all.begin(), all.end(), [w](const Held& h) { return h.control == w; });
-    if (it == all.end() || --it->holders > 0)
+    if (const std::optional<bool> wanted = dropHolder(w)) {
+        w->removeEventFilter(&holder());
+        w->setEnabled(*wanted);
+    }
+}
+
+// A menu item has no event of its own for being enabled: its signal tells,
+// and the item is disabled again, the wish kept.
+void holdItem(QAction* a, Seal& seal)
+{
+    if (!addHolder(a, seal.items, a->isEnabled()))
         return;
-    const bool wanted = it->wanted;
-    all.erase(it);
-    w->removeEventFilter(&holder());
-    w->setEnabled(wanted);
+    heldFor(a)->watch = QObject::connect(a, &QAction::enabledChanged, &holder(), [a](bool enabled) {
+        static bool reenabling = false;
+        Held* h = heldFor(a);
+        if (!enabled || reenabling || !h)
+            return;
+        h->wanted = true;
+        reenabling = true;
+        a->setEnabled(false);
+        reenabling = false;
+    });
+    a->setEnabled(false);
+}
+
+void releaseItem(QAction* a)
+{
+    if (const std::optional<bool> wanted = dropHolder(a))
+        a->setEnabled(*wanted);
+}
+
+// Holds the items of `menu` that the panel keeps from the user: those that
+// open a panel, and, under a panel that edits the entry shown, those that
+// load, replace or reorder it. A submenu left with no usable item is held
+// as a whole, so it is not drawn enabled over disabled items. Whether the
+// menu keeps a usable item.
+bool holdMenuItems(QMenu* menu, bool editsEntry, Seal& seal)
+{
+    bool items = false;
+    bool usable = false;
+    for (QAction* a : menu->actions()) {
+        if (a->isSeparator() || !a->isVisible())
+            continue;
+        items = true;
+        if (QMenu* sub = a->menu()) {
+            if (!holdMenuItems(sub, editsEntry, seal))
+                holdItem(a, seal);
+        } else if (a->property(OPENS).toBool() || (editsEntry && a->property(CHANGES_ENTRY).toBool())) {
+            holdItem(a, seal);
+        }
+        usable = usable || a->isEnabled();
+    }
+    return usable || !items;
+}
+
+void holdMenus(QWidget* panel, Seal& seal)
+{
+    const bool editsEntry = panel->property(EDITS_ENTRY).toBool();
+    for (QMenuBar* bar : panel->window()->findChildren<QMenuBar*>())
+        for (QAction* top : bar->actions())
+            if (QMenu* menu = top->menu(); menu && !holdMenuItems(menu, editsEntry, seal))
+                holdItem(top, seal);
 }
 
 bool isControl(const QWidget* w)
@@ -331,6 +362,7 @@ Seal sealFor(QWidget* panel)
     for (QWidget* w : window->findChildren<QWidget*>())
         if (w->property(OPENS).toBool() && !panel->isAncestorOf(w) && w != panel)
             hold(w, seal);
+    holdMenus(panel, seal);
     return seal;
 }
 
@@ -343,6 +375,10 @@ void unseal(Seal& seal)
     for (const QPointer<QWidget>& w : seal.controls)
         if (w)
             release(w);
+    // Submenus were held after their items: given back first.
+    for (auto it = seal.items.rbegin(); it != seal.items.rend(); ++it)
+        if (*it)
+            releaseItem(*it);
     seal = {};
 }
 
@@ -359,16 +395,7 @@ void forget(QWidget* panel)
 void panelShown(QWidget* panel)
 {
     forget(panel);
-    if (!openPanel(panel->window()))
-        disableMenuItems(panel->window());
     openPanels().emplace_back(panel);
-}
-
-void panelHidden(QWidget* panel)
-{
-    forget(panel);
-    if (!openPanel(panel->window()))
-        enableMenuItems(panel->window());
 }
 
 // The text whose marked letter is a control's mnemonic.
@@ -515,7 +542,7 @@ protected:
                 target->setFocus(Qt::OtherFocusReason);
         } else if (event->type() == QEvent::Hide) {
             unseal(seal_);
-            panelHidden(panel_);
+            forget(panel_);
             QPointer<QWidget> to = back ? back : before_;
             QPointer<QWidget> panel = panel_;
             before_ = nullptr;
@@ -575,9 +602,13 @@ void installKeyboardRules()
     (void)rules;
 }
 
-void staysUsable(QAction* item) { item->setProperty(USABLE, true); }
-
 void opensPanel(QWidget* control) { control->setProperty(OPENS, true); }
+
+void opensPanel(QAction* item) { item->setProperty(OPENS, true); }
+
+void changesEntry(QAction* item) { item->setProperty(CHANGES_ENTRY, true); }
+
+void editsEntry(QWidget* panel) { panel->setProperty(EDITS_ENTRY, true); }
 
 void focusFallback(QWidget* list) { list->setProperty(FALLBACK, true); }
 
@@ -591,9 +622,19 @@ void setUsable(QWidget* control, bool usable)
         control->setEnabled(usable);
 }
 
+void setUsable(QAction* item, bool usable)
+{
+    if (Held* h = heldFor(item))
+        h->wanted = usable;
+    else
+        item->setEnabled(usable);
+}
+
 bool sealed(const QWidget* control) { return heldFor(control) != nullptr; }
 
-void takesKeyboard(QWidget* panel, QWidget* first)
+bool sealed(const QAction* item) { return heldFor(item) != nullptr; }
+
+void panelOverWindow(QWidget* panel, QWidget* first)
 {
     installKeyboardRules();
     auto* watch = new PanelWatch(panel, first);

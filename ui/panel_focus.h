@@ -2,8 +2,8 @@
 // Panels that open over a window (filter, printout set-up, pickers, the
 // start panel, help ...):
 //
-//   ui::takesKeyboard(Panel12);               // once, when the panel is built
-//   ui::takesKeyboard(Panel3, SpeedButton10); // with the control to focus
+//   ui::panelOverWindow(Panel12);                // once, when the panel is built
+//   ui::panelOverWindow(Panel3, SpeedButton10);  // with the control to focus
 //
 // Whenever the panel is shown it takes the focus (the given control, else
 // its first control from the top left) and remembers the control the user
@@ -22,15 +22,18 @@
 // keyboard and a screen reader; everything else of the window stays as the
 // window's own rules leave it, and works. Hidden, the panel gives each
 // sealed control back the state the window last gave it. The window's menu
-// items are disabled as well, all but those marked with staysUsable, and
-// enabled again when the last panel over the window closes.
+// items follow the same rule: an item that opens a panel (opensPanel) is
+// disabled, and under a panel that edits the entry shown (editsEntry) so is
+// an item that would load, replace or reorder that entry (changesEntry);
+// every other item stays usable. A menu or submenu left with no usable
+// item is disabled with its items.
 #include <QWidget>
 
 class QAction;
 
 namespace ui {
 
-void takesKeyboard(QWidget* panel, QWidget* first = nullptr);
+void panelOverWindow(QWidget* panel, QWidget* first = nullptr);
 
 // When `panel` closes the focus goes to `control` (a grid: the cell it was
 // opened for), not to the control the user was on when it opened.
@@ -49,10 +52,19 @@ void focusFallback(QWidget* list);
 // focus goes to the list, or on to the next control, instead.
 void noFocusBack(QWidget* control);
 
-// A menu item that stays usable while a panel is open over its window: one
-// that neither opens a panel nor acts on the covered entry (leaving the
-// program, the clock, a manual, another window).
-void staysUsable(QAction* item);
+// A menu item that opens a panel over its window: disabled while any panel
+// is open over it, as the buttons that do.
+void opensPanel(QAction* item);
+
+// A menu item that loads another entry into the window, replaces the one
+// shown or reorders the entries (a list view, a sort, an inserted entry).
+void changesEntry(QAction* item);
+
+// A panel that edits the entry shown (its payments, its description, a
+// picker writing into one of its edits): while it is open, the menu items
+// marked changesEntry are disabled, so what the panel writes stays with the
+// entry it was opened for.
+void editsEntry(QWidget* panel);
 
 // How a window's own rules (its timer, a handler that may run beside an
 // open panel) enable or disable a control: the state is taken at once, or,
@@ -60,9 +72,11 @@ void staysUsable(QAction* item);
 // A plain setEnabled(false) on a sealed control goes unseen (it is disabled
 // already), and the closing panel would enable it again.
 void setUsable(QWidget* control, bool usable);
+void setUsable(QAction* item, bool usable);
 
-// Whether an open panel holds `control` disabled.
+// Whether an open panel holds `control` (a menu item) disabled.
 bool sealed(const QWidget* control);
+bool sealed(const QAction* item);
 
 // The panel open over `window` (the one shown last), if any.
 QWidget* openPanel(const QWidget* window);

@@ -253,7 +253,7 @@ Tkoperta_f::Tkoperta_f(QWidget* parent)
 
     // Help panel, shown over the controls.
     Panel3 = nazwij(new QFrame(this), "Panel3");
-    ui::takesKeyboard(Panel3);
+    ui::panelOverWindow(Panel3);
     static_cast<QFrame*>(Panel3)->setFrameShape(QFrame::Panel);
     Panel3->setAutoFillBackground(true);
     Panel3->setGeometry(93, 62, 636, 390);

@@ -215,7 +215,8 @@ Tkp_f::Tkp_f(QWidget* parent) : ToolWindow(parent)
     lista->installEventFilter(this);
     // A panel over the grid: it seals the cells under it, and the focus
     // goes back to the grid, on the cell the text is for.
-    ui::takesKeyboard(lista, lista);
+    ui::panelOverWindow(lista, lista);
+    ui::editsEntry(lista); // a text into the document's grid
     ui::givesFocusBackTo(lista, tabela);
 
     razem = pole(this, "razem", {474, 418, 134, 22});
@@ -270,7 +271,8 @@ Tkp_f::Tkp_f(QWidget* parent) : ToolWindow(parent)
     SpeedButton1 = przycisk(this, "SpeedButton1", "Powrót", {512, 570, 120, 26});
 
     Panel2 = new QFrame(this);
-    ui::takesKeyboard(Panel2);
+    ui::panelOverWindow(Panel2);
+    ui::editsEntry(Panel2); // the document's parties
     ui::nameControl(Panel2, "Panel2");
     static_cast<QFrame*>(Panel2)->setFrameShape(QFrame::Panel);
     Panel2->setAutoFillBackground(true);
@@ -288,7 +290,7 @@ Tkp_f::Tkp_f(QWidget* parent) : ToolWindow(parent)
     Panel2->hide();
 
     Panel3 = new QFrame(this);
-    ui::takesKeyboard(Panel3);
+    ui::panelOverWindow(Panel3);
     ui::nameControl(Panel3, "Panel3");
     static_cast<QFrame*>(Panel3)->setFrameShape(QFrame::Panel);
     Panel3->setAutoFillBackground(true);

@@ -23,18 +23,23 @@
 #include "common/company/firma_f.h"
 #include "common/envelopes/koperta_f.h"
 #include "common/fonts/font_f.h"
+#include "common/fonts/fonty.h"
 #include "common/mail/poczta_f.h"
 #include "common/notepad/logowania_f.h"
 
+#include "platform/files.h"
 #include "platform/record_file.h"
 #include "ui/panel_focus.h"
 #include "ui/testing/global_windows.h"
+#include "ui/testing/scripted_dialogs.h"
 #include "ui/testing/scripted_messages.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
+#include <QPlainTextEdit>
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QMenu>
@@ -90,6 +95,57 @@ std::map<QAction*, bool> pozycjeMenu(QWidget* okno)
             if (a->menu())
                 zbierz(a->menu());
     return stan;
+}
+
+// The menu items every panel holds disabled, because they open a panel over
+// the window (panels never pile up), in each program...
+const std::set<std::string> OTWIERAJA_KLIENCI{"Wydrukuproszczonylisty1"};
+const std::set<std::string> OTWIERAJA_FAKTURY{"Wydrukuproszczonylisty1", "Podliczeniernic1"};
+const std::set<std::string> OTWIERAJA_KONTRAHENCI{"Wydrukuproszczonylisty1", "SprawdaktualnynumerIDklienta1"};
+
+// ... and those a panel that edits the entry shown holds as well, because
+// they load, replace or reorder it: the list views, the sorts, "Wstaw wpis".
+std::set<std::string> iZmieniajaceWpis(std::set<std::string> otwierajace)
+{
+    otwierajace.insert({"l1", "l2", "l3", "l4", "l5", "sort1", "sort2", "e2"});
+    return otwierajace;
+}
+
+// What a panel leaves of the window's menus: `zamkniete` are the items it
+// holds disabled; every other item keeps the state the window gave it
+// (all of them act), and a menu or submenu with no usable item is shown
+// disabled.
+void sprawdzMenu(QWidget* okno, const std::map<QAction*, bool>& przed, const std::set<std::string>& zamkniete)
+{
+    std::set<std::string> widziane;
+    for (const auto& [a, wlaczona] : pozycjeMenu(okno)) {
+        const std::string n = a->objectName().toStdString();
+        if (zamkniete.count(n)) {
+            EXPECT_FALSE(wlaczona) << n << " held while the panel is open";
+            widziane.insert(n);
+        } else {
+            EXPECT_EQ(wlaczona, przed.at(a)) << n << " (" << a->text().toStdString() << ") as the window has it";
+        }
+    }
+    for (const std::string& n : zamkniete)
+        EXPECT_TRUE(widziane.count(n)) << n << " is a menu item of the window";
+    std::function<bool(QMenu*)> uzywalne = [&](QMenu* m) {
+        bool jest = false;
+        for (QAction* a : m->actions()) {
+            if (a->isSeparator() || !a->isVisible())
+                continue;
+            const bool ta = a->menu() ? uzywalne(a->menu()) : a->isEnabled();
+            jest = jest || ta;
+        }
+        if (!jest) {
+            EXPECT_FALSE(m->menuAction()->isEnabled()) << m->title().toStdString() << " drawn enabled over disabled items";
+        }
+        return jest && m->menuAction()->isEnabled();
+    };
+    for (QMenuBar* pasek : okno->findChildren<QMenuBar*>())
+        for (QAction* a : pasek->actions())
+            if (a->menu())
+                uzywalne(a->menu());
 }
 
 // What reaches the controls a panel holds disabled: their presses and
@@ -159,9 +215,12 @@ bool dociera(QAbstractButton* b)
 // disabled, to the eye, the keyboard, the mouse and a screen reader alike;
 // `wolne` are controls outside it that stay usable while it is open (they
 // act), `zamkniete` those it must hold disabled although it does not cover
-// them. Closing it gives every control and menu item back its state.
+// them; `menu` the menu items it holds disabled, every other one staying
+// usable, and `dziala` what one of them does while it is open. Closing it
+// gives every control and menu item back its state.
 void sprawdzPanel(QWidget* okno, const std::function<void()>& otworz, QWidget* panel,
-                  const std::set<std::string>& wolne = {}, const std::set<std::string>& zamkniete = {})
+                  const std::set<std::string>& wolne = {}, const std::set<std::string>& zamkniete = {},
+                  const std::set<std::string>& menu = {}, const std::function<void()>& dziala = {})
 {
     SCOPED_TRACE(nazwa(panel));
     aktywuj(okno);
@@ -170,10 +229,16 @@ void sprawdzPanel(QWidget* okno, const std::function<void()>& otworz, QWidget* p
     QApplication::processEvents();
     ASSERT_TRUE(panel->isVisible());
     ASSERT_TRUE(wPanelu(panel, fokus())) << nazwa(fokus());
-    for (const auto& [a, wlaczona] : pozycjeMenu(okno))
-        if (a->isEnabled() && !a->isSeparator()) {
-            EXPECT_TRUE(a->property("ui_staysUsable").toBool()) << a->text().toStdString() << " usable under a panel";
-        }
+    sprawdzMenu(okno, menuPrzed, menu);
+    if (dziala) {
+        QWidget* byl = fokus();
+        dziala();
+        QApplication::processEvents();
+        ASSERT_TRUE(panel->isVisible()) << "a menu item closed the panel";
+        sprawdzMenu(okno, menuPrzed, menu);
+        aktywuj(okno); // from a window the item opened
+        byl->setFocus();
+    }
     std::set<std::string> widziane;
     for (const auto& [w, wlaczona] : stanKontrolek(okno, panel)) {
         const std::string n = nazwa(w);
@@ -276,15 +341,58 @@ void sprawdzPanel(QWidget* okno, const std::function<void()>& otworz, QWidget* p
 
 // The template's panels: filter, printout set-up, description; `wolne` and
 // `zamkniete` for the filter and the printout set-up (the description
-// covers the window).
-void paneleSzablonu(rejestr::OknoRejestru* okno, const std::set<std::string>& wolneFiltra = {},
-                    const std::set<std::string>& zamknieteFiltra = {}, const std::set<std::string>& wolneWydruku = {})
+// covers the window); `otwierajace` the menu items of the register that
+// open a panel. Under each, a menu item left usable acts: a list view with
+// the filter open (the criteria stay, and the sort menu follows the
+// window's rule: no sort while the list is a selection); the list font with
+// the printout set-up open, its choices and title kept (and the print font,
+// where the register offers it); "Zapamiętaj wpis" beside the description.
+void paneleSzablonu(rejestr::OknoRejestru* okno, const std::set<std::string>& otwierajace,
+                    const std::set<std::string>& wolneFiltra = {}, const std::set<std::string>& zamknieteFiltra = {},
+                    const std::set<std::string>& wolneWydruku = {}, QAction* czcionkaDruku = nullptr)
 {
-    sprawdzPanel(okno, [&] { okno->BitBtn5Click(); }, okno->Panel12, wolneFiltra, zamknieteFiltra);
+    QLineEdit* kryterium = okno->Panel12->findChildren<QLineEdit*>().value(0);
+    ASSERT_NE(kryterium, nullptr);
+    sprawdzPanel(
+        okno, [&] { okno->BitBtn5Click(); }, okno->Panel12, wolneFiltra, zamknieteFiltra, otwierajace, [&] {
+            kryterium->setText("Al");
+            okno->l5->trigger();
+            EXPECT_TRUE(okno->l5->isChecked());
+            EXPECT_EQ(okno->stan.widok_listy, 5);
+            EXPECT_EQ(kryterium->text().toStdString(), "Al") << "the criteria stay";
+            okno->Timer1Timer();
+            EXPECT_FALSE(okno->so->menuAction()->isEnabled()) << "no sort while the list is a selection";
+        });
     okno->BitBtn11Click();
-    sprawdzPanel(okno, [&] { okno->Wydrukuproszczonylisty1->trigger(); }, okno->Panel22, wolneWydruku);
+    okno->Timer1Timer();
+    EXPECT_TRUE(okno->so->menuAction()->isEnabled());
+    kryterium->clear();
+    sprawdzPanel(
+        okno, [&] { okno->Wydrukuproszczonylisty1->trigger(); }, okno->Panel22, wolneWydruku, {}, otwierajace, [&] {
+            okno->tytul->setText("Na zebranie");
+            okno->pole[0]->setCurrentIndex(2);
+            const QString wybrane = okno->pole[0]->currentText();
+            ui::ScriptedDialogs dialogs;
+            dialogs.answerFont(ui::FontChoice{"Liberation Serif", 13, 0, 0});
+            okno->Dopasujczionklisty1->trigger();
+            EXPECT_EQ(okno->lista->font().family().toStdString(), "Liberation Serif");
+            if (czcionkaDruku) {
+                dialogs.answerFont(ui::FontChoice{"Liberation Mono", 9, 0, 0});
+                czcionkaDruku->trigger();
+                EXPECT_EQ(common::font_nazwa, "Liberation Mono");
+            }
+            EXPECT_EQ(dialogs.requests().size(), czcionkaDruku ? 2u : 1u);
+            EXPECT_EQ(okno->tytul->text().toStdString(), "Na zebranie");
+            EXPECT_EQ(okno->pole[0]->currentText(), wybrane);
+            EXPECT_FALSE(wybrane.isEmpty());
+        });
     okno->SpeedButton14Click();
-    sprawdzPanel(okno, [&] { okno->BitBtn1Click(); }, okno->Panel11);
+    sprawdzPanel(okno, [&] { okno->BitBtn1Click(); }, okno->Panel11, {}, {}, iZmieniajaceWpis(otwierajace), [&] {
+        okno->Memo1->setPlainText("Dzwonić rano");
+        okno->e1->trigger();
+        EXPECT_EQ(platform::fileSize(okno->stan.sciezkaWpisu()), okno->stan.rozmiar()) << "the entry remembered";
+        EXPECT_EQ(okno->Memo1->toPlainText().toStdString(), "Dzwonić rano");
+    });
     okno->BitBtn9Click();
 }
 
@@ -311,17 +419,28 @@ TEST_F(PaneleTest, TheCustomerRegistersPanelsSealWhatTheyCoverAndLeaveTheRestUsa
     klienci::Tbaza_f* okno = klienci::baza_f;
     aktywuj(okno);
     okno->SpeedButton10Click();
-    // The start panel, brought back by "&Koniec".
-    sprawdzPanel(okno, [&] { okno->BitBtn6Click(); }, okno->Panel3);
+    // The start panel, brought back by "&Koniec": the window's rule leaves
+    // only "&Dodatki", and the about card opens over it.
+    sprawdzPanel(okno, [&] { okno->BitBtn6Click(); }, okno->Panel3, {}, {}, OTWIERAJA_KLIENCI, [&] {
+        okno->Wizytwka1->trigger();
+        EXPECT_TRUE(common::form3->isVisible());
+        common::form3->hide();
+    });
     okno->SpeedButton10Click();
     // The launches and "&Koniec" stay usable whatever panel is open.
     const std::set<std::string> uruchamianie{"BitBtn7", "BitBtn8", "BitBtn6"};
-    paneleSzablonu(okno, uruchamianie, {"BitBtn1", "BitBtn5", "lista"}, uruchamianie);
+    paneleSzablonu(okno, OTWIERAJA_KLIENCI, uruchamianie, {"BitBtn1", "BitBtn5", "lista"}, uruchamianie,
+                   okno->Czcionkadruku1);
     // The picker fills an edit of the entry: only the list under it, and
-    // what opens a panel, are held.
+    // what opens a panel, are held; of the menus, what opens a panel or
+    // would load another entry.
     sprawdzPanel(okno, [&] { okno->Button2Click(); }, okno->Panel17,
                  {"BitBtn7", "BitBtn8", "BitBtn6", "BitBtn3", "Button5", "Button8", "nazwa1"},
-                 {"lista", "BitBtn1", "BitBtn5", "Button3", "Button4"});
+                 {"lista", "BitBtn1", "BitBtn5", "Button3", "Button4"}, iZmieniajaceWpis(OTWIERAJA_KLIENCI), [&] {
+                     okno->d1->trigger();
+                     EXPECT_EQ(okno->stan.tryb_zegara, 1);
+                     okno->d2->trigger();
+                 });
     EXPECT_TRUE(boxes.shown().empty());
     ui::deleteGlobalWindows(klienci::narzedzia_f, common::font_f, common::koperta_f, common::form3, common::firma_f,
                             common::poczta_f, common::kat_f, klienci::baza_f);
@@ -337,14 +456,33 @@ TEST_F(PaneleTest, TheInvoiceRegistersPanelsSealWhatTheyCoverAndLeaveTheRestUsab
     invoices::Tfakt_f* okno = invoices::fakt_f;
     // The payments cover the window; "Szukaj" under them answers no press,
     // a screen reader's included.
-    sprawdzPanel(okno, [&] { okno->BitBtn8Click(); }, okno->Panel5, {}, {"BitBtn5", "BitBtn13"});
-    sprawdzPanel(okno, [&] { okno->Podliczeniernic1Click(); }, okno->Panel9, {"BitBtn6"}, {"BitBtn5", "BitBtn13"});
+    // The payments are the invoice's: no other invoice is loaded under
+    // them; what they typed is remembered with it.
+    sprawdzPanel(okno, [&] { okno->BitBtn8Click(); }, okno->Panel5, {}, {"BitBtn5", "BitBtn13"},
+                 iZmieniajaceWpis(OTWIERAJA_FAKTURY), [&] {
+                     okno->e1->trigger();
+                     EXPECT_EQ(platform::fileSize(okno->stan.sciezkaWpisu()), okno->stan.rozmiar());
+                 });
+    // The summary reads the list file: a view change rebuilds the list
+    // under it.
+    sprawdzPanel(okno, [&] { okno->Podliczeniernic1Click(); }, okno->Panel9, {"BitBtn6"}, {"BitBtn5", "BitBtn13"},
+                 OTWIERAJA_FAKTURY, [&] {
+                     okno->l5->trigger();
+                     EXPECT_EQ(okno->stan.widok_listy, 5);
+                     okno->l3->trigger();
+                 });
     okno->ustawKontrolkiGlowne(true);
-    sprawdzPanel(okno, [&] { okno->BitBtn7Click(); }, okno->Panel17, {"BitBtn6"}, {"BitBtn13", "BitBtn8"});
+    // The buyer goes into the invoice shown.
+    sprawdzPanel(okno, [&] { okno->BitBtn7Click(); }, okno->Panel17, {"BitBtn6"}, {"BitBtn13", "BitBtn8"},
+                 iZmieniajaceWpis(OTWIERAJA_FAKTURY), [&] {
+                     okno->d1->trigger();
+                     EXPECT_EQ(okno->stan.tryb_zegara, 1);
+                     okno->d2->trigger();
+                 });
     okno->ustawKontrolkiGlowne(true);
     // "Kontrahenci" only starts the contractor register: the printout
     // set-up leaves it usable.
-    paneleSzablonu(okno, {"BitBtn6"}, {"BitBtn13"}, {"BitBtn6", "BitBtn13"});
+    paneleSzablonu(okno, OTWIERAJA_FAKTURY, {"BitBtn6"}, {"BitBtn13"}, {"BitBtn6", "BitBtn13"});
     EXPECT_TRUE(boxes.shown().empty());
     ui::deleteGlobalWindows(common::font_f, common::logowania_f, common::firma_f, common::poczta_f, common::kat_f,
                             invoices::fakt_f);
@@ -356,11 +494,26 @@ TEST_F(PaneleTest, TheContractorRegistersAndCashPanelsSealWhatTheyCoverAndLeaveT
     kontrahenci::Tbaza_f* okno = kontrahenci::baza_f;
     // The ID counter and the picker leave the list, the buttons and the
     // entry usable; what opens another panel is held.
+    // Of the menus only what opens another panel is held: the documents
+    // start, and the list changes its view, beside the counter.
     sprawdzPanel(okno, [&] { okno->SprawdaktualnynumerIDklienta1Click(); }, okno->Panel3,
-                 {"lista", "SpeedButton15", "nazwa1", "coszukac"}, {"SpeedButton18", "SpeedButton19", "Button2"});
-    paneleSzablonu(okno);
+                 {"lista", "SpeedButton15", "nazwa1", "coszukac"}, {"SpeedButton18", "SpeedButton19", "Button2"},
+                 OTWIERAJA_KONTRAHENCI, [&] {
+                     okno->aktualny_id->setText("77");
+                     okno->Kp1->trigger();
+                     EXPECT_TRUE(kasa::kp_f->isVisible());
+                     kasa::kp_f->hide();
+                     okno->l5->trigger();
+                     EXPECT_EQ(okno->stan.widok_listy, 5);
+                     EXPECT_EQ(okno->aktualny_id->text().toStdString(), "77");
+                 });
+    paneleSzablonu(okno, OTWIERAJA_KONTRAHENCI);
     sprawdzPanel(okno, [&] { okno->Button2Click(); }, okno->Panel17, {"SpeedButton15", "nazwa1"},
-                 {"lista", "SpeedButton18", "SpeedButton19", "Button3"});
+                 {"lista", "SpeedButton18", "SpeedButton19", "Button3"}, iZmieniajaceWpis(OTWIERAJA_KONTRAHENCI), [&] {
+                     okno->d1->trigger();
+                     EXPECT_EQ(okno->stan.tryb_zegara, 1);
+                     okno->d2->trigger();
+                 });
 
     kasa::Tkp_f* kasa = kasa::kp_f;
     sprawdzPanel(kasa, [&] { kasa->SpeedButton7Click(); }, kasa->Panel2, {"SpeedButton1"},
