@@ -31,6 +31,29 @@ void dlaLiczonychFaktur(const rejestr::WpisyListy& wpisy, const OkresPodliczenia
     });
 }
 
+namespace {
+
+// `suma` with every cell of column `kolumna` of `r` added to it, row by row.
+// Most rows of a table are empty, and an empty cell counts as 0, which
+// leaves a sum as it is (a sum of -0 shows as 0 all the same): the length
+// bytes are looked at four rows at a time, and only a group with a text in
+// it is read cell by cell.
+double dodajKolumne(double suma, const Tfaktura_rec& r, int kolumna)
+{
+    static_assert(wierszyTabeli % 4 == 0);
+    const KomorkaTabeli* komorki = r.tabela[kolumna];
+    for (int w = 0; w < wierszyTabeli; w += 4) {
+        if ((komorki[w].len | komorki[w + 1].len | komorki[w + 2].len | komorki[w + 3].len) == 0)
+            continue;
+        for (int i = w; i < w + 4; ++i)
+            if (!komorki[i].empty())
+                suma = suma + numbers::readNumber(komorki[i].raw());
+    }
+    return suma;
+}
+
+} // namespace
+
 SumyRoznic wyliczRoznice(const rejestr::WpisyListy& wpisy, const OkresPodliczenia& okres)
 {
     SumyRoznic s;
@@ -43,14 +66,8 @@ SumyRoznic wyliczRoznice(const rejestr::WpisyListy& wpisy, const OkresPodliczeni
         s.liczba = s.liczba + 1;
         s.kwota_wal = s.kwota_wal + numbers::readNumber(r.kwota_wal.raw());
         s.kwota_pln = s.kwota_pln + numbers::readNumber(r.kwota_pln.raw());
-        // Most rows of a table are empty, and an empty cell counts as 0,
-        // which leaves a sum as it is (a sum of -0 shows as 0 all the same).
-        for (int w = 1; w <= wierszyTabeli; ++w) {
-            if (const std::string_view minus = r.komorka(kolRoznicaMinus, w).raw(); !minus.empty())
-                s.ujemne = s.ujemne + numbers::readNumber(minus);
-            if (const std::string_view plus = r.komorka(kolRoznicaPlus, w).raw(); !plus.empty())
-                s.dodatnie = s.dodatnie + numbers::readNumber(plus);
-        }
+        s.ujemne = dodajKolumne(s.ujemne, r, kolRoznicaMinus);
+        s.dodatnie = dodajKolumne(s.dodatnie, r, kolRoznicaPlus);
     });
     return s;
 }

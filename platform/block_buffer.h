@@ -59,6 +59,21 @@ private:
     std::size_t size_;
 };
 
+// This thread's block buffer, kept from one whole-file pass to the next and
+// grown to at least `size` bytes. A new buffer of a MiB is new memory: each
+// of its pages is faulted in and zeroed during the first read into it and
+// given back when it is freed, which here costs more than reading a few
+// thousand records. The list builds and the totals over a list read their
+// blocks into it. One pass at a time: a block in it stays valid only until
+// the next call, so a pass never calls this while it holds a block.
+inline BlockBuffer& keptBlockBuffer(std::size_t size)
+{
+    thread_local std::unique_ptr<BlockBuffer> kept;
+    if (!kept || kept->size() < size)
+        kept = std::make_unique<BlockBuffer>(size);
+    return *kept;
+}
+
 // Reads records `from` up to (not including) `to` of `file`, records of
 // `recordSize` bytes, in blocks of at most `perBlock` records (and of as
 // many as `buffer` holds), each into `buffer` at its place for the block's

@@ -111,20 +111,6 @@ bool Rejestr::utworzDaneJesliBrak()
     return true;
 }
 
-namespace {
-
-// The blocks of the list builds, kept from one build to the next: the
-// window builds its list again after every sort, filter and view change.
-platform::BlockBuffer& blokBudowy(std::size_t rozmiar)
-{
-    thread_local std::unique_ptr<platform::BlockBuffer> blok;
-    if (!blok || blok->size() < rozmiar)
-        blok = std::make_unique<platform::BlockBuffer>(rozmiar);
-    return *blok;
-}
-
-} // namespace
-
 void Rejestr::budujListe(LinieListy& linie, const FiltrRekordow* filtr)
 {
     // Another instance building the same list waits for this build, and
@@ -147,8 +133,10 @@ void Rejestr::budujListe(LinieListy& linie, const FiltrRekordow* filtr)
     }
     std::int64_t najwyzsze = 0;
     const std::size_t w_bloku = platform::recordsPerBlock(rozmiar_);
+    // The window builds its list again after every sort, filter and view
+    // change: the blocks go to the buffer kept from the build before.
     platform::readRecordBlocks(
-        dane, rozmiar_, 0, liczba, w_bloku, blokBudowy(w_bloku * rozmiar_),
+        dane, rozmiar_, 0, liczba, w_bloku, platform::keptBlockBuffer(w_bloku * rozmiar_),
         [&](std::uint64_t poczatek, std::byte* blok_danych, std::size_t ile) {
             // The listed records move up over the ones left out, so the block
             // goes to the list file as it lies in the buffer.

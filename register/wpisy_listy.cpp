@@ -276,7 +276,9 @@ void WpisyListy::dlaKazdegoBlokami(const std::function<void(const std::byte*)>& 
     platform::InputFile plik(plik_);
     const std::uint64_t liczba = plik.size() / rozmiar_;
     const std::size_t wBloku = platform::recordsPerBlock(rozmiar_);
-    platform::BlockBuffer blok(std::min(wBloku, std::max<std::size_t>(1, pozycje_.size())) * rozmiar_);
+    // Kept from pass to pass: the window adds up its list again and again.
+    // The search for a moved entry reads into buffers of its own.
+    platform::BlockBuffer& blok = platform::keptBlockBuffer(wBloku * rozmiar_);
     Szukacz szukacz(*this, plik, rozmiar_, liczba);
 
     for (std::size_t i = 0; i < pozycje_.size();) {

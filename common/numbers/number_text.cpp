@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <stdexcept>
 #include <system_error>
@@ -56,6 +58,47 @@ bool numberSyntax(std::string_view text, std::string_view& digits)
     return true;
 }
 
+// The powers of ten up to 10^15, each an exact double.
+constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                   1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
+// The stored amounts are short plain decimals ("31157.11", "-4.2746"), and
+// a total adds up thousands of them. A text of at most 15 digits with an
+// optional sign and point and nothing else is an integer below 2^53 over a
+// power of ten, both exact doubles, and one division rounds their quotient
+// to the double nearest to the decimal value, which is what std::from_chars
+// gives (and the negative of it for "-"). Any other text: none, and the full
+// reading decides.
+std::optional<double> plainDecimal(std::string_view text)
+{
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    bool negative = false;
+    if (p != end && (*p == '+' || *p == '-')) {
+        negative = *p == '-';
+        ++p;
+    }
+    if (end - p > 16) // more than 15 digits and a point
+        return std::nullopt;
+    std::uint64_t mantissa = 0;
+    const char* point = nullptr;
+    for (const char* c = p; c != end; ++c) {
+        const unsigned digit = static_cast<unsigned char>(*c) - unsigned{'0'};
+        if (digit <= 9)
+            mantissa = mantissa * 10 + digit;
+        else if (*c == '.' && point == nullptr)
+            point = c;
+        else
+            return std::nullopt;
+    }
+    const auto digits = (end - p) - (point != nullptr ? 1 : 0);
+    if (digits == 0 || digits > 15)
+        return std::nullopt;
+    const double value =
+        static_cast<double>(mantissa) / kPowersOfTen[point != nullptr ? end - point - 1 : 0];
+    return negative ? -value : value;
+}
+
 } // namespace
 
 double readNumber(std::string_view text)
@@ -65,6 +108,8 @@ double readNumber(std::string_view text)
         ++start;
     text.remove_prefix(start);
 
+    if (const std::optional<double> plain = plainDecimal(text))
+        return *plain;
     std::string_view digits;
     if (!numberSyntax(text, digits))
         return 0.0;

@@ -160,6 +160,26 @@ TEST_F(Podliczenie, DifferencesAreAddedCellByCellAcrossInvoices)
     EXPECT_EQ(wyliczRoznice(wpisy(), {}).dodatnie, (0.1 + 0.2) + 0.3);
 }
 
+TEST_F(Podliczenie, EveryRowOfBothDifferenceColumnsCountsWhereverItLies)
+{
+    // Rows alone and side by side, at the table's first and last rows, one
+    // column filled where the other is empty; a cell whose length byte is
+    // damaged reads as its 30 characters, and a cell of another column
+    // counts in neither sum.
+    Tfaktura_rec r = faktura("a", "", "", "", {{1, "-1", ""}, {4, "", "2"}, {5, "-4", "8"}, {8, "-16", ""},
+                                               {9, "", "32"}, {50, "-64", "128"}, {97, "", "256"}, {100, "-512", "1024"}});
+    const std::string trzydziesci = std::string(27, ' ') + "-.5";
+    r.komorka(kolRoznicaMinus, 63).setRaw(trzydziesci + "99");
+    r.komorka(kolRoznicaMinus, 63).len = 200;
+    r.komorka(kolRoznicaMinus, 64).len = 3; // three zero bytes: no number, 0
+    r.komorka(kolUwagi, 3).set("7");
+    r.komorka(kolWplataPln, 3).set("9");
+    zapiszListe({r, faktura("b", "", "", "", {{2, "-1024", ""}, {99, "", "2048"}})});
+    const SumyRoznic s = wyliczRoznice(wpisy(), {});
+    EXPECT_EQ(s.ujemne, -1 - 4 - 16 - 64 - 0.5 - 512 - 1024);
+    EXPECT_EQ(s.dodatnie, 2 + 8 + 32 + 128 + 256 + 1024 + 2048);
+}
+
 TEST_F(Podliczenie, EmptyListGivesZeros)
 {
     zapiszListe({});

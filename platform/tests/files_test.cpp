@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <csignal>
+#include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <functional>
@@ -105,6 +106,24 @@ TEST_F(Files, RecordBlocksAreReadIntoTheCallersBufferAsManyAsItHolds)
     }
     BlockBuffer maly(17);
     EXPECT_THROW(readRecordBlocks(plik, 18, 0, 10, 8, maly, [](auto...) { return true; }), std::logic_error);
+}
+
+TEST_F(Files, TheKeptBlockBufferIsKeptPerThreadAndGrowsWhenAskedForMore)
+{
+    BlockBuffer& bufor = keptBlockBuffer(3 << 20);
+    std::byte* const miejsce = bufor.at(0);
+    std::memset(miejsce, 'x', 4096);
+    // Asked again, for as much or less: the same memory, as it was left.
+    EXPECT_EQ(keptBlockBuffer(3 << 20).at(0), miejsce);
+    EXPECT_EQ(keptBlockBuffer(100).at(0), miejsce);
+    EXPECT_EQ(keptBlockBuffer(100).at(0)[4095], std::byte{'x'});
+    // Another thread has a buffer of its own.
+    std::byte* inny = nullptr;
+    std::thread([&] { inny = keptBlockBuffer(100).at(0); }).join();
+    EXPECT_NE(inny, miejsce);
+    // Asked for more: at least as much.
+    EXPECT_GE(keptBlockBuffer((3 << 20) + 1).size(), std::size_t{(3 << 20) + 1});
+    EXPECT_EQ(keptBlockBuffer(5).size(), keptBlockBuffer((3 << 20) + 1).size());
 }
 
 TEST_F(Files, ErrorTexts)

@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <clocale>
+#include <cstdint>
+#include <optional>
+#include <random>
+#include <vector>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -55,6 +60,11 @@ INSTANTIATE_TEST_SUITE_P(Table, ReadNumberTest, ::testing::Values(
     ReadCase{"abc", 0.0},
     ReadCase{"12zł", 0.0},
     ReadCase{"--1", 0.0},
+    ReadCase{"+-1", 0.0},
+    ReadCase{"-+1", 0.0},
+    ReadCase{"-.", 0.0},
+    ReadCase{"1.-2", 0.0},
+    ReadCase{"12.5\n", 0.0},
     ReadCase{"0x10", 0.0},
     ReadCase{"inf", 0.0},
     ReadCase{"nan", 0.0},
@@ -63,6 +73,54 @@ INSTANTIATE_TEST_SUITE_P(Table, ReadNumberTest, ::testing::Values(
     ReadCase{"1e999", 0.0},
     ReadCase{"-1e999", 0.0},
     ReadCase{"1e-999", 0.0}));
+
+// A stored amount reads as the typed number of the same text does: the
+// double nearest to its decimal value, sign and all, whether it is short
+// (a few digits, the most common) or longer than a double holds exactly.
+TEST(ReadNumber, PlainDecimalsReadAsTheNearestDouble)
+{
+    std::vector<std::string> texts = {"0",
+                                      "-0.00",
+                                      "+0.5",
+                                      "0.1",
+                                      "0.3",
+                                      "4.2746",
+                                      "33197.09",
+                                      "-98.92",
+                                      "999999999999999",
+                                      "99999999999999.9",
+                                      ".999999999999999",
+                                      "0.000000000000001",
+                                      "000000000000000001",
+                                      "9007199254740993",
+                                      "9007199254740993.5",
+                                      "1234567890123456789",
+                                      "0.1000000000000000055511151231257827",
+                                      "-1.7976931348623157"};
+    std::mt19937_64 los(43);
+    for (int i = 0; i < 20000; ++i) {
+        std::string t(los() % 3, ' ');
+        t += "\0+-"[los() % 3];
+        if (t.back() == '\0')
+            t.pop_back();
+        const int cyfr = 1 + static_cast<int>(los() % 18);
+        const int kropka = static_cast<int>(los() % (cyfr + 2)) - 1; // -1: none
+        for (int c = 0; c < cyfr; ++c) {
+            if (c == kropka)
+                t += '.';
+            t += static_cast<char>('0' + los() % 10);
+        }
+        if (kropka == cyfr)
+            t += '.';
+        texts.push_back(t);
+    }
+    for (const std::string& t : texts) {
+        const std::optional<double> wpisana = numbers::readTypedNumber(t);
+        ASSERT_TRUE(wpisana.has_value()) << '"' << t << '"';
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(readNumber(t)), std::bit_cast<std::uint64_t>(*wpisana))
+            << '"' << t << "\" " << readNumber(t) << " " << *wpisana;
+    }
+}
 
 TEST(ReadNumber, NegativeZeroReadsAsZero)
 {
