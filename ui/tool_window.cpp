@@ -26,10 +26,9 @@
 namespace ui {
 
 // A dialog-type window with a title and nothing else asked of the title bar:
-// window managers that go by the window's type (openbox among them) draw no
-// minimise button on a dialog, and a window of fixed size gets no maximise
-// button either; Qt asks for no close button (a window manager may still draw
-// one, and closing is refused below).
+// no minimise, maximise or close button. Window managers honour that as far
+// as they do (openbox, for one, still draws all three); closing is refused
+// below, and a window put aside minimised comes back when opened again.
 ToolWindow::ToolWindow(QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
