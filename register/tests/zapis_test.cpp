@@ -150,13 +150,20 @@ TEST_F(ZapisTest, ANewEntryThatFailsChangesNothing)
 // file, and the adds after it go on from there.
 TEST_F(ZapisTest, ACounterRemovedWhileTheProgramRunsIsMadeAgainAtTheSave)
 {
+    // A register whose IDs also name files "\DANE\plik_<ID>.x".
     class IdyWNazwach : public testy::RejestrTestowy {
     public:
-        explicit IdyWNazwach(std::int64_t id) : id_(id) {}
-        std::int64_t najwyzszeIdWNazwachPlikow(std::string_view) const override { return id_; }
-
-    private:
-        std::int64_t id_;
+        explicit IdyWNazwach(std::int64_t id)
+        {
+            if (id > 0)
+                writeBytes("DANE/plik_" + std::to_string(id) + ".x", "x");
+        }
+        std::vector<NazwaZId> nazwyZId(const NazwyPlikow& nazwy) const override
+        {
+            auto wzory = RejestrTestowy::nazwyZId(nazwy);
+            wzory.push_back({"\\DANE", "plik_", ".x"});
+            return wzory;
+        }
     };
     struct Case {
         const char* opis;
