@@ -697,3 +697,38 @@ TEST_F(ZapisTest, EntryButtonsByState)
         EXPECT_EQ(p.opis, c.opis);
     }
 }
+
+// A counter missing at start is made holding the next free ID: 2 in a new
+// register, and above every ID in use and every ID that names a file where
+// entries are left (a counter lost with a copied or damaged tree).
+TEST_F(ZapisTest, ACounterMissingAtStartHoldsTheNextFreeId)
+{
+    struct Case {
+        const char* opis;
+        bool dane;            // whether the data file is there
+        const char* opis_plik; // a description left on disk
+        std::int32_t wartosc;
+    };
+    const Case cases[] = {
+        {"a new register", false, nullptr, 2},
+        {"entries left", true, nullptr, 4},
+        {"a deleted entry's description", true, "OPISY/op_9.dat", 10},
+        {"a description before the first data file", false, "OPISY/op_6.dat", 7},
+        {"a description of another prefix", true, "OPISY/xop_50.dat", 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.opis);
+        std::filesystem::remove_all("OPISY");
+        mkdir("OPISY");
+        writeBytes("DANE/d.dat", plik({"Alfa", "Beta", "Gamma"}));
+        if (!c.dane)
+            std::filesystem::remove("DANE/d.dat");
+        if (c.opis_plik)
+            writeBytes(c.opis_plik, "x");
+        std::filesystem::remove("ADMINI/id.dat");
+        auto x = nowy();
+        EXPECT_TRUE(x->utworzLicznikJesliBrak());
+        EXPECT_EQ(fileBytes("ADMINI/id.dat"), licznik(c.wartosc));
+        EXPECT_EQ(x->licznik_id, c.wartosc);
+    }
+}
