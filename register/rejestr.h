@@ -193,8 +193,8 @@ public:
     // Start-up: the counter file, when there is no entry of its name,
     // holding the ID above every ID in use and every ID that names a file
     // (at least 2: 2 in a new register), so a counter lost with entries
-    // left hands none of their IDs out again; licznik_id := that value,
-    // under the data tree's lock (zapis.cpp). The data file with one empty record whose ID is
+    // left hands none of their IDs out again; licznik_id := that value
+    // (zapis.cpp). The data file with one empty record whose ID is
     // "1" (then biezacy_indeks := 0). True when the file was created. Each
     // appears whole or not at all (platform::createIfMissing): a start
     // killed on the way leaves no empty counter or data file.

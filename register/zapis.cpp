@@ -41,7 +41,7 @@ std::int64_t wolneWNazwach(const Rejestr& r)
 }
 
 // The value a counter made anew holds: above every ID in use and every ID
-// that names a file, at least 2; the caller holds the lock.
+// that names a file, at least 2.
 std::int32_t nowaWartoscLicznika(Rejestr& r)
 {
     // Made before the data file at a first start: no ID is in use then.
@@ -83,7 +83,9 @@ bool Rejestr::utworzLicznikJesliBrak()
     const std::string nazwa = sciezkaLicznika();
     if (platform::entryExists(nazwa))
         return false;
-    BlokadaDanych blokada(katalog);
+    // Without the lock, so a start creates no lock file: the value is the
+    // first add's offer, and every save of a new entry goes above the IDs
+    // in use again under the lock.
     const std::int32_t wartosc = nowaWartoscLicznika(*this);
     if (!platform::createIfMissing(nazwa, bajtyLicznika(wartosc)))
         return false;
