@@ -5,6 +5,7 @@
 #include "register/adresowy.h"
 
 #include <optional>
+#include <vector>
 
 namespace klienci {
 
@@ -13,11 +14,12 @@ public:
     // "spis_ko.dat", "sp_ko.dat", "id_ko.dat", "kategorie_ko.dat",
     // "opis_ko", "fonty_ko.dat"; the customer register has no prefix.
     rejestr::NazwyPlikow nazwyPlikow(std::string_view prefiks) const override;
-    // The highest customer ID that names a file in "\DANE\", "\ADMINI\",
-    // "\OPISY\", "\KOSZ\" or "\FONT\" (idWNazwiePliku): a deleted
-    // customer's invoices, contractors and descriptions stay on disk, and a
-    // new customer must not take them over.
-    std::int64_t najwyzszeIdWNazwachPlikow(std::string_view katalog) const override;
+    // Besides the customers' descriptions, the files the other registers
+    // keep per customer: "<ID>_..." in "\DANE\", "\ADMINI\", "\OPISY\",
+    // "\KOSZ\" and "\FONT\" (idWNazwiePliku): a deleted customer's
+    // invoices, contractors and descriptions stay on disk, and a new
+    // customer must not take them over.
+    std::vector<rejestr::NazwaZId> nazwyZId(const rejestr::NazwyPlikow& nazwy) const override;
 };
 
 // The customer ID a file name carries: the leading digits of the other

@@ -21,15 +21,21 @@ std::string formatDateTime(const std::string& pattern, const DateTime& t);
 // under every locale, so that the dates the programs write sort and filter
 // as text the way their filters ask for them ("RRRR-MM-DD").
 std::string shortDateFormat();
-// The user's long time format ("HH:mm:ss" under a C or POSIX locale).
+// The system's long time format: the strftime pattern of the user's time
+// locale (LC_ALL, else LC_TIME, else LANG), "%H:%M:%S" under the C locale
+// and wherever the locale is not installed; "%r" (hours 1 to 12 with AM or
+// PM) under en_US, for example.
 std::string longTimeFormat();
 
-// Today in the short date format, and now in the long time format.
+// Today in the short date format, and now in the long time format. The
+// time is written by the C library with the user's time locale, as the
+// system writes it, without making that locale the program's; in UTF-8
+// whatever the locale's charset.
 std::string shortDateText();
 std::string longTimeText();
 
-// Test hooks: a fixed clock and a fixed long time format; nullopt restores
-// the system's.
+// Test hooks: a fixed clock and a fixed long time format (a strftime
+// pattern, written with the C locale); nullopt restores the system's.
 void setFixedNow(std::optional<DateTime> t);
 void setFixedTimeFormat(std::optional<std::string> longTime);
 

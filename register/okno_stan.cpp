@@ -6,6 +6,7 @@
 #include "common/categories/kat_f.h"
 #include "common/fonts/font_f.h"
 #include "ui/fade.h"
+#include "ui/fitted_text.h"
 #include "ui/guard.h"
 #include "ui/messages.h"
 #include "ui/panel_focus.h"
@@ -32,9 +33,9 @@ void OknoRejestru::Timer1Timer()
 {
     const StanKontrolek k = stanKontrolek(stan);
     if (QLabel* zegar = zegarStartowy())
-        zegar->setText(QString::fromStdString(tekstZegara(2)));
+        ui::setFittedText(zegar, QString::fromStdString(tekstZegara(2)));
     ui::setUsable(lista, k.lista);
-    Panel4->setText(QString::fromStdString(tekstZegara(stan.tryb_zegara)));
+    ui::setFittedText(Panel4, QString::fromStdString(tekstZegara(stan.tryb_zegara)));
     ui::setUsable(so->menuAction(), k.sortowanie);
     if (k.dodawanie)
         ui::setUsable(BitBtn3, *k.dodawanie);

@@ -76,6 +76,11 @@ void OknoRejestru::BitBtn2Click()
                 // Nothing of the add was kept (a full disk): the typed entry
                 // stays in add mode, to be saved again once there is room.
                 throw platform::IoError(std::string(e.what()) + "\r" + NIE_ZAPISANY);
+            } catch (const LicznikWyczerpany& e) {
+                // No ID left: nothing was written, and the typed entry stays
+                // in add mode (it can still be remembered).
+                ui::messages().information(QString::fromUtf8(e.what()));
+                return;
             }
             // Saved: add mode ends before the list is built again, so a
             // failure there never leaves the window adding the entry twice.

@@ -5,6 +5,8 @@
 #include "platform/io_error.h"
 #include "platform/paths.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <limits>
 #include <stdexcept>
@@ -44,6 +46,60 @@ std::int64_t najwyzszeId(const platform::InputFile& plik, std::size_t rozmiar, s
     return najwyzsze;
 }
 
+namespace {
+
+bool rowneBezWielkosci(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
+
+} // namespace
+
+std::optional<std::int64_t> idWNazwie(std::string_view nazwa, const NazwaZId& wzor)
+{
+    if (nazwa.size() < wzor.przed.size() || !rowneBezWielkosci(nazwa.substr(0, wzor.przed.size()), wzor.przed))
+        return std::nullopt;
+    nazwa.remove_prefix(wzor.przed.size());
+    std::size_t cyfry = 0;
+    while (cyfry < nazwa.size() && nazwa[cyfry] >= '0' && nazwa[cyfry] <= '9')
+        ++cyfry;
+    const std::string_view reszta = nazwa.substr(cyfry);
+    if (reszta.size() < wzor.po.size() || (!wzor.dalej && reszta.size() != wzor.po.size())
+        || !rowneBezWielkosci(reszta.substr(0, wzor.po.size()), wzor.po))
+        return std::nullopt;
+    auto id = liczbaZCyfr(nazwa.substr(0, cyfry));
+    if (id && *id > std::numeric_limits<std::int32_t>::max())
+        return std::nullopt;
+    return id;
+}
+
+std::int64_t najwyzszeIdWNazwach(std::string_view katalog, const std::vector<NazwaZId>& wzory)
+{
+    std::int64_t najwyzsze = 0;
+    std::vector<std::string> przeczytane;
+    for (const NazwaZId& w : wzory) {
+        if (std::find(przeczytane.begin(), przeczytane.end(), w.folder) != przeczytane.end())
+            continue;
+        przeczytane.push_back(w.folder);
+        for (const std::string& nazwa : platform::namesInFolder(std::string(katalog) + w.folder))
+            for (const NazwaZId& wzor : wzory)
+                if (wzor.folder == w.folder)
+                    if (auto id = idWNazwie(nazwa, wzor))
+                        najwyzsze = std::max(najwyzsze, *id);
+    }
+    return najwyzsze;
+}
+
+std::vector<NazwaZId> RodzajRejestru::nazwyZId(const NazwyPlikow& nazwy) const
+{
+    return {{"\\OPISY", nazwy.prefiks_opisu + "_", ".dat"}};
+}
+
 Rejestr::Rejestr(const RodzajRejestru& rodzaj)
     : rodzaj_(&rodzaj), rozmiar_(rodzaj.rozmiarRekordu())
 {
@@ -68,26 +124,16 @@ void Rejestr::ustawNazwy(const NazwyPlikow& nazwy)
     plik_czcionki_listy = nazwy.plik_czcionki_listy;
 }
 
+NazwyPlikow Rejestr::nazwy() const
+{
+    return {plik_danych, plik_listy, plik_licznika, kat_plik, prefiks_opisu, plik_czcionki_listy};
+}
+
 std::optional<std::string> Rejestr::sciezkaOpisu(std::string_view id) const
 {
     if (!czyIdKlienta(id))
         return std::nullopt;
     return katalog + "\\OPISY\\" + prefiks_opisu + "_" + std::string(id) + ".dat";
-}
-
-bool Rejestr::utworzLicznikJesliBrak()
-{
-    std::string nazwa = sciezkaLicznika();
-    if (platform::entryExists(nazwa))
-        return false;
-    std::int32_t dwa = 2;
-    unsigned char bajty[4];
-    for (int i = 0; i < 4; ++i)
-        bajty[i] = static_cast<unsigned char>((static_cast<std::uint32_t>(dwa) >> (8 * i)) & 0xFF);
-    if (!platform::createIfMissing(nazwa, std::string_view(reinterpret_cast<const char*>(bajty), 4)))
-        return false;
-    licznik_id = dwa;
-    return true;
 }
 
 std::vector<std::byte> Rejestr::nowyPierwszyRekord() const

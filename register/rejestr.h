@@ -31,6 +31,26 @@ struct NazwyPlikow {
     std::string plik_czcionki_listy;
 };
 
+// Names of the tree's files that an entry's ID is part of: in `folder`
+// under the data folder (written as the programs write it, "\OPISY"),
+// `przed`, the ID's decimal digits, then `po`; anything may follow `po`
+// when `dalej`, otherwise the name ends there. Case is not looked at, as
+// nowhere in the tree.
+struct NazwaZId {
+    std::string folder;
+    std::string przed;
+    std::string po;
+    bool dalej = false;
+};
+
+// The ID a file name carries by `wzor`: 1 to 10 digits of a value a counter
+// could hand out (at most 2^31 - 1); otherwise nothing.
+std::optional<std::int64_t> idWNazwie(std::string_view nazwa, const NazwaZId& wzor);
+
+// The highest ID that the name of a file of the tree under `katalog`
+// carries by any of `wzory`; 0 when none. Each folder is read once.
+std::int64_t najwyzszeIdWNazwach(std::string_view katalog, const std::vector<NazwaZId>& wzory);
+
 // The record tests of a filtered build, built by the window from its
 // filter panel for one build.
 class FiltrRekordow {
@@ -55,11 +75,13 @@ public:
     // a build writes each record's text straight into its line, with no text
     // of its own between.
     virtual void wpiszTekstWidoku(const std::byte* rekord, int widok, TekstLinii& tekst) const = 0;
-    // The highest ID that the name of a file of the tree under `katalog`
-    // still carries, for a register whose IDs name other files (a deleted
-    // entry's files stay); 0 when none, and for the registers whose IDs
-    // name no file. A new entry's ID lies above it (zapis.h).
-    virtual std::int64_t najwyzszeIdWNazwachPlikow(std::string_view /*katalog*/) const { return 0; }
+    // The names of the tree's files that carry an entry's ID, for the
+    // register's file names `nazwy`: a deleted entry's files stay on disk,
+    // and a new entry's ID lies above every ID they carry (zapis.h), so it
+    // never takes them over. In every register the descriptions
+    // ("\OPISY\" + prefix + "_" + ID + ".dat"); a register whose IDs name
+    // other files as well adds them.
+    virtual std::vector<NazwaZId> nazwyZId(const NazwyPlikow& nazwy) const;
 };
 
 // The value of a text of 1 to 10 decimal digits, otherwise nothing.
@@ -156,6 +178,7 @@ public:
     }
 
     void ustawNazwy(const NazwyPlikow& nazwy);
+    NazwyPlikow nazwy() const;
 
     // Full names of the files, built the way the programs build them.
     std::string sciezkaDanych() const { return katalog + "\\DANE\\" + plik_danych; }
@@ -170,8 +193,11 @@ public:
     // empty-or-digits, so no other text ever becomes part of a file name.
     std::optional<std::string> sciezkaOpisu(std::string_view id) const;
 
-    // Start-up: the counter file holding 2 when there is no entry of its name
-    // (then licznik_id := 2); the data file with one empty record whose ID is
+    // Start-up: the counter file, when there is no entry of its name,
+    // holding the ID above every ID in use and every ID that names a file
+    // (at least 2: 2 in a new register), so a counter lost with entries
+    // left hands none of their IDs out again; licznik_id := that value
+    // (zapis.cpp). The data file with one empty record whose ID is
     // "1" (then biezacy_indeks := 0). True when the file was created. Each
     // appears whole or not at all (platform::createIfMissing): a start
     // killed on the way leaves no empty counter or data file.

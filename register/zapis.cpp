@@ -37,7 +37,17 @@ void ustawId(std::vector<std::byte>& rekord, std::int32_t id)
 // One above every ID that names a file of the tree.
 std::int64_t wolneWNazwach(const Rejestr& r)
 {
-    return r.rodzaj().najwyzszeIdWNazwachPlikow(r.katalog) + 1;
+    return najwyzszeIdWNazwach(r.katalog, r.rodzaj().nazwyZId(r.nazwy())) + 1;
+}
+
+// The value a counter made anew holds: above every ID in use and every ID
+// that names a file, at least 2.
+std::int32_t nowaWartoscLicznika(Rejestr& r)
+{
+    // Made before the data file at a first start: no ID is in use then.
+    const std::int64_t wolne = platform::entryExists(r.sciezkaDanych()) ? najnizszeWolneId(r) : 1;
+    return static_cast<std::int32_t>(std::min<std::int64_t>(std::max<std::int64_t>({wolne, wolneWNazwach(r), 2}),
+                                                            std::numeric_limits<std::int32_t>::max()));
 }
 
 } // namespace
@@ -63,12 +73,29 @@ std::int32_t odtworzLicznik(Rejestr& r, const BlokadaDanych&)
     // Another instance may have made it again meanwhile.
     if (auto w = wartoscLicznika(r))
         return *w;
-    // Made before the data file at a first start: no ID is in use then.
-    const std::int64_t wolne = platform::entryExists(r.sciezkaDanych()) ? najnizszeWolneId(r) : 1;
-    const auto wartosc = static_cast<std::int32_t>(std::min<std::int64_t>(
-        std::max<std::int64_t>({wolne, wolneWNazwach(r), 2}), std::numeric_limits<std::int32_t>::max()));
+    const std::int32_t wartosc = nowaWartoscLicznika(r);
     zapiszWartoscLicznika(r, wartosc);
     return wartosc;
+}
+
+bool Rejestr::utworzLicznikJesliBrak()
+{
+    const std::string nazwa = sciezkaLicznika();
+    if (platform::entryExists(nazwa))
+        return false;
+    // Without the lock, so a start creates no lock file: the value is the
+    // first add's offer, and every save of a new entry goes above the IDs
+    // in use again under the lock.
+    const std::int32_t wartosc = nowaWartoscLicznika(*this);
+    if (!platform::createIfMissing(nazwa, bajtyLicznika(wartosc)))
+        return false;
+    licznik_id = wartosc;
+    return true;
+}
+
+LicznikWyczerpany::LicznikWyczerpany()
+    : std::overflow_error(LICZNIK_WYCZERPANY)
+{
 }
 
 void czytajLicznik(Rejestr& r)
@@ -121,7 +148,7 @@ std::int64_t zapiszNowyWpis(Rejestr& r)
     const std::int64_t wolne = najnizszeWolneId(r);
     const std::int64_t id = std::max<std::int64_t>({r.licznik_id, licznik, wolne, wolneWNazwach(r), 1});
     if (id >= std::numeric_limits<std::int32_t>::max())
-        throw std::overflow_error("The ID counter is exhausted");
+        throw LicznikWyczerpany();
     std::vector<std::byte> nowy = r.rekord;
     ustawId(nowy, static_cast<std::int32_t>(id));
 

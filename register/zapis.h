@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 namespace rejestr {
@@ -30,9 +31,9 @@ void czytajLicznik(Rejestr& r);
 std::optional<std::int32_t> wartoscLicznika(const Rejestr& r);
 
 // Under the lock: a counter file that holds no whole value is made again
-// from the IDs in use, as a missing one would be created: it holds the ID
-// above every ID in use (najnizszeWolneId and the IDs that name files),
-// at least 2. Returns the counter's value.
+// from the IDs in use, as a missing one is created at start-up: it holds
+// the ID above every ID in use (najnizszeWolneId) and every ID that names a
+// file (RodzajRejestru::nazwyZId), at least 2. Returns the counter's value.
 std::int32_t odtworzLicznik(Rejestr& r, const BlokadaDanych& blokada);
 
 // Replaces the counter file with `wartosc`; the caller holds the data
@@ -41,7 +42,7 @@ void zapiszWartoscLicznika(const Rejestr& r, std::int32_t wartosc);
 
 // The ID "Dodaj &pozycję" shows for a new entry: licznik_id, but never at
 // or below the highest ID the last build saw, nor one that names a file of
-// the tree (RodzajRejestru::najwyzszeIdWNazwachPlikow), and at least 1.
+// the tree (RodzajRejestru::nazwyZId), and at least 1.
 std::int32_t idNowegoWpisu(const Rejestr& r);
 
 // Under the lock: one above the highest ID of decimal digits in the data
@@ -49,6 +50,16 @@ std::int32_t idNowegoWpisu(const Rejestr& r);
 // the one the build read, all of it once another file replaced it; what it
 // read becomes the build's figures (najwyzsze_id, rekordy_budowy).
 std::int64_t najnizszeWolneId(Rejestr& r);
+
+// No ID is left for a new entry: the counter or an ID in use has reached
+// the largest value a counter holds (2^31 - 1). The save stops before it
+// writes anything; the window tells the user in its own words.
+inline constexpr const char* LICZNIK_WYCZERPANY =
+    "Wyczerpano numery ID: nowemu wpisowi nie można już nadać numeru. Nowy wpis nie został zapisany.";
+class LicznikWyczerpany : public std::overflow_error {
+public:
+    LicznikWyczerpany();
+};
 
 // Saving a new entry held in `rekord`, under the lock, all or nothing:
 // 1. the counter is read again; the entry's ID is the highest of
@@ -67,7 +78,8 @@ std::int64_t najnizszeWolneId(Rejestr& r);
 // the copy, `rekord` and licznik_id as they were, and raises the error. On
 // success `rekord`'s `id` holds the ID and licznik_id the ID plus one.
 // Returns the 0-based position the entry was written at; biezacy_indeks
-// and wybrany_indeks become it.
+// and wybrany_indeks become it. With no ID left it raises
+// LicznikWyczerpany and writes nothing.
 std::int64_t zapiszNowyWpis(Rejestr& r);
 
 // Where the loaded entry stands now in the open data file `dane`: at

@@ -1,6 +1,7 @@
 # Debian packages the suite needs to build, test and run; installed when missing.
 TAMSEL_PACKAGES=(cmake ninja-build g++ qt6-base-dev libicu-dev libgtest-dev
-                 qt6-translations-l10n shared-mime-info fonts-dejavu-core fonts-dejavu-extra fonts-liberation fonts-liberation2 xdg-utils poppler-utils)
+                 qt6-translations-l10n shared-mime-info fonts-dejavu-core fonts-dejavu-extra fonts-liberation fonts-liberation2 xdg-utils poppler-utils
+                 locales-all)
 
 ensure_packages() {
     local missing=()

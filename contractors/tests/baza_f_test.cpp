@@ -5,6 +5,7 @@
 #include "register/ikony.h"
 #include "register/tests/ikony_testowe.h"
 #include "register/tests/linie_listy.h"
+#include "register/tests/nowy_id_testowy.h"
 #include "register/tests/okno_programu_testowe.h"
 #include "register/tests/rejestr_testowy.h"
 
@@ -890,6 +891,44 @@ TEST_F(WydrukiOknaTest, EMailButtonsOpenTheEMailWindowForTheShownAddress)
     EXPECT_TRUE(common::poczta_f->isVisible());
     EXPECT_EQ(common::poczta_f->adresat->text().toStdString(), "");
     EXPECT_TRUE(boxes.shown().empty());
+}
+
+// A deleted contractor's ID is never handed out again, whatever became of
+// the counter: the new contractor never shows the deleted one's description.
+TEST_F(BazaTest, ADeletedContractorsIdIsNeverGivenAgain)
+{
+    using rejestr::testy::LicznikPoUsunieciu;
+    const rejestr::testy::PrzypadekNowegoId cases[] = {
+        {"counter emptied", LicznikPoUsunieciu::pusty, {}, "5"},
+        {"counter removed before a restart", LicznikPoUsunieciu::usuniety_przed_startem, {}, "5"},
+        {"counter set back to 2", LicznikPoUsunieciu::cofniety, {}, "5"},
+        {"a description left by a contractor deleted before", LicznikPoUsunieciu::pusty, {"OPISY/12_kh_op_9.dat"}, "10"},
+        {"named in other letters", LicznikPoUsunieciu::usuniety_przed_startem, {"OPISY/12_KH_OP_20.DAT"}, "21"},
+        {"another customer's contractors, invoices and customers",
+         LicznikPoUsunieciu::pusty,
+         {"OPISY/3_kh_op_50.dat", "OPISY/12_opis_ko_60.dat", "OPISY/opis_ko_70.dat", "OPISY/112_kh_op_80.dat"},
+         "5"},
+        {"names that carry no ID", LicznikPoUsunieciu::pusty,
+         {"OPISY/12_kh_op_.dat", "OPISY/12_kh_op_7x.dat", "OPISY/12_kh_op_30.txt", "DANE/12_kh_op_40.dat"}, "5"},
+    };
+    for (const auto& c : cases) {
+        for (const char* folder : {"DANE", "ADMINI", "OPISY", "KOSZ"}) {
+            fs::remove_all(dir.path() + "/" + folder);
+            fs::create_directories(dir.path() + "/" + folder);
+        }
+        platform::RecordFile<Tkontrahent_rec>(dir.path() + "/DANE/12_kh.dat")
+            .create({kontrahent("1", "", "Alfa"), kontrahent("2", "", "Beta"), kontrahent("3", "", "Gamma"),
+                     kontrahent("4", "", "Delta")});
+        writeBytes("ADMINI/12_kh_id.dat", licznik(5));
+        rejestr::testy::sprawdzNowyIdPoUsunieciu<Tbaza_f>([this] { return otworz(); }, dir.path(), c);
+    }
+}
+
+TEST_F(BazaTest, NoIdLeftIsToldInPolish)
+{
+    czterechKontrahentow();
+    auto okno = otworz();
+    rejestr::testy::sprawdzWyczerpanyLicznik(*okno);
 }
 
 } // namespace

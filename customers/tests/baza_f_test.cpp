@@ -3,6 +3,7 @@
 #include "customers/narzedzia_f.h"
 #include "customers/sembrol.h"
 #include "register/ikony.h"
+#include "register/tests/nowy_id_testowy.h"
 #include "customers/zoltrin.h"
 
 #include "common/categories/kategorie.h"
@@ -345,4 +346,40 @@ TEST_F(StartTest, AFifoOrAFolderInPlaceOfAFileOfTheTreeNeverHangsTheStart)
         okno.reset();
         poczta.reset();
     }
+}
+
+// A deleted customer's ID is never handed out again, whatever became of
+// the counter: the new customer never shows the deleted one's description.
+TEST_F(StartTest, ADeletedCustomersIdIsNeverGivenAgain)
+{
+    using rejestr::testy::LicznikPoUsunieciu;
+    const rejestr::testy::PrzypadekNowegoId cases[] = {
+        {"counter emptied", LicznikPoUsunieciu::pusty, {}, "5"},
+        {"counter removed before a restart", LicznikPoUsunieciu::usuniety_przed_startem, {}, "5"},
+        {"counter set back to 2", LicznikPoUsunieciu::cofniety, {}, "5"},
+        {"a description left by a customer deleted before", LicznikPoUsunieciu::pusty, {"OPISY/opis_ko_9.dat"}, "10"},
+        {"named in other letters", LicznikPoUsunieciu::usuniety_przed_startem, {"OPISY/OPIS_KO_20.DAT"}, "21"},
+        {"a deleted customer's invoices and contractors", LicznikPoUsunieciu::pusty,
+         {"DANE/7_dan.dat", "OPISY/12_kh_op_3.dat"}, "13"},
+        {"names that carry no ID", LicznikPoUsunieciu::pusty, {"OPISY/opis_ko_.dat", "OPISY/opis_ko_7x.dat"}, "5"},
+    };
+    for (const auto& c : cases) {
+        for (const char* folder : {"DANE", "ADMINI", "OPISY", "KOSZ"})
+            fs::remove_all(dir.path() + "/" + folder);
+        drzewo(dir.path());
+        platform::RecordFile<rejestr::Tkontrahent_rec>(dir.path() + "/DANE/spis_ko.dat")
+            .create({klient("1", "Alfa", "A"), klient("2", "Beta", "B"), klient("3", "Gamma", "C"),
+                     klient("4", "Delta", "D")});
+        testing_support::writeBytes("ADMINI/id_ko.dat", rejestr::testy::licznik(5));
+        rejestr::testy::sprawdzNowyIdPoUsunieciu<Tbaza_f>([] { return std::make_unique<Tbaza_f>(); }, dir.path(), c);
+    }
+}
+
+TEST_F(StartTest, NoIdLeftIsToldInPolish)
+{
+    drzewo(dir.path());
+    platform::RecordFile<rejestr::Tkontrahent_rec>(dir.path() + "/DANE/spis_ko.dat")
+        .create({klient("1", "Alfa", "A"), klient("2", "Beta", "B")});
+    uruchom();
+    rejestr::testy::sprawdzWyczerpanyLicznik(*okno);
 }

@@ -47,7 +47,7 @@ protected:
         testing_support::makeDataTree(dir.path());
         rejestr::zapiszIkony(dir.path());
         platform::setFixedNow(platform::DateTime{2009, 4, 20, 9, 30, 0});
-        platform::setFixedTimeFormat("HH:mm:ss");
+        platform::setFixedTimeFormat("%H:%M:%S");
         platform::setPrinter(&drukarka);
     }
     void TearDown() override

@@ -15,6 +15,7 @@
 #include "platform/cp1250.h"
 #include "platform/record_file.h"
 #include "platform/testing/fake_process.h"
+#include "register/tests/nowy_id_testowy.h"
 #include "register/tests/okno_programu_testowe.h"
 #include "register/tests/linie_listy.h"
 #include "platform/paths.h"
@@ -518,6 +519,45 @@ TEST_F(FaktTest, TheLastPaymentCaptionsLeadToTheirFiguresWithDots)
     okno->Label17->setText("100");
     okno->Panel2->layout()->activate();
     EXPECT_EQ(ui::layoutFaults(okno->Panel2), std::vector<std::string>{});
+}
+
+// A deleted invoice's ID is never handed out again, whatever became of the
+// counter: the new invoice never shows the deleted one's description.
+TEST_F(FaktTest, ADeletedInvoicesIdIsNeverGivenAgain)
+{
+    using rejestr::testy::LicznikPoUsunieciu;
+    const rejestr::testy::PrzypadekNowegoId cases[] = {
+        {"counter emptied", LicznikPoUsunieciu::pusty, {}, "5"},
+        {"counter removed before a restart", LicznikPoUsunieciu::usuniety_przed_startem, {}, "5"},
+        {"counter set back to 2", LicznikPoUsunieciu::cofniety, {}, "5"},
+        {"a description left by an invoice deleted before", LicznikPoUsunieciu::pusty, {"OPISY/12_opis_ko_9.dat"},
+         "10"},
+        {"named in other letters", LicznikPoUsunieciu::usuniety_przed_startem, {"OPISY/12_OPIS_KO_20.DAT"}, "21"},
+        {"another customer's invoices, contractors and customers",
+         LicznikPoUsunieciu::pusty,
+         {"OPISY/3_opis_ko_50.dat", "OPISY/12_kh_op_60.dat", "OPISY/opis_ko_70.dat", "OPISY/112_opis_ko_80.dat"},
+         "5"},
+        {"names that carry no ID", LicznikPoUsunieciu::pusty,
+         {"OPISY/12_opis_ko_.dat", "OPISY/12_opis_ko_7x.dat", "KOSZ/12_opis_ko_40.dat"}, "5"},
+    };
+    for (const auto& c : cases) {
+        for (const char* folder : {"DANE", "ADMINI", "OPISY", "KOSZ"}) {
+            fs::remove_all(dir.path() + "/" + folder);
+            fs::create_directories(dir.path() + "/" + folder);
+        }
+        platform::RecordFile<Tfaktura_rec>(dir.path() + "/DANE/12_dan.dat")
+            .create({*faktura("1", "FV/1", "2026-01-10", "Alfa"), *faktura("2", "FV/2", "2026-01-11", "Beta"),
+                     *faktura("3", "FV/3", "2026-01-12", "Gamma"), *faktura("4", "FV/4", "2026-01-13", "Delta")});
+        testing_support::writeBytes("ADMINI/12_id.dat", rejestr::testy::licznik(5));
+        rejestr::testy::sprawdzNowyIdPoUsunieciu<Tfakt_f>([this] { return otworz("12"); }, dir.path(), c);
+    }
+}
+
+TEST_F(FaktTest, NoIdLeftIsToldInPolish)
+{
+    trzyFaktury();
+    auto okno = otworz("12");
+    rejestr::testy::sprawdzWyczerpanyLicznik(*okno);
 }
 
 } // namespace

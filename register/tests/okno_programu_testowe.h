@@ -20,7 +20,7 @@ protected:
         common::resetFonty();
         testing_support::makeDataTree(dir.path());
         platform::setFixedNow(platform::DateTime{2026, 3, 5, 10, 0, 0});
-        platform::setFixedTimeFormat("HH:mm:ss");
+        platform::setFixedTimeFormat("%H:%M:%S");
     }
     void TearDown() override
     {

@@ -56,7 +56,7 @@ protected:
         dane().create({wpis("1", "Alfa"), wpis("2", "Beta"), wpis("3", "Gamma")});
         writeBytes("ADMINI/id.dat", licznik(4));
         platform::setFixedNow(platform::DateTime{2024, 3, 5, 10, 20, 30});
-        platform::setFixedTimeFormat("HH:mm:ss");
+        platform::setFixedTimeFormat("%H:%M:%S");
         otworz(okno);
     }
     void TearDown() override

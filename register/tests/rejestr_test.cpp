@@ -68,6 +68,55 @@ protected:
 
 } // namespace
 
+// The IDs file names carry: a name of the pattern's own, in any letters,
+// with digits a counter could hand out.
+TEST(NazwyZId, TheIdANameCarriesByItsPattern)
+{
+    const NazwaZId opis{"\\OPISY", "7_kh_op_", ".dat"};
+    const NazwaZId przedrostek{"\\DANE", "", "_", true};
+    struct Case {
+        const char* nazwa;
+        const NazwaZId* wzor;
+        std::optional<std::int64_t> id;
+    };
+    const Case cases[] = {
+        {"7_kh_op_4.dat", &opis, 4},
+        {"7_KH_OP_4.DAT", &opis, 4},
+        {"7_kh_op_0042.dat", &opis, 42},
+        {"7_kh_op_2147483647.dat", &opis, 2147483647},
+        {"7_kh_op_2147483648.dat", &opis, std::nullopt},
+        {"7_kh_op_12345678901.dat", &opis, std::nullopt},
+        {"7_kh_op_.dat", &opis, std::nullopt},
+        {"7_kh_op_4x.dat", &opis, std::nullopt},
+        {"7_kh_op_4.dat.bak", &opis, std::nullopt},
+        {"7_kh_op_4.da", &opis, std::nullopt},
+        {"17_kh_op_4.dat", &opis, std::nullopt},
+        {"7_kh_op4.dat", &opis, std::nullopt},
+        {"12_dan.dat", &przedrostek, 12},
+        {"12_", &przedrostek, 12},
+        {"12.dat", &przedrostek, std::nullopt},
+        {"_12.dat", &przedrostek, std::nullopt},
+        {"x12_dan.dat", &przedrostek, std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(idWNazwie(c.nazwa, *c.wzor), c.id) << c.nazwa;
+}
+
+// Every register's descriptions name its IDs; each folder is looked at as
+// the tree spells it.
+TEST(NazwyZId, TheHighestIdTheTreesNamesCarry)
+{
+    testing_support::TempDir dir;
+    testing_support::makeDataTree(dir.path());
+    const testy::RejestrTestowy rodzaj(NazwyPlikow{"d.dat", "l.dat", "id.dat", "k.dat", "7_kh_op", "f.dat"});
+    const auto wzory = rodzaj.nazwyZId(rodzaj.nazwyPlikow({}));
+    EXPECT_EQ(najwyzszeIdWNazwach(dir.path(), wzory), 0);
+    for (const char* plik : {"OPISY/7_kh_op_3.dat", "OPISY/7_kh_op_11.DAT", "OPISY/8_kh_op_90.dat",
+                             "DANE/7_kh_op_80.dat", "OPISY/7_kh_op_x.dat"})
+        writeBytes(dir.path() + "/" + plik, "x");
+    EXPECT_EQ(najwyzszeIdWNazwach(dir.path(), wzory), 11);
+}
+
 TEST_F(RejestrTest, NewCounterAndDataFiles)
 {
     EXPECT_TRUE(rejestr.utworzLicznikJesliBrak());

@@ -69,7 +69,7 @@ TEST(StanKontrolek, ClockTextByMode)
     platform::setFixedTimeFormat(std::nullopt);
     EXPECT_EQ(tekstZegara(2), "09:05:02");
     EXPECT_EQ(tekstZegara(1), "2024-03-07");
-    platform::setFixedTimeFormat("H:mm");
+    platform::setFixedTimeFormat("%-H:%M");
     EXPECT_EQ(tekstZegara(2), "9:05");
     EXPECT_EQ(tekstZegara(1), "2024-03-07");
     platform::setFixedTimeFormat(std::nullopt);

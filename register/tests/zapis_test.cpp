@@ -150,13 +150,20 @@ TEST_F(ZapisTest, ANewEntryThatFailsChangesNothing)
 // file, and the adds after it go on from there.
 TEST_F(ZapisTest, ACounterRemovedWhileTheProgramRunsIsMadeAgainAtTheSave)
 {
+    // A register whose IDs also name files "\DANE\plik_<ID>.x".
     class IdyWNazwach : public testy::RejestrTestowy {
     public:
-        explicit IdyWNazwach(std::int64_t id) : id_(id) {}
-        std::int64_t najwyzszeIdWNazwachPlikow(std::string_view) const override { return id_; }
-
-    private:
-        std::int64_t id_;
+        explicit IdyWNazwach(std::int64_t id)
+        {
+            if (id > 0)
+                writeBytes("DANE/plik_" + std::to_string(id) + ".x", "x");
+        }
+        std::vector<NazwaZId> nazwyZId(const NazwyPlikow& nazwy) const override
+        {
+            auto wzory = RejestrTestowy::nazwyZId(nazwy);
+            wzory.push_back({"\\DANE", "plik_", ".x"});
+            return wzory;
+        }
     };
     struct Case {
         const char* opis;
@@ -688,5 +695,40 @@ TEST_F(ZapisTest, EntryButtonsByState)
         EXPECT_EQ(p.zapisz, c.zapisz);
         EXPECT_EQ(p.usun, c.usun);
         EXPECT_EQ(p.opis, c.opis);
+    }
+}
+
+// A counter missing at start is made holding the next free ID: 2 in a new
+// register, and above every ID in use and every ID that names a file where
+// entries are left (a counter lost with a copied or damaged tree).
+TEST_F(ZapisTest, ACounterMissingAtStartHoldsTheNextFreeId)
+{
+    struct Case {
+        const char* opis;
+        bool dane;            // whether the data file is there
+        const char* opis_plik; // a description left on disk
+        std::int32_t wartosc;
+    };
+    const Case cases[] = {
+        {"a new register", false, nullptr, 2},
+        {"entries left", true, nullptr, 4},
+        {"a deleted entry's description", true, "OPISY/op_9.dat", 10},
+        {"a description before the first data file", false, "OPISY/op_6.dat", 7},
+        {"a description of another prefix", true, "OPISY/xop_50.dat", 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.opis);
+        std::filesystem::remove_all("OPISY");
+        mkdir("OPISY");
+        writeBytes("DANE/d.dat", plik({"Alfa", "Beta", "Gamma"}));
+        if (!c.dane)
+            std::filesystem::remove("DANE/d.dat");
+        if (c.opis_plik)
+            writeBytes(c.opis_plik, "x");
+        std::filesystem::remove("ADMINI/id.dat");
+        auto x = nowy();
+        EXPECT_TRUE(x->utworzLicznikJesliBrak());
+        EXPECT_EQ(fileBytes("ADMINI/id.dat"), licznik(c.wartosc));
+        EXPECT_EQ(x->licznik_id, c.wartosc);
     }
 }

@@ -59,10 +59,10 @@ TEST_F(Form3, TheCardShowsTheMakersDetailsUnderItsTitleWithoutTitleBarButtons)
 TEST_F(Form3, TheClockShowsTheTimeInTheLongTimeFormat)
 {
     platform::setFixedNow(platform::DateTime{2024, 3, 9, 7, 5, 3});
-    platform::setFixedTimeFormat("HH:mm:ss");
+    platform::setFixedTimeFormat("%H:%M:%S");
     karta.Timer1Timer();
     EXPECT_EQ(karta.Label7->text(), "07:05:03");
-    platform::setFixedTimeFormat("H:mm:ss");
+    platform::setFixedTimeFormat("%-H:%M:%S");
     karta.Timer1Timer();
     EXPECT_EQ(karta.Label7->text(), "7:05:03");
 }

@@ -50,7 +50,7 @@ protected:
     {
         testing_support::makeDataTree(dir.path());
         platform::setFixedNow(platform::DateTime{2026, 12, 14, 10, 0, 0});
-        platform::setFixedTimeFormat("HH:mm:ss");
+        platform::setFixedTimeFormat("%H:%M:%S");
         common::resetFonty();
         platform::setPrinter(&drukarka);
         kp_tryb = 0;
