@@ -45,6 +45,10 @@ void ToolWindow::closeEvent(QCloseEvent* event)
     event->ignore();
 }
 
+namespace {
+
+// Brings a shown window back: out of its minimised state (keeping any other
+// state), raised and active.
 void bringBack(QWidget& window)
 {
     window.setWindowState((window.windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
@@ -52,6 +56,8 @@ void bringBack(QWidget& window)
     window.raise();
     window.activateWindow();
 }
+
+} // namespace
 
 bool openToolWindow(QWidget& window, const std::function<void()>& presets,
                     const std::function<void()>& creationHandler)

@@ -45,10 +45,6 @@ protected:
 bool openToolWindow(QWidget& window, const std::function<void()>& presets,
                     const std::function<void()>& creationHandler);
 
-// Brings a shown window back: out of its minimised state (keeping any other
-// state), raised and active.
-void bringBack(QWidget& window);
-
 // A control under its designer name: objectName and accessible description.
 // (It installs the keyboard rules every window shares.)
 void nameControl(QWidget* control, const char* designerName);
